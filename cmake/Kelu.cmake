@@ -1,0 +1,80 @@
+# Helpers that let each folder declare its target without editing shared lists.
+
+set(KELU_SRC_DIR ${PROJECT_SOURCE_DIR}/src)
+
+# Adds every child folder of DIR that holds a CMakeLists.txt.
+function(kelu_add_child_dirs)
+    file(GLOB children LIST_DIRECTORIES true CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*)
+    foreach(child IN LISTS children)
+        if(IS_DIRECTORY ${child} AND EXISTS ${child}/CMakeLists.txt)
+            add_subdirectory(${child})
+        endif()
+    endforeach()
+endfunction()
+
+# Every C++ file of the module that is not part of a QML module goes into kelu_core.
+set(KELU_CORE_DIRS
+    kelu_api assessments_repository prescriptions_repository
+    kelu_components/state kelu_components/platform kelu_components/services
+    kelu_components/persistence kelu_components/theme kelu_components/utils)
+
+# kelu_add_qml_module(<target> URI <uri> [RECURSE] [LIBS ...] [RESOURCES ...])
+# A static QML module of every .qml, .cpp and .h in the current folder; the module library
+# links its plugin and imports it, so hosts see one library.
+function(kelu_add_qml_module target)
+    file(GLOB qml_files RELATIVE ${CMAKE_CURRENT_SOURCE_DIR} CONFIGURE_DEPENDS *.qml)
+    file(GLOB sources CONFIGURE_DEPENDS *.cpp *.h)
+    cmake_parse_arguments(ARG "RECURSE" "URI" "LIBS;RESOURCES" ${ARGN})
+    if(ARG_RECURSE)
+        file(GLOB_RECURSE qml_files RELATIVE ${CMAKE_CURRENT_SOURCE_DIR} CONFIGURE_DEPENDS *.qml)
+        file(GLOB_RECURSE sources CONFIGURE_DEPENDS *.cpp *.h)
+    endif()
+    string(REPLACE "." "/" uri_path ${ARG_URI})
+    qt_add_library(${target} STATIC)
+    qt_add_qml_module(${target}
+        URI ${ARG_URI}
+        VERSION 1.0
+        RESOURCE_PREFIX /qt/qml
+        OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/qml/${uri_path}
+        QML_FILES ${qml_files}
+        SOURCES ${sources}
+        RESOURCES ${ARG_RESOURCES}
+    )
+    target_include_directories(${target} PUBLIC $<BUILD_INTERFACE:${KELU_SRC_DIR}>
+                                                $<BUILD_INTERFACE:${CMAKE_CURRENT_SOURCE_DIR}>)
+    target_link_libraries(${target} PUBLIC Qt6::Quick Qt6::Qml ${ARG_LIBS})
+    string(REPLACE "." "_" plugin_class ${ARG_URI})
+    set_property(GLOBAL APPEND PROPERTY KELU_QML_PLUGINS "${target}plugin")
+    set_property(GLOBAL APPEND PROPERTY KELU_QML_PLUGIN_CLASSES "${plugin_class}Plugin")
+endfunction()
+
+# kelu_add_test(<name> SOURCES ... [LIBS ...] [GUI])
+# A GoogleTest executable; GUI tests get a QGuiApplication (they run under Xvfb).
+function(kelu_add_test name)
+    cmake_parse_arguments(ARG "GUI" "" "SOURCES;LIBS;LABELS" ${ARGN})
+    add_executable(${name} ${ARG_SOURCES})
+    if(ARG_GUI)
+        target_link_libraries(${name} PRIVATE kelu_test_main_gui)
+    else()
+        target_link_libraries(${name} PRIVATE kelu_test_main_core)
+    endif()
+    target_link_libraries(${name} PRIVATE ${ARG_LIBS} GTest::gmock GTest::gtest)
+    set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests)
+    gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 120
+                         PROPERTIES LABELS "${ARG_LABELS}")
+endfunction()
+
+# Called once at the end of the top-level list: links every QML module into kelu_module.
+function(kelu_finish_module)
+    get_property(plugins GLOBAL PROPERTY KELU_QML_PLUGINS)
+    get_property(classes GLOBAL PROPERTY KELU_QML_PLUGIN_CLASSES)
+    set(lines "// Generated: imports every static QML module of the module library.\n")
+    string(APPEND lines "#include <QtQml/qqmlextensionplugin.h>\n")
+    foreach(class IN LISTS classes)
+        string(APPEND lines "Q_IMPORT_QML_PLUGIN(${class})\n")
+    endforeach()
+    string(APPEND lines "namespace kelu { void importQmlPlugins() {} }\n")
+    file(CONFIGURE OUTPUT ${CMAKE_BINARY_DIR}/generated/KeluQmlPlugins.cpp CONTENT "${lines}")
+    target_sources(kelu_module PRIVATE ${CMAKE_BINARY_DIR}/generated/KeluQmlPlugins.cpp)
+    target_link_libraries(kelu_module PRIVATE ${plugins})
+endfunction()

@@ -1,0 +1,1 @@
+#include "kelu/KeluModule.h"
