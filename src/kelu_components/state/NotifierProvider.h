@@ -1,0 +1,89 @@
+#pragma once
+
+#include "kelu_components/state/CellOptions.h"
+#include "kelu_components/state/Notifier.h"
+
+#include <optional>
+
+namespace kelu::state {
+
+// Behaviour of a holder cell: owns the notifier object N for the cell's lifetime.
+template<class N>
+class NotifierBehavior final : public ValueBehavior<typename N::State>,
+                               public Container::NotifierAccess<N> {
+public:
+    using T = typename N::State;
+    explicit NotifierBehavior(CellArg arg)
+        : m_arg(std::move(arg)) {}
+
+    bool compute(Ref& ref) override {
+        if (!m_notifier) {
+            m_ref.emplace(ref);
+            m_notifier = std::make_unique<N>();
+            m_notifier->m_ref = &*m_ref;
+            m_notifier->m_arg = &m_arg;
+            m_notifier->m_publish = [this] { this->publish(); };
+        }
+        try {
+            m_notifier->m_state = m_notifier->build();
+            this->m_error = nullptr;
+        } catch (...) {
+            this->m_error = std::current_exception();
+        }
+        return true;
+    }
+    void dispose() override { m_notifier.reset(); }
+
+    const T& value() const override {
+        if (this->m_error)
+            std::rethrow_exception(this->m_error);
+        return *m_notifier->m_state;
+    }
+    N* notifierObject() override {
+        if (this->m_error)
+            std::rethrow_exception(this->m_error);
+        return m_notifier.get();
+    }
+
+private:
+    CellArg m_arg;
+    std::optional<Ref> m_ref;
+    std::unique_ptr<N> m_notifier;
+};
+
+// A holder cell whose state is N::State and whose operations are N's.
+template<class N>
+class NotifierProvider final : public CellDefinition {
+public:
+    using T = typename N::State;
+    explicit NotifierProvider(std::string name, Lifetime lifetime = Lifetime::KeepAlive)
+        : CellDefinition(std::move(name), lifetime == Lifetime::AutoDispose) {}
+
+    operator Cell<T>() const { return Cell<T>{this, {}}; }
+    Cell<T> cell() const { return *this; }
+    NotifierHandle<N> notifier() const { return NotifierHandle<N>{this, {}}; }
+
+    std::unique_ptr<CellBehavior> createBehavior(const CellArg& arg) const override {
+        return std::make_unique<NotifierBehavior<N>>(arg);
+    }
+};
+
+// A family of holder cells keyed by A; the notifier reads it with arg<A>().
+template<class N, class A>
+class NotifierProviderFamily final : public CellDefinition {
+public:
+    using T = typename N::State;
+    explicit NotifierProviderFamily(std::string name, Lifetime lifetime = Lifetime::AutoDispose)
+        : CellDefinition(std::move(name), lifetime == Lifetime::AutoDispose) {}
+
+    Cell<T> operator()(A arg) const { return Cell<T>{this, CellArg::of<A>(std::move(arg))}; }
+    NotifierHandle<N> notifier(A arg) const {
+        return NotifierHandle<N>{this, CellArg::of<A>(std::move(arg))};
+    }
+
+    std::unique_ptr<CellBehavior> createBehavior(const CellArg& arg) const override {
+        return std::make_unique<NotifierBehavior<N>>(arg);
+    }
+};
+
+} // namespace kelu::state
