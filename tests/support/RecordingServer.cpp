@@ -28,7 +28,8 @@ bool RecordedRequest::hasHeader(const std::string& name) const {
                        [&](const auto& kv) { return equalsIgnoreCase(kv.first, name); });
 }
 
-RecordingServer::RecordingServer() : m_server(std::make_unique<httplib::Server>()) {
+RecordingServer::RecordingServer()
+    : m_server(std::make_unique<httplib::Server>()) {
     m_server->set_pre_routing_handler([this](const httplib::Request& req, httplib::Response&) {
         RecordedRequest r;
         r.method = req.method;
@@ -47,7 +48,9 @@ RecordingServer::RecordingServer() : m_server(std::make_unique<httplib::Server>(
     });
 }
 
-RecordingServer::~RecordingServer() { stop(); }
+RecordingServer::~RecordingServer() {
+    stop();
+}
 
 void RecordingServer::on(const std::string& method, const std::string& pattern, Handler handler) {
     if (method == "GET")
@@ -63,8 +66,8 @@ void RecordingServer::on(const std::string& method, const std::string& pattern, 
 void RecordingServer::reply(const std::string& method, const std::string& pattern, int status,
                             std::string body, std::string contentType) {
     on(method, pattern,
-       [status, body = std::move(body), contentType = std::move(contentType)](
-           const httplib::Request&, httplib::Response& res) {
+       [status, body = std::move(body),
+        contentType = std::move(contentType)](const httplib::Request&, httplib::Response& res) {
            res.status = status;
            res.set_content(body, contentType);
        });

@@ -44,8 +44,8 @@ public:
     // Answers METHOD on PATH (exact, or a regular expression as cpp-httplib takes it).
     void on(const std::string& method, const std::string& pattern, Handler handler);
     // Shorthand: a fixed status, body and content type.
-    void reply(const std::string& method, const std::string& pattern, int status,
-               std::string body, std::string contentType = "application/json");
+    void reply(const std::string& method, const std::string& pattern, int status, std::string body,
+               std::string contentType = "application/json");
 
     // Starts listening; returns the base URL, for example "http://127.0.0.1:41234".
     std::string start();

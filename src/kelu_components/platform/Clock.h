@@ -11,7 +11,8 @@ namespace kelu {
 class TimerHandle {
 public:
     TimerHandle() = default;
-    explicit TimerHandle(std::shared_ptr<bool> cancelled) : m_cancelled(std::move(cancelled)) {}
+    explicit TimerHandle(std::shared_ptr<bool> cancelled)
+        : m_cancelled(std::move(cancelled)) {}
 
     void cancel() {
         if (m_cancelled)

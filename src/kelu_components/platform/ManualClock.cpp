@@ -9,7 +9,9 @@ TimerHandle ManualClock::schedule(qint64 delayMs, std::function<void()> fn) {
     return TimerHandle(cancelled);
 }
 
-void ManualClock::advance(qint64 ms) { advanceTo(m_now + std::max<qint64>(0, ms)); }
+void ManualClock::advance(qint64 ms) {
+    advanceTo(m_now + std::max<qint64>(0, ms));
+}
 
 void ManualClock::advanceTo(qint64 target) {
     while (!m_queue.empty()) {

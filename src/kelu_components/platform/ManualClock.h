@@ -11,7 +11,8 @@ namespace kelu {
 // nowMs() set to its own due time.
 class ManualClock final : public Clock {
 public:
-    explicit ManualClock(qint64 startMs = 0) : m_now(startMs) {}
+    explicit ManualClock(qint64 startMs = 0)
+        : m_now(startMs) {}
 
     qint64 nowMs() const override { return m_now; }
     TimerHandle schedule(qint64 delayMs, std::function<void()> fn) override;

@@ -9,7 +9,9 @@ namespace kelu {
 // `co_await sleepFor(clock, ms)`: resumes the coroutine on the clock after `ms`.
 class SleepFor {
 public:
-    SleepFor(Clock& clock, qint64 ms) : m_clock(clock), m_ms(ms) {}
+    SleepFor(Clock& clock, qint64 ms)
+        : m_clock(clock)
+        , m_ms(ms) {}
     bool await_ready() const noexcept { return false; }
     void await_suspend(std::coroutine_handle<> handle) {
         m_handle = m_clock.schedule(m_ms, [handle] { handle.resume(); });
@@ -22,6 +24,8 @@ private:
     TimerHandle m_handle;
 };
 
-inline SleepFor sleepFor(Clock& clock, qint64 ms) { return SleepFor(clock, ms); }
+inline SleepFor sleepFor(Clock& clock, qint64 ms) {
+    return SleepFor(clock, ms);
+}
 
 } // namespace kelu

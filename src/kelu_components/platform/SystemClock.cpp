@@ -4,11 +4,15 @@
 
 namespace kelu {
 
-SystemClock::SystemClock() { m_elapsed.start(); }
+SystemClock::SystemClock() {
+    m_elapsed.start();
+}
 
 SystemClock::~SystemClock() = default;
 
-qint64 SystemClock::nowMs() const { return m_elapsed.elapsed(); }
+qint64 SystemClock::nowMs() const {
+    return m_elapsed.elapsed();
+}
 
 TimerHandle SystemClock::schedule(qint64 delayMs, std::function<void()> fn) {
     auto cancelled = std::make_shared<bool>(false);
