@@ -1,0 +1,138 @@
+#pragma once
+
+#include "kelu_api/models/InvalidRecordError.h"
+
+#include <QDateTime>
+#include <nlohmann/json.hpp>
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace kelu {
+
+// Strict reading of one JSON object's members. Required readers throw InvalidRecordError when
+// the member is missing, null or of another JSON type; the ...Or / optional... readers treat a
+// missing member and null alike but still reject a present value of another type. Integers must
+// be JSON integers within 64 bits (3.0 is not one). Failures of nested records and list elements
+// carry the full member path ("exercises[2].exercise_data.name").
+class JsonObjectReader {
+public:
+    // Throws InvalidRecordError (empty path) unless `object` is a JSON object.
+    explicit JsonObjectReader(const nlohmann::json& object);
+
+    std::int64_t requiredInt(std::string_view key) const;
+    std::int64_t intOr(std::string_view key, std::int64_t fallback) const;
+    std::optional<std::int64_t> optionalInt(std::string_view key) const;
+
+    bool requiredBool(std::string_view key) const;
+    bool boolOr(std::string_view key, bool fallback) const;
+
+    std::string requiredString(std::string_view key) const;
+    std::string stringOr(std::string_view key, std::string_view fallback = {}) const;
+    std::optional<std::string> optionalString(std::string_view key) const;
+
+    // A required text holding an ISO 8601 date-time, as UTC.
+    QDateTime requiredDateTime(std::string_view key) const;
+
+    std::vector<std::string> requiredStringList(std::string_view key) const;
+    std::vector<std::string> stringListOrEmpty(std::string_view key) const;
+    std::vector<std::int64_t> requiredIntList(std::string_view key) const;
+    std::vector<std::int64_t> intListOrEmpty(std::string_view key) const;
+
+    // A required text mapped through `fromText`; a text it does not know is rejected.
+    template<class Enum>
+    Enum requiredEnum(std::string_view key,
+                      std::optional<Enum> (*fromText)(std::string_view)) const {
+        const nlohmann::json& value = present(key, "string");
+        if (!value.is_string())
+            throw InvalidRecordError::expected(std::string(key), "string", &value);
+        if (const std::optional<Enum> parsed = fromText(value.get_ref<const std::string&>()))
+            return *parsed;
+        throw InvalidRecordError(std::string(key), "unknown value");
+    }
+
+    // A required member passed as it stands (null included) to `read`, which throws
+    // InvalidRecordError with a path relative to the member.
+    template<class Read>
+    auto requiredWith(std::string_view key, std::string_view expected, Read&& read) const {
+        const nlohmann::json& value = present(key, expected);
+        try {
+            return read(value);
+        } catch (const InvalidRecordError& error) {
+            throw error.within(key);
+        }
+    }
+
+    template<class Record>
+    Record requiredRecord(std::string_view key) const {
+        return requiredWith(key, "object",
+                            [](const nlohmann::json& value) { return Record::fromJson(value); });
+    }
+
+    template<class Record>
+    std::optional<Record> optionalRecord(std::string_view key) const {
+        const nlohmann::json* value = find(key);
+        if (!value || value->is_null())
+            return std::nullopt;
+        return readRecord<Record>(*value, key);
+    }
+
+    template<class Record>
+    std::vector<Record> requiredRecordList(std::string_view key) const {
+        return readList<Record>(present(key, "array"), key);
+    }
+
+    template<class Record>
+    std::vector<Record> recordListOrEmpty(std::string_view key) const {
+        const nlohmann::json* value = find(key);
+        if (!value || value->is_null())
+            return {};
+        return readList<Record>(*value, key);
+    }
+
+    // The member, or nullptr when the object has none.
+    const nlohmann::json* find(std::string_view key) const;
+
+    // Reads `value` with Record::fromJson; failures are reported under `path`.
+    template<class Record>
+    static Record readRecord(const nlohmann::json& value, std::string_view path) {
+        try {
+            return Record::fromJson(value);
+        } catch (const InvalidRecordError& error) {
+            throw error.within(path);
+        }
+    }
+
+    // Reads every element of the array `value` with Record::fromJson; a failure of element i is
+    // reported under "<path>[i]". This is how a resource reads a "result" array.
+    template<class Record>
+    static std::vector<Record> readList(const nlohmann::json& value, std::string_view path) {
+        if (!value.is_array())
+            throw InvalidRecordError::expected(std::string(path), "array", &value);
+        std::vector<Record> records;
+        records.reserve(value.size());
+        std::size_t index = 0;
+        for (const nlohmann::json& element : value) {
+            try {
+                records.push_back(Record::fromJson(element));
+            } catch (const InvalidRecordError& error) {
+                throw error.within(elementPath(path, index));
+            }
+            ++index;
+        }
+        return records;
+    }
+
+    static std::string elementPath(std::string_view path, std::size_t index);
+
+private:
+    // The member, which must be present and not null.
+    const nlohmann::json& present(std::string_view key, std::string_view expected) const;
+
+    const nlohmann::json& m_object;
+};
+
+} // namespace kelu
