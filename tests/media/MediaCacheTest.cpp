@@ -1,0 +1,356 @@
+#include "kelu_components/platform/MediaCache.h"
+
+#include "RecordingServer.h"
+#include "TestEventLoop.h"
+
+#include <QCoro/QCoroTask>
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
+#include <QNetworkAccessManager>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+#include <httplib.h>
+
+#include <atomic>
+#include <chrono>
+#include <thread>
+
+using kelu::MediaCache;
+using kelu::MediaCacheError;
+using kelu::MediaCacheOptions;
+using kelu::test::processEventsUntil;
+using kelu::test::RecordingServer;
+
+namespace {
+
+struct Outcome {
+    bool done = false;
+    QString path;
+    std::string error;
+};
+
+QCoro::Task<> collect(QCoro::Task<QString> task, Outcome* out) {
+    try {
+        out->path = co_await std::move(task);
+    } catch (const MediaCacheError& e) {
+        out->error = e.what();
+    }
+    out->done = true;
+}
+
+Outcome wait(QCoro::Task<QString> task) {
+    Outcome out;
+    auto runner = collect(std::move(task), &out);
+    EXPECT_TRUE(processEventsUntil([&] { return out.done; }));
+    return out;
+}
+
+std::string body(char fill, size_t size) {
+    return std::string(size, fill);
+}
+
+QByteArray readAll(const QString& path) {
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+// Every file under `root`, with paths relative to it.
+QStringList filesUnder(const QString& root) {
+    QStringList out;
+    QDirIterator it(root, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+    while (it.hasNext())
+        out << QDir(root).relativeFilePath(it.next());
+    out.sort();
+    return out;
+}
+
+class MediaCacheTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(root.isValid());
+        folder = root.filePath("media");
+        server.on("GET", R"(/media/(\w+)\.(\w+))",
+                  [](const httplib::Request& req, httplib::Response& res) {
+                      res.set_content(body(req.matches[1].str()[0], 100),
+                                      "application/octet-stream");
+                  });
+        base = QString::fromStdString(server.start());
+    }
+
+    std::unique_ptr<MediaCache> open(MediaCacheOptions options = {}) {
+        return std::make_unique<MediaCache>(folder, network, std::move(options));
+    }
+    QUrl url(const QString& path) const { return QUrl(base + path); }
+
+    QTemporaryDir root;
+    QString folder;
+    RecordingServer server;
+    QString base;
+    QNetworkAccessManager network;
+};
+
+} // namespace
+
+TEST_F(MediaCacheTest, MissThenHitWithOneRequestAndNoCredentials) {
+    auto cache = open();
+    const QUrl clip = url("/media/a.mp4");
+    EXPECT_FALSE(cache->lookup(clip));
+
+    const Outcome first = wait(cache->fetch(clip));
+    ASSERT_EQ(first.error, "");
+    EXPECT_EQ(QFileInfo(first.path).fileName(), MediaCache::fileNameFor(clip));
+    EXPECT_TRUE(first.path.endsWith(".mp4"));
+    EXPECT_EQ(readAll(first.path), QByteArray(100, 'a'));
+
+    const auto entry = cache->lookup(clip);
+    ASSERT_TRUE(entry);
+    EXPECT_EQ(entry->localPath, first.path);
+    EXPECT_EQ(entry->size, 100);
+    EXPECT_FALSE(entry->expired);
+
+    const Outcome second = wait(cache->fetch(clip));
+    EXPECT_EQ(second.path, first.path);
+    ASSERT_EQ(server.requestCount(), 1u);
+    EXPECT_FALSE(server.lastRequest().hasHeader("Authorization"));
+    EXPECT_FALSE(server.lastRequest().hasHeader("Cookie"));
+
+    // download always goes to the network and replaces the entry.
+    const Outcome again = wait(cache->download(clip));
+    EXPECT_EQ(again.path, first.path);
+    EXPECT_EQ(server.requestCount(), 2u);
+    EXPECT_EQ(cache->entryCount(), 1);
+}
+
+TEST_F(MediaCacheTest, ConcurrentRequestsForOneUrlShareOneDownload) {
+    std::atomic<int> served{0};
+    server.on("GET", "/slow.mp4", [&](const httplib::Request&, httplib::Response& res) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(300));
+        ++served;
+        res.set_content(body('s', 5000), "video/mp4");
+    });
+    auto cache = open();
+    Outcome a, b, c;
+    auto ta = collect(cache->fetch(url("/slow.mp4")), &a);
+    auto tb = collect(cache->fetch(url("/slow.mp4")), &b);
+    auto tc = collect(cache->download(url("/slow.mp4")), &c);
+    EXPECT_EQ(cache->inFlightCount(), 1);
+    ASSERT_TRUE(processEventsUntil([&] { return a.done && b.done && c.done; }));
+    EXPECT_EQ(a.error, "");
+    EXPECT_EQ(a.path, b.path);
+    EXPECT_EQ(a.path, c.path);
+    EXPECT_EQ(served.load(), 1);
+    EXPECT_EQ(cache->inFlightCount(), 0);
+}
+
+TEST_F(MediaCacheTest, FailedDownloadsLeaveNoEntryAndNoFile) {
+    server.on("GET", "/cut.mp4", [](const httplib::Request&, httplib::Response& res) {
+        // Announces 10000 bytes, sends 3000 and closes the connection.
+        res.set_content_provider(10000, "video/mp4",
+                                 [](size_t offset, size_t, httplib::DataSink& sink) {
+                                     if (offset >= 3000)
+                                         return false;
+                                     const std::string chunk(1000, 'c');
+                                     sink.write(chunk.data(), chunk.size());
+                                     return true;
+                                 });
+    });
+    server.reply("GET", "/missing.mp4", 404, "no");
+    server.on("GET", "/to-file.mp4", [](const httplib::Request&, httplib::Response& res) {
+        res.set_redirect("file:///etc/passwd");
+    });
+    auto cache = open();
+    for (const char* path : {"/cut.mp4", "/missing.mp4", "/to-file.mp4"}) {
+        SCOPED_TRACE(path);
+        const Outcome out = wait(cache->fetch(url(path)));
+        EXPECT_NE(out.error, "");
+        EXPECT_EQ(out.path, "");
+        EXPECT_FALSE(cache->lookup(url(path)));
+    }
+    EXPECT_EQ(cache->entryCount(), 0);
+    EXPECT_EQ(filesUnder(folder), (QStringList{".lock", "index.json"}));
+}
+
+TEST_F(MediaCacheTest, FollowsRedirectsToHttp) {
+    server.on("GET", "/moved.png", [](const httplib::Request&, httplib::Response& res) {
+        res.set_redirect("/media/m.png");
+    });
+    auto cache = open();
+    const Outcome out = wait(cache->fetch(url("/moved.png")));
+    ASSERT_EQ(out.error, "");
+    EXPECT_EQ(readAll(out.path), QByteArray(100, 'm'));
+    EXPECT_TRUE(cache->lookup(url("/moved.png")));
+    EXPECT_FALSE(cache->lookup(url("/media/m.png")));
+}
+
+TEST_F(MediaCacheTest, RefusesUrlsThatAreNotHttp) {
+    auto cache = open();
+    for (const char* text : {"file:///etc/passwd", "ftp://127.0.0.1/a.mp4", "qrc:/kelu/a.mp3", "",
+                             "assets/audio/a.mp3", "http:///nohost.mp4"}) {
+        SCOPED_TRACE(text);
+        EXPECT_NE(wait(cache->fetch(QUrl(text))).error, "");
+        EXPECT_NE(wait(cache->download(QUrl(text))).error, "");
+        EXPECT_FALSE(cache->lookup(QUrl(text)));
+    }
+    EXPECT_EQ(server.requestCount(), 0u);
+}
+
+TEST_F(MediaCacheTest, HostileUrlsStayInsideTheFolder) {
+    server.on("GET", ".*", [](const httplib::Request&, httplib::Response& res) {
+        res.set_content("x", "application/octet-stream");
+    });
+    auto cache = open();
+    const QStringList hostile = {
+        base + "/media/../../../../escape.mp4",
+        base + "/a%2F..%2F..%2F..%2Fescape.mp4",
+        base + "/%2e%2e/%2e%2e/escape.png",
+        base + "/x.mp4/..%5C..%5Cescape",
+        base + "/" + QString(5000, 'l') + ".mp4",
+        base + "/clip.mp4?name=../../escape.mp4",
+        base + "/clip.sh",
+        base + "/clip.mp4%00.sh",
+    };
+    for (const QString& text : hostile) {
+        SCOPED_TRACE(text.left(120).toStdString());
+        const QUrl target(text);
+        const QString name = MediaCache::fileNameFor(target);
+        EXPECT_TRUE(QRegularExpression("^[0-9a-f]{64}(\\.(mp4|png))?$").match(name).hasMatch())
+            << name.toStdString();
+        const Outcome out = wait(cache->fetch(target));
+        if (out.error.empty()) {
+            EXPECT_EQ(QFileInfo(out.path).absolutePath(), QDir(folder).absolutePath());
+        }
+    }
+    // Nothing was written anywhere but the cache folder's own top level.
+    for (const QString& f : filesUnder(root.path()))
+        EXPECT_TRUE(f.startsWith("media/") && !f.mid(6).contains('/')) << f.toStdString();
+}
+
+TEST_F(MediaCacheTest, EvictsLeastRecentlyUsedWithinCountAndBytes) {
+    struct Case {
+        const char* name;
+        int maxEntries;
+        qint64 maxBytes;
+    };
+    for (const Case& c : {Case{"count", 2, 1 << 20}, Case{"bytes", 100, 250}}) {
+        SCOPED_TRACE(c.name);
+        QDir(folder).removeRecursively();
+        MediaCacheOptions options;
+        options.maxEntries = c.maxEntries;
+        options.maxBytes = c.maxBytes;
+        auto cache = open(options);
+        ASSERT_EQ(wait(cache->fetch(url("/media/a.mp4"))).error, "");
+        ASSERT_EQ(wait(cache->fetch(url("/media/b.mp4"))).error, "");
+        ASSERT_TRUE(cache->lookup(url("/media/a.mp4"))); // a is now the most recent
+        ASSERT_EQ(wait(cache->fetch(url("/media/c.mp4"))).error, "");
+        EXPECT_EQ(cache->entryCount(), 2);
+        EXPECT_LE(cache->totalBytes(), c.maxBytes);
+        EXPECT_TRUE(cache->lookup(url("/media/a.mp4")));
+        EXPECT_FALSE(cache->lookup(url("/media/b.mp4")));
+        EXPECT_TRUE(cache->lookup(url("/media/c.mp4")));
+        EXPECT_FALSE(
+            QFile::exists(QDir(folder).filePath(MediaCache::fileNameFor(url("/media/b.mp4")))));
+    }
+    // A file larger than the whole cache is refused rather than stored.
+    QDir(folder).removeRecursively();
+    MediaCacheOptions tiny;
+    tiny.maxBytes = 50;
+    auto cache = open(tiny);
+    EXPECT_NE(wait(cache->fetch(url("/media/z.mp4"))).error, "");
+    EXPECT_EQ(cache->entryCount(), 0);
+}
+
+TEST_F(MediaCacheTest, EntriesPastValidityAreGivenButFetchedAgain) {
+    QDateTime now = QDateTime::currentDateTimeUtc();
+    MediaCacheOptions options;
+    options.now = [&] { return now; };
+    auto cache = open(options);
+    ASSERT_EQ(wait(cache->fetch(url("/media/v.mp4"))).error, "");
+    now = now.addDays(29);
+    EXPECT_FALSE(cache->lookup(url("/media/v.mp4"))->expired);
+    ASSERT_EQ(wait(cache->fetch(url("/media/v.mp4"))).error, "");
+    EXPECT_EQ(server.requestCount(), 1u);
+
+    now = now.addDays(2);
+    const auto stale = cache->lookup(url("/media/v.mp4"));
+    ASSERT_TRUE(stale);
+    EXPECT_TRUE(stale->expired);
+    ASSERT_EQ(wait(cache->fetch(url("/media/v.mp4"))).error, "");
+    EXPECT_EQ(server.requestCount(), 2u);
+    EXPECT_FALSE(cache->lookup(url("/media/v.mp4"))->expired);
+}
+
+TEST_F(MediaCacheTest, PersistsAcrossInstancesAndOneFolderHasOneOwner) {
+    QString stored;
+    {
+        auto cache = open();
+        stored = wait(cache->fetch(url("/media/p.mp4"))).path;
+        ASSERT_FALSE(stored.isEmpty());
+        EXPECT_THROW(open(), MediaCacheError); // the folder is taken while this one lives
+    }
+    auto later = open();
+    const auto entry = later->lookup(url("/media/p.mp4"));
+    ASSERT_TRUE(entry);
+    EXPECT_EQ(entry->localPath, stored);
+    EXPECT_EQ(wait(later->fetch(url("/media/p.mp4"))).path, stored);
+    EXPECT_EQ(server.requestCount(), 1u);
+}
+
+TEST_F(MediaCacheTest, DamagedIndexOrFilesAreMissesAndLeftoversAreSwept) {
+    const QUrl a = url("/media/a.mp4"), b = url("/media/b.png");
+    {
+        auto cache = open();
+        ASSERT_EQ(wait(cache->fetch(a)).error, "");
+        ASSERT_EQ(wait(cache->fetch(b)).error, "");
+        // A data file that disappears is a miss, not a crash.
+        QFile::remove(cache->lookup(b)->localPath);
+        EXPECT_FALSE(cache->lookup(b));
+        EXPECT_TRUE(cache->lookup(a));
+    }
+    // Leftovers of interrupted writes, and an unrelated file that must be kept.
+    const QString hash = MediaCache::fileNameFor(a).left(64);
+    for (const QString& name : {hash + ".mp4.Xy12ab", hash + "deadbeef", QString("index.json.k3j4"),
+                                QString("notes.txt")}) {
+        QFile f(QDir(folder).filePath(name));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("partial");
+    }
+    {
+        auto cache = open();
+        EXPECT_TRUE(cache->lookup(a));
+        EXPECT_EQ(filesUnder(folder),
+                  (QStringList{".lock", MediaCache::fileNameFor(a), "index.json", "notes.txt"}));
+    }
+    for (const QByteArray& garbage :
+         {QByteArray("{not json"), QByteArray("[1,2,3]"),
+          QByteArray(R"({"version":1,"entries":[{"url":5}]})"),
+          QByteArray(R"({"version":1,"entries":[{"url":")") + a.toString().toUtf8() +
+              R"(","file":"../../escape","size":100}]})"}) {
+        SCOPED_TRACE(garbage.toStdString());
+        QFile index(QDir(folder).filePath("index.json"));
+        ASSERT_TRUE(index.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        index.write(garbage);
+        index.close();
+        auto cache = open();
+        EXPECT_FALSE(cache->lookup(a));
+        EXPECT_EQ(cache->entryCount(), 0);
+        // The orphaned data file went with the index.
+        EXPECT_FALSE(QFile::exists(QDir(folder).filePath(MediaCache::fileNameFor(a))));
+        ASSERT_EQ(wait(cache->fetch(a)).error, ""); // and the cache works again
+    }
+}
+
+TEST_F(MediaCacheTest, ClosingWithADownloadInFlightFailsItsCallers) {
+    server.on("GET", "/stall.mp4", [](const httplib::Request&, httplib::Response& res) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(200));
+        res.set_content("late", "video/mp4");
+    });
+    auto cache = open();
+    Outcome out;
+    auto task = collect(cache->fetch(url("/stall.mp4")), &out);
+    cache.reset();
+    ASSERT_TRUE(out.done);
+    EXPECT_NE(out.error, "");
+    kelu::test::processEventsFor(300);
+}
