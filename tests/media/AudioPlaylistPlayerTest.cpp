@@ -1,0 +1,145 @@
+#include "kelu_components/platform/AudioPlaylistPlayer.h"
+
+#include "MediaFixtures.h"
+#include "TestEventLoop.h"
+
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+using kelu::AudioClip;
+using kelu::AudioPlaylistPlayer;
+using kelu::test::processEventsUntil;
+
+namespace {
+
+// Plays with or without an audio device: the GStreamer backend plays silently without one.
+class AudioPlaylistPlayerTest : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() {
+        dir = new QTemporaryDir;
+        ready = kelu::test::makeTone(dir->filePath("a.mp3"), 440, 0.3) &&
+                kelu::test::makeTone(dir->filePath("b.mp3"), 880, 0.3);
+    }
+    static void TearDownTestSuite() {
+        delete dir;
+        dir = nullptr;
+    }
+    void SetUp() override {
+        if (!ready)
+            GTEST_SKIP() << "ffmpeg cannot make the test clips";
+        QObject::connect(&player, &AudioPlaylistPlayer::clipStarted,
+                         [this](int i) { events << QString("start %1").arg(i); });
+        QObject::connect(&player, &AudioPlaylistPlayer::clipFinished,
+                         [this](int i) { events << QString("end %1").arg(i); });
+        QObject::connect(&player, &AudioPlaylistPlayer::clipSkipped,
+                         [this](int i) { events << QString("skip %1").arg(i); });
+    }
+    void TearDown() override { player.dispose(); }
+
+    static AudioClip clip(const char* name) {
+        return AudioClip::url(QUrl::fromLocalFile(dir->filePath(name)).toString());
+    }
+    bool playedThrough() {
+        return processEventsUntil([&] { return player.currentIndex() >= player.clips().size(); },
+                                  15000);
+    }
+
+    static inline QTemporaryDir* dir = nullptr;
+    static inline bool ready = false;
+    AudioPlaylistPlayer player;
+    QStringList events;
+};
+
+} // namespace
+
+TEST(AudioClip, ResolvesUrlsAndAssets) {
+    struct Case {
+        AudioClip clip;
+        QString expected;
+    };
+    const Case cases[] = {
+        {AudioClip::asset("assets/audio/audio-half-way.mp3"),
+         "qrc:/kelu/assets/audio/audio-half-way.mp3"},
+        {AudioClip::asset("assets/../../etc/x.mp3"), ""},
+        {AudioClip::asset("/etc/x.mp3"), ""},
+        {AudioClip::asset("file:x.mp3"), ""},
+        {AudioClip::url("https://cdn.example.org/a%20b.mp3"), "https://cdn.example.org/a%20b.mp3"},
+        {AudioClip::url("file:///tmp/a.mp3"), "file:///tmp/a.mp3"},
+        {AudioClip::url(""), ""},
+        {AudioClip::url("javascript:alert(1)"), ""},
+        {AudioClip::url("ftp://host/a.mp3"), ""},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(c.clip.resolvedUrl(), QUrl(c.expected)) << c.clip.toString().toStdString();
+}
+
+TEST_F(AudioPlaylistPlayerTest, PlaysClipsInOrderKeepingTheNextOneLoaded) {
+    player.append({clip("a.mp3"), clip("b.mp3")});
+    EXPECT_EQ(player.preloadedIndex(), 1);
+    player.play();
+    EXPECT_TRUE(player.isPlaying());
+    ASSERT_TRUE(playedThrough()) << events.join(", ").toStdString();
+    EXPECT_EQ(events, (QStringList{"start 0", "end 0", "start 1", "end 1"}));
+    EXPECT_TRUE(player.isPlaying()); // waits at the end for more clips
+
+    // Appending after the playlist ran out starts the new clip at once.
+    events.clear();
+    player.append({clip("a.mp3")});
+    ASSERT_TRUE(playedThrough());
+    EXPECT_EQ(events, (QStringList{"start 2", "end 2"}));
+}
+
+TEST_F(AudioPlaylistPlayerTest, SkipsEmptyAndBrokenClips) {
+    player.append({AudioClip::url(""), clip("a.mp3"), clip("missing.mp3"),
+                   AudioClip::asset("../outside.mp3"), clip("b.mp3")});
+    player.play();
+    ASSERT_TRUE(playedThrough()) << events.join(", ").toStdString();
+    EXPECT_EQ(events,
+              (QStringList{"skip 0", "start 1", "end 1", "skip 2", "skip 3", "start 4", "end 4"}));
+}
+
+TEST_F(AudioPlaylistPlayerTest, SeekToTheLastClipCutsOffTheCurrentOne) {
+    player.append({clip("a.mp3"), clip("a.mp3"), clip("b.mp3")});
+    player.play();
+    ASSERT_TRUE(processEventsUntil([&] { return events.contains("start 0"); }));
+    player.seekToClip(2);
+    EXPECT_EQ(player.currentIndex(), 2);
+    ASSERT_TRUE(playedThrough()) << events.join(", ").toStdString();
+    EXPECT_EQ(events, (QStringList{"start 0", "start 2", "end 2"}));
+}
+
+TEST_F(AudioPlaylistPlayerTest, ClearThenPlayStartsTheRebuiltPlaylistOnAppend) {
+    player.append({clip("b.mp3")});
+    player.play();
+    ASSERT_TRUE(processEventsUntil([&] { return events.contains("start 0"); }));
+    player.stop();
+    EXPECT_FALSE(player.isPlaying());
+    player.clear();
+    EXPECT_EQ(player.currentIndex(), 0);
+    EXPECT_TRUE(player.clips().isEmpty());
+    events.clear();
+    player.play(); // asked before the playlist is rebuilt
+    player.append({clip("a.mp3")});
+    player.append({clip("b.mp3")});
+    ASSERT_TRUE(playedThrough()) << events.join(", ").toStdString();
+    EXPECT_EQ(events, (QStringList{"start 0", "end 0", "start 1", "end 1"}));
+}
+
+TEST_F(AudioPlaylistPlayerTest, StoppedPlayerStaysOnItsClipAndDisposedOneIgnoresCalls) {
+    player.append({clip("a.mp3"), clip("b.mp3")});
+    player.seekToClip(1);
+    EXPECT_EQ(player.currentIndex(), 1);
+    player.seekToClip(7);
+    player.seekToClip(-1);
+    EXPECT_EQ(player.currentIndex(), 1);
+    EXPECT_FALSE(player.isPlaying());
+    player.play();
+    ASSERT_TRUE(playedThrough());
+    EXPECT_EQ(events, (QStringList{"start 1", "end 1"}));
+
+    player.dispose();
+    player.append({clip("a.mp3")});
+    player.play();
+    EXPECT_FALSE(player.isPlaying());
+    EXPECT_EQ(player.clips().size(), 2);
+}
