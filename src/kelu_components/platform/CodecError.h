@@ -1,0 +1,15 @@
+#pragma once
+
+#include <stdexcept>
+#include <string>
+
+namespace kelu {
+
+// Bytes that are not a well-formed message, or a value the encoding cannot carry.
+class CodecError : public std::runtime_error {
+public:
+    explicit CodecError(const std::string& what)
+        : std::runtime_error(what) {}
+};
+
+} // namespace kelu
