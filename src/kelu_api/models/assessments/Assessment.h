@@ -19,44 +19,44 @@ public:
     struct Fields {
         std::int64_t id = 0;
         std::int64_t partnerId = 0;
-        std::string label;
-        std::string assessmentThumbnail;
-        std::string assessmentVideo;
+        std::string label{};
+        std::string assessmentThumbnail{};
+        std::string assessmentVideo{};
         AssessmentType assessmentType = AssessmentType::dropdown;
-        std::optional<std::int64_t> assessmentSeriesId;
-        std::optional<std::int64_t> assessmentCategoryId;
-        std::vector<std::string> cues;
-        std::string description;
-        std::vector<AvailableAssessmentValue> availableAssessmentValues;
+        std::optional<std::int64_t> assessmentSeriesId{};
+        std::optional<std::int64_t> assessmentCategoryId{};
+        std::vector<std::string> cues{};
+        std::string description{};
+        std::vector<AvailableAssessmentValue> availableAssessmentValues{};
         bool isBilateral = false;
         bool hasUserData = false;
-        std::string assessmentQuestion;
-        std::string answeringDirections;
+        std::string assessmentQuestion{};
+        std::string answeringDirections{};
         std::int64_t subAssessmentOrder = 0;
-        std::optional<std::int64_t> primaryAssessmentId;
+        std::optional<std::int64_t> primaryAssessmentId{};
 
         bool operator==(const Fields&) const = default;
     };
     // Fields to replace in copyWith; unset members keep the record's value. An optional field
     // is cleared with an engaged empty value: `.assessmentSeriesId = std::optional<int64_t>{}`.
     struct Changes {
-        std::optional<std::int64_t> id;
-        std::optional<std::int64_t> partnerId;
-        std::optional<std::string> label;
-        std::optional<std::string> assessmentThumbnail;
-        std::optional<std::string> assessmentVideo;
-        std::optional<AssessmentType> assessmentType;
-        std::optional<std::optional<std::int64_t>> assessmentSeriesId;
-        std::optional<std::optional<std::int64_t>> assessmentCategoryId;
-        std::optional<std::vector<std::string>> cues;
-        std::optional<std::string> description;
-        std::optional<std::vector<AvailableAssessmentValue>> availableAssessmentValues;
-        std::optional<bool> isBilateral;
-        std::optional<bool> hasUserData;
-        std::optional<std::string> assessmentQuestion;
-        std::optional<std::string> answeringDirections;
-        std::optional<std::int64_t> subAssessmentOrder;
-        std::optional<std::optional<std::int64_t>> primaryAssessmentId;
+        std::optional<std::int64_t> id{};
+        std::optional<std::int64_t> partnerId{};
+        std::optional<std::string> label{};
+        std::optional<std::string> assessmentThumbnail{};
+        std::optional<std::string> assessmentVideo{};
+        std::optional<AssessmentType> assessmentType{};
+        std::optional<std::optional<std::int64_t>> assessmentSeriesId{};
+        std::optional<std::optional<std::int64_t>> assessmentCategoryId{};
+        std::optional<std::vector<std::string>> cues{};
+        std::optional<std::string> description{};
+        std::optional<std::vector<AvailableAssessmentValue>> availableAssessmentValues{};
+        std::optional<bool> isBilateral{};
+        std::optional<bool> hasUserData{};
+        std::optional<std::string> assessmentQuestion{};
+        std::optional<std::string> answeringDirections{};
+        std::optional<std::int64_t> subAssessmentOrder{};
+        std::optional<std::optional<std::int64_t>> primaryAssessmentId{};
     };
 
     Assessment() = default;

@@ -17,18 +17,18 @@ class AssessmentCategory {
 public:
     struct Fields {
         std::int64_t id = 0;
-        std::string name;
+        std::string name{};
         std::int64_t order = 0;
-        std::vector<AssessmentSerie> assessmentSeries;
+        std::vector<AssessmentSerie> assessmentSeries{};
 
         bool operator==(const Fields&) const = default;
     };
     // Fields to replace in copyWith; unset members keep the record's value.
     struct Changes {
-        std::optional<std::int64_t> id;
-        std::optional<std::string> name;
-        std::optional<std::int64_t> order;
-        std::optional<std::vector<AssessmentSerie>> assessmentSeries;
+        std::optional<std::int64_t> id{};
+        std::optional<std::string> name{};
+        std::optional<std::int64_t> order{};
+        std::optional<std::vector<AssessmentSerie>> assessmentSeries{};
     };
 
     AssessmentCategory() = default;

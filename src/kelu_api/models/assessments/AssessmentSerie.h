@@ -13,20 +13,20 @@ class AssessmentSerie {
 public:
     struct Fields {
         std::int64_t id = 0;
-        std::string name;
+        std::string name{};
         std::int64_t order = 0;
-        std::string description;
-        std::string thumbnailUrl;
+        std::string description{};
+        std::string thumbnailUrl{};
 
         bool operator==(const Fields&) const = default;
     };
     // Fields to replace in copyWith; unset members keep the record's value.
     struct Changes {
-        std::optional<std::int64_t> id;
-        std::optional<std::string> name;
-        std::optional<std::int64_t> order;
-        std::optional<std::string> description;
-        std::optional<std::string> thumbnailUrl;
+        std::optional<std::int64_t> id{};
+        std::optional<std::string> name{};
+        std::optional<std::int64_t> order{};
+        std::optional<std::string> description{};
+        std::optional<std::string> thumbnailUrl{};
     };
 
     AssessmentSerie() = default;

@@ -14,15 +14,15 @@ namespace kelu::assessments {
 class AssessmentsDimensions {
 public:
     struct Fields {
-        std::vector<AssessmentSerie> assessmentSeries;
-        std::vector<AssessmentCategory> assessmentCategories;
+        std::vector<AssessmentSerie> assessmentSeries{};
+        std::vector<AssessmentCategory> assessmentCategories{};
 
         bool operator==(const Fields&) const = default;
     };
     // Fields to replace in copyWith; unset members keep the record's value.
     struct Changes {
-        std::optional<std::vector<AssessmentSerie>> assessmentSeries;
-        std::optional<std::vector<AssessmentCategory>> assessmentCategories;
+        std::optional<std::vector<AssessmentSerie>> assessmentSeries{};
+        std::optional<std::vector<AssessmentCategory>> assessmentCategories{};
     };
 
     AssessmentsDimensions() = default;

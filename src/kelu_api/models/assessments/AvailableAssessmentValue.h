@@ -13,20 +13,20 @@ class AvailableAssessmentValue {
 public:
     struct Fields {
         std::int64_t id = 0;
-        std::string description;
+        std::string description{};
         std::int64_t assessmentId = 0;
-        std::string value;
-        std::string assessmentValueImage;
+        std::string value{};
+        std::string assessmentValueImage{};
 
         bool operator==(const Fields&) const = default;
     };
     // Fields to replace in copyWith; unset members keep the record's value.
     struct Changes {
-        std::optional<std::int64_t> id;
-        std::optional<std::string> description;
-        std::optional<std::int64_t> assessmentId;
-        std::optional<std::string> value;
-        std::optional<std::string> assessmentValueImage;
+        std::optional<std::int64_t> id{};
+        std::optional<std::string> description{};
+        std::optional<std::int64_t> assessmentId{};
+        std::optional<std::string> value{};
+        std::optional<std::string> assessmentValueImage{};
     };
 
     AvailableAssessmentValue() = default;

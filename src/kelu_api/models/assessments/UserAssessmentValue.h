@@ -14,27 +14,27 @@ class UserAssessmentValue {
 public:
     struct Fields {
         std::int64_t id = 0;
-        std::string userId;
+        std::string userId{};
         std::int64_t keluUserId = 0;
         std::int64_t partnerId = 0;
         std::int64_t assessmentId = 0;
-        std::optional<std::string> value;
-        std::optional<std::string> leftValue;
-        std::optional<std::string> rightValue;
+        std::optional<std::string> value{};
+        std::optional<std::string> leftValue{};
+        std::optional<std::string> rightValue{};
 
         bool operator==(const Fields&) const = default;
     };
     // Fields to replace in copyWith; unset members keep the record's value. An optional field
     // is cleared with an engaged empty value: `.value = std::optional<std::string>{}`.
     struct Changes {
-        std::optional<std::int64_t> id;
-        std::optional<std::string> userId;
-        std::optional<std::int64_t> keluUserId;
-        std::optional<std::int64_t> partnerId;
-        std::optional<std::int64_t> assessmentId;
-        std::optional<std::optional<std::string>> value;
-        std::optional<std::optional<std::string>> leftValue;
-        std::optional<std::optional<std::string>> rightValue;
+        std::optional<std::int64_t> id{};
+        std::optional<std::string> userId{};
+        std::optional<std::int64_t> keluUserId{};
+        std::optional<std::int64_t> partnerId{};
+        std::optional<std::int64_t> assessmentId{};
+        std::optional<std::optional<std::string>> value{};
+        std::optional<std::optional<std::string>> leftValue{};
+        std::optional<std::optional<std::string>> rightValue{};
     };
 
     UserAssessmentValue() = default;

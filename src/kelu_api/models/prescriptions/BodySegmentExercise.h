@@ -17,18 +17,18 @@ class BodySegmentExercise {
 public:
     struct Fields {
         std::int64_t bodySegmentId = 0;
-        std::string status;
-        std::string label;
-        std::vector<PrescribedExercise> prescribedExercises;
+        std::string status{};
+        std::string label{};
+        std::vector<PrescribedExercise> prescribedExercises{};
 
         bool operator==(const Fields&) const = default;
     };
     // Fields to replace in copyWith; unset members keep the record's value.
     struct Changes {
-        std::optional<std::int64_t> bodySegmentId;
-        std::optional<std::string> status;
-        std::optional<std::string> label;
-        std::optional<std::vector<PrescribedExercise>> prescribedExercises;
+        std::optional<std::int64_t> bodySegmentId{};
+        std::optional<std::string> status{};
+        std::optional<std::string> label{};
+        std::optional<std::vector<PrescribedExercise>> prescribedExercises{};
     };
 
     BodySegmentExercise() = default;

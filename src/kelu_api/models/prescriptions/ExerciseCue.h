@@ -14,15 +14,15 @@ public:
     struct Fields {
         std::int64_t id = 0;
         std::int64_t exerciseId = 0;
-        std::string label;
+        std::string label{};
 
         bool operator==(const Fields&) const = default;
     };
     // Fields to replace in copyWith; unset members keep the record's value.
     struct Changes {
-        std::optional<std::int64_t> id;
-        std::optional<std::int64_t> exerciseId;
-        std::optional<std::string> label;
+        std::optional<std::int64_t> id{};
+        std::optional<std::int64_t> exerciseId{};
+        std::optional<std::string> label{};
     };
 
     ExerciseCue() = default;

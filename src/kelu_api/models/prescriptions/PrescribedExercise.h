@@ -16,28 +16,28 @@ class PrescribedExercise {
 public:
     struct Fields {
         std::int64_t id = 0;
-        std::string name;
+        std::string name{};
         bool isBilateral = false;
         std::int64_t recommendedDuration = 0; // seconds
-        std::string exerciseVideo;
-        std::string exerciseImage;
-        std::string exerciseAudioCue;
-        std::string exerciseAudioName;
-        std::vector<ExerciseCue> exerciseCues;
+        std::string exerciseVideo{};
+        std::string exerciseImage{};
+        std::string exerciseAudioCue{};
+        std::string exerciseAudioName{};
+        std::vector<ExerciseCue> exerciseCues{};
 
         bool operator==(const Fields&) const = default;
     };
     // Fields to replace in copyWith; unset members keep the record's value.
     struct Changes {
-        std::optional<std::int64_t> id;
-        std::optional<std::string> name;
-        std::optional<bool> isBilateral;
-        std::optional<std::int64_t> recommendedDuration;
-        std::optional<std::string> exerciseVideo;
-        std::optional<std::string> exerciseImage;
-        std::optional<std::string> exerciseAudioCue;
-        std::optional<std::string> exerciseAudioName;
-        std::optional<std::vector<ExerciseCue>> exerciseCues;
+        std::optional<std::int64_t> id{};
+        std::optional<std::string> name{};
+        std::optional<bool> isBilateral{};
+        std::optional<std::int64_t> recommendedDuration{};
+        std::optional<std::string> exerciseVideo{};
+        std::optional<std::string> exerciseImage{};
+        std::optional<std::string> exerciseAudioCue{};
+        std::optional<std::string> exerciseAudioName{};
+        std::optional<std::vector<ExerciseCue>> exerciseCues{};
     };
 
     PrescribedExercise() = default;

@@ -20,8 +20,8 @@ public:
     };
     // Fields to replace in copyWith; unset members keep the record's value.
     struct Changes {
-        std::optional<PageType> type;
-        std::optional<std::int64_t> id;
+        std::optional<PageType> type{};
+        std::optional<std::int64_t> id{};
     };
 
     Page() = default;

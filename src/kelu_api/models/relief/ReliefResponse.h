@@ -13,16 +13,16 @@ namespace kelu::relief {
 class ReliefResponse {
 public:
     struct Fields {
-        std::optional<std::int64_t> nodeId;
-        std::optional<Page> page;
+        std::optional<std::int64_t> nodeId{};
+        std::optional<Page> page{};
 
         bool operator==(const Fields&) const = default;
     };
     // Fields to replace in copyWith; unset members keep the record's value. An optional field
     // is cleared with an engaged empty value: `.page = std::optional<Page>{}`.
     struct Changes {
-        std::optional<std::optional<std::int64_t>> nodeId;
-        std::optional<std::optional<Page>> page;
+        std::optional<std::optional<std::int64_t>> nodeId{};
+        std::optional<std::optional<Page>> page{};
     };
 
     ReliefResponse() = default;

@@ -18,32 +18,32 @@ class ExerciseData {
 public:
     struct Fields {
         std::int64_t id = 0;
-        std::string name;
+        std::string name{};
         bool isBilateral = false;
-        std::vector<std::string> tags;
+        std::vector<std::string> tags{};
         std::int64_t recommendedDuration = 0;
-        std::string exerciseVideoUrl;
-        std::string exerciseImageUrl;
-        std::vector<Equipment> exerciseEquipment;
-        std::vector<ExerciseCue> exerciseCues;
-        std::string exerciseAudioCueUrl;
-        std::string exerciseAudioNameUrl;
+        std::string exerciseVideoUrl{};
+        std::string exerciseImageUrl{};
+        std::vector<Equipment> exerciseEquipment{};
+        std::vector<ExerciseCue> exerciseCues{};
+        std::string exerciseAudioCueUrl{};
+        std::string exerciseAudioNameUrl{};
 
         bool operator==(const Fields&) const = default;
     };
     // Fields to replace in copyWith; unset members keep the record's value.
     struct Changes {
-        std::optional<std::int64_t> id;
-        std::optional<std::string> name;
-        std::optional<bool> isBilateral;
-        std::optional<std::vector<std::string>> tags;
-        std::optional<std::int64_t> recommendedDuration;
-        std::optional<std::string> exerciseVideoUrl;
-        std::optional<std::string> exerciseImageUrl;
-        std::optional<std::vector<Equipment>> exerciseEquipment;
-        std::optional<std::vector<ExerciseCue>> exerciseCues;
-        std::optional<std::string> exerciseAudioCueUrl;
-        std::optional<std::string> exerciseAudioNameUrl;
+        std::optional<std::int64_t> id{};
+        std::optional<std::string> name{};
+        std::optional<bool> isBilateral{};
+        std::optional<std::vector<std::string>> tags{};
+        std::optional<std::int64_t> recommendedDuration{};
+        std::optional<std::string> exerciseVideoUrl{};
+        std::optional<std::string> exerciseImageUrl{};
+        std::optional<std::vector<Equipment>> exerciseEquipment{};
+        std::optional<std::vector<ExerciseCue>> exerciseCues{};
+        std::optional<std::string> exerciseAudioCueUrl{};
+        std::optional<std::string> exerciseAudioNameUrl{};
     };
 
     ExerciseData() = default;

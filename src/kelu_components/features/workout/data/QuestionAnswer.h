@@ -15,19 +15,19 @@ public:
     struct Fields {
         std::int64_t id = 0; // position in its list, or the equipment id
         std::int64_t questionId = 0;
-        std::string description;
-        std::string value;
+        std::string description{};
+        std::string value{};
         bool selected = false;
 
         bool operator==(const Fields&) const = default;
     };
     // Fields to replace in copyWith; unset members keep the record's value.
     struct Changes {
-        std::optional<std::int64_t> id;
-        std::optional<std::int64_t> questionId;
-        std::optional<std::string> description;
-        std::optional<std::string> value;
-        std::optional<bool> selected;
+        std::optional<std::int64_t> id{};
+        std::optional<std::int64_t> questionId{};
+        std::optional<std::string> description{};
+        std::optional<std::string> value{};
+        std::optional<bool> selected{};
     };
 
     QuestionAnswer() = default;

@@ -14,17 +14,17 @@ namespace kelu::workout {
 class TemplateAttributes {
 public:
     struct Fields {
-        std::vector<std::string> modality;
-        std::vector<std::int64_t> duration; // minutes
-        std::vector<std::string> areaOfBody;
+        std::vector<std::string> modality{};
+        std::vector<std::int64_t> duration{}; // minutes
+        std::vector<std::string> areaOfBody{};
 
         bool operator==(const Fields&) const = default;
     };
     // Fields to replace in copyWith; unset members keep the record's value.
     struct Changes {
-        std::optional<std::vector<std::string>> modality;
-        std::optional<std::vector<std::int64_t>> duration;
-        std::optional<std::vector<std::string>> areaOfBody;
+        std::optional<std::vector<std::string>> modality{};
+        std::optional<std::vector<std::int64_t>> duration{};
+        std::optional<std::vector<std::string>> areaOfBody{};
     };
 
     TemplateAttributes() = default;

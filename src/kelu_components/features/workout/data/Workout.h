@@ -15,20 +15,20 @@ class Workout {
 public:
     struct Fields {
         std::int64_t id = 0;
-        WorkoutTemplateBody workoutTemplateBody;
+        WorkoutTemplateBody workoutTemplateBody{};
         std::int64_t partnerId = 0;
-        QDateTime createdAt; // UTC
-        QDateTime updatedAt; // UTC
+        QDateTime createdAt{}; // UTC
+        QDateTime updatedAt{}; // UTC
 
         bool operator==(const Fields&) const = default;
     };
     // Fields to replace in copyWith; unset members keep the record's value.
     struct Changes {
-        std::optional<std::int64_t> id;
-        std::optional<WorkoutTemplateBody> workoutTemplateBody;
-        std::optional<std::int64_t> partnerId;
-        std::optional<QDateTime> createdAt;
-        std::optional<QDateTime> updatedAt;
+        std::optional<std::int64_t> id{};
+        std::optional<WorkoutTemplateBody> workoutTemplateBody{};
+        std::optional<std::int64_t> partnerId{};
+        std::optional<QDateTime> createdAt{};
+        std::optional<QDateTime> updatedAt{};
     };
 
     Workout() = default;

@@ -16,19 +16,19 @@ namespace kelu::workout {
 class WorkoutBlock {
 public:
     struct Fields {
-        std::vector<WorkoutExercise> workoutExercises;
-        std::string blockName;
+        std::vector<WorkoutExercise> workoutExercises{};
+        std::string blockName{};
         std::int64_t numberOfRepetitions = 0;
-        std::string blockDescription;
+        std::string blockDescription{};
 
         bool operator==(const Fields&) const = default;
     };
     // Fields to replace in copyWith; unset members keep the record's value.
     struct Changes {
-        std::optional<std::vector<WorkoutExercise>> workoutExercises;
-        std::optional<std::string> blockName;
-        std::optional<std::int64_t> numberOfRepetitions;
-        std::optional<std::string> blockDescription;
+        std::optional<std::vector<WorkoutExercise>> workoutExercises{};
+        std::optional<std::string> blockName{};
+        std::optional<std::int64_t> numberOfRepetitions{};
+        std::optional<std::string> blockDescription{};
     };
 
     WorkoutBlock() = default;

@@ -14,17 +14,17 @@ namespace kelu::workout {
 class WorkoutCategory {
 public:
     struct Fields {
-        std::string name;
-        std::vector<std::string> tags;
-        std::vector<WorkoutTemplate> workoutTemplates;
+        std::string name{};
+        std::vector<std::string> tags{};
+        std::vector<WorkoutTemplate> workoutTemplates{};
 
         bool operator==(const Fields&) const = default;
     };
     // Fields to replace in copyWith; unset members keep the record's value.
     struct Changes {
-        std::optional<std::string> name;
-        std::optional<std::vector<std::string>> tags;
-        std::optional<std::vector<WorkoutTemplate>> workoutTemplates;
+        std::optional<std::string> name{};
+        std::optional<std::vector<std::string>> tags{};
+        std::optional<std::vector<WorkoutTemplate>> workoutTemplates{};
     };
 
     WorkoutCategory() = default;

@@ -23,25 +23,25 @@ public:
         bool isAmrap = false;
         bool isTimed = false;
         std::int64_t exerciseId = 0;
-        std::string exerciseType;
-        ExerciseData exerciseData;
-        std::optional<std::string> blockName;
+        std::string exerciseType{};
+        ExerciseData exerciseData{};
+        std::optional<std::string> blockName{};
 
         bool operator==(const Fields&) const = default;
     };
     // Fields to replace in copyWith; unset members keep the record's value. An optional field
     // is cleared with an engaged empty value: `.blockName = std::optional<std::string>{}`.
     struct Changes {
-        std::optional<std::int64_t> reps;
-        std::optional<std::int64_t> rest;
-        std::optional<std::int64_t> sets;
-        std::optional<std::int64_t> duration;
-        std::optional<bool> isAmrap;
-        std::optional<bool> isTimed;
-        std::optional<std::int64_t> exerciseId;
-        std::optional<std::string> exerciseType;
-        std::optional<ExerciseData> exerciseData;
-        std::optional<std::optional<std::string>> blockName;
+        std::optional<std::int64_t> reps{};
+        std::optional<std::int64_t> rest{};
+        std::optional<std::int64_t> sets{};
+        std::optional<std::int64_t> duration{};
+        std::optional<bool> isAmrap{};
+        std::optional<bool> isTimed{};
+        std::optional<std::int64_t> exerciseId{};
+        std::optional<std::string> exerciseType{};
+        std::optional<ExerciseData> exerciseData{};
+        std::optional<std::optional<std::string>> blockName{};
     };
 
     WorkoutExercise() = default;

@@ -17,26 +17,26 @@ class WorkoutQuestion {
 public:
     struct Fields {
         std::int64_t id = 0;
-        std::string question;
-        std::vector<QuestionAnswer> answers; // display order
+        std::string question{};
+        std::vector<QuestionAnswer> answers{}; // display order
         bool expanded = false;
         bool multipleChoice = false;
-        std::string type; // the tile title
-        std::string icon; // asset path
-        std::string answersSelected;
+        std::string type{}; // the tile title
+        std::string icon{}; // asset path
+        std::string answersSelected{};
 
         bool operator==(const Fields&) const = default;
     };
     // Fields to replace in copyWith; unset members keep the record's value.
     struct Changes {
-        std::optional<std::int64_t> id;
-        std::optional<std::string> question;
-        std::optional<std::vector<QuestionAnswer>> answers;
-        std::optional<bool> expanded;
-        std::optional<bool> multipleChoice;
-        std::optional<std::string> type;
-        std::optional<std::string> icon;
-        std::optional<std::string> answersSelected;
+        std::optional<std::int64_t> id{};
+        std::optional<std::string> question{};
+        std::optional<std::vector<QuestionAnswer>> answers{};
+        std::optional<bool> expanded{};
+        std::optional<bool> multipleChoice{};
+        std::optional<std::string> type{};
+        std::optional<std::string> icon{};
+        std::optional<std::string> answersSelected{};
     };
 
     WorkoutQuestion() = default;

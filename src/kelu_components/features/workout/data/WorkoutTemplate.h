@@ -14,30 +14,30 @@ class WorkoutTemplate {
 public:
     struct Fields {
         std::int64_t id = 0;
-        std::string name;
+        std::string name{};
         std::int64_t numExercises = 0;
-        std::string linkToImage;
-        std::string modality;
+        std::string linkToImage{};
+        std::string modality{};
         std::int64_t duration = 0; // minutes
-        std::string areaOfBody;
-        std::vector<std::int64_t> equipmentNeeded; // equipment ids
-        std::vector<std::string> tags;
-        std::string description;
+        std::string areaOfBody{};
+        std::vector<std::int64_t> equipmentNeeded{}; // equipment ids
+        std::vector<std::string> tags{};
+        std::string description{};
 
         bool operator==(const Fields&) const = default;
     };
     // Fields to replace in copyWith; unset members keep the record's value.
     struct Changes {
-        std::optional<std::int64_t> id;
-        std::optional<std::string> name;
-        std::optional<std::int64_t> numExercises;
-        std::optional<std::string> linkToImage;
-        std::optional<std::string> modality;
-        std::optional<std::int64_t> duration;
-        std::optional<std::string> areaOfBody;
-        std::optional<std::vector<std::int64_t>> equipmentNeeded;
-        std::optional<std::vector<std::string>> tags;
-        std::optional<std::string> description;
+        std::optional<std::int64_t> id{};
+        std::optional<std::string> name{};
+        std::optional<std::int64_t> numExercises{};
+        std::optional<std::string> linkToImage{};
+        std::optional<std::string> modality{};
+        std::optional<std::int64_t> duration{};
+        std::optional<std::string> areaOfBody{};
+        std::optional<std::vector<std::int64_t>> equipmentNeeded{};
+        std::optional<std::vector<std::string>> tags{};
+        std::optional<std::string> description{};
     };
 
     WorkoutTemplate() = default;

@@ -15,25 +15,25 @@ namespace kelu::workout {
 class WorkoutTemplateBody {
 public:
     struct Fields {
-        std::string workoutName;
-        std::vector<WorkoutBlock> workoutBlocks;
+        std::string workoutName{};
+        std::vector<WorkoutBlock> workoutBlocks{};
         std::int64_t workoutDuration = 0; // minutes
-        std::string workoutModality;
-        std::string workoutDescription;
-        std::string workoutAreaOfBody;
-        std::vector<std::string> requiredEquipmentLabels;
+        std::string workoutModality{};
+        std::string workoutDescription{};
+        std::string workoutAreaOfBody{};
+        std::vector<std::string> requiredEquipmentLabels{};
 
         bool operator==(const Fields&) const = default;
     };
     // Fields to replace in copyWith; unset members keep the record's value.
     struct Changes {
-        std::optional<std::string> workoutName;
-        std::optional<std::vector<WorkoutBlock>> workoutBlocks;
-        std::optional<std::int64_t> workoutDuration;
-        std::optional<std::string> workoutModality;
-        std::optional<std::string> workoutDescription;
-        std::optional<std::string> workoutAreaOfBody;
-        std::optional<std::vector<std::string>> requiredEquipmentLabels;
+        std::optional<std::string> workoutName{};
+        std::optional<std::vector<WorkoutBlock>> workoutBlocks{};
+        std::optional<std::int64_t> workoutDuration{};
+        std::optional<std::string> workoutModality{};
+        std::optional<std::string> workoutDescription{};
+        std::optional<std::string> workoutAreaOfBody{};
+        std::optional<std::vector<std::string>> requiredEquipmentLabels{};
     };
 
     WorkoutTemplateBody() = default;
