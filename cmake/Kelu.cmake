@@ -42,6 +42,11 @@ function(kelu_add_qml_module target)
     )
     target_include_directories(${target} PUBLIC $<BUILD_INTERFACE:${KELU_SRC_DIR}>
                                                 $<BUILD_INTERFACE:${CMAKE_CURRENT_SOURCE_DIR}>)
+    # The generated type registrations include headers by bare file name.
+    foreach(source IN LISTS sources)
+        get_filename_component(dir ${source} DIRECTORY)
+        target_include_directories(${target} PRIVATE ${dir})
+    endforeach()
     target_link_libraries(${target} PUBLIC Qt6::Quick Qt6::Qml ${ARG_LIBS})
     string(REPLACE "." "_" plugin_class ${ARG_URI})
     set_property(GLOBAL APPEND PROPERTY KELU_QML_PLUGINS "${target}plugin")

@@ -1,0 +1,184 @@
+#include "FlowRunner.h"
+
+#include "ItemFinder.h"
+#include "kelu/KeluModule.h"
+
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QQuickItem>
+#include <QQuickWindow>
+
+#include <stdexcept>
+
+namespace kelu::host {
+
+namespace {
+QString quoted(const QString& text) {
+    return u'"' + text + u'"';
+}
+} // namespace
+
+FlowRunner::FlowRunner(KeluModule& module, QQuickWindow& window, QList<FlowStep> steps,
+                       QTextStream& out, QObject* parent)
+    : QObject(parent)
+    , m_module(module)
+    , m_window(window)
+    , m_steps(std::move(steps))
+    , m_out(out) {
+    m_poll.setInterval(20);
+    connect(&m_poll, &QTimer::timeout, this, [this] {
+        const bool done = m_waitDone();
+        if (done || m_waited.elapsed() >= m_waitMs) {
+            m_poll.stop();
+            auto then = std::move(m_waitThen);
+            then(done);
+        }
+    });
+    connect(&m_module, &KeluModule::usageReportReceived, this, [this](const QString& json) {
+        m_lastReport = json;
+        m_reportArrived = true;
+    });
+}
+
+QList<FlowStep> FlowRunner::readFile(const QString& path) {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
+        throw std::invalid_argument(("cannot read flow file " + path).toStdString());
+    QList<FlowStep> steps;
+    const QStringList lines = QString::fromUtf8(file.readAll()).split(u'\n');
+    for (const QString& line : lines)
+        if (auto step = FlowStep::parse(line))
+            steps.push_back(*step);
+    return steps;
+}
+
+void FlowRunner::start() {
+    QTimer::singleShot(0, this, [this] { next(); });
+}
+
+void FlowRunner::next() {
+    if (m_index >= m_steps.size()) {
+        emit finished(0);
+        return;
+    }
+    run(m_steps[m_index++]);
+}
+
+void FlowRunner::succeed(const QString& line) {
+    m_out << line << Qt::endl;
+    QTimer::singleShot(0, this, [this] { next(); });
+}
+
+void FlowRunner::fail(const QString& line) {
+    m_out << line << Qt::endl;
+    emit finished(1);
+}
+
+void FlowRunner::waitFor(int ms, std::function<bool()> done, std::function<void(bool)> onDone) {
+    if (done()) {
+        onDone(true);
+        return;
+    }
+    m_waitDone = std::move(done);
+    m_waitThen = std::move(onDone);
+    m_waitMs = ms;
+    m_waited.start();
+    m_poll.start();
+}
+
+void FlowRunner::run(const FlowStep& step) {
+    QQuickItem* scene = m_window.contentItem();
+    switch (step.kind) {
+    case FlowStep::Kind::Launch:
+        if (!m_module.isOpen())
+            m_module.open(&m_window);
+        m_module.sendLaunchMessage(step.text, [this](const KeluReply& reply) {
+            if (reply.ok)
+                succeed(QStringLiteral("getResult ok"));
+            else
+                fail(QStringLiteral("getResult error ") + reply.errorMessage);
+        });
+        return;
+    case FlowStep::Kind::Routes: {
+        const QJsonArray names =
+            QJsonArray::fromStringList(ItemFinder::routeNames(m_module.rootItem()));
+        succeed(QStringLiteral("routes ") +
+                QString::fromUtf8(QJsonDocument(names).toJson(QJsonDocument::Compact)));
+        return;
+    }
+    case FlowStep::Kind::Tap: {
+        const QString text = step.text;
+        // Pages may still be sliding in: give the text a moment to show.
+        waitFor(
+            3000, [scene, text] { return ItemFinder::findByText(scene, text) != nullptr; },
+            [this, scene, text](bool found) {
+                if (found && ItemFinder::tap(ItemFinder::findByText(scene, text)))
+                    succeed(QStringLiteral("tap ok ") + quoted(text));
+                else
+                    fail(QStringLiteral("tap error no visible, enabled item shows ") +
+                         quoted(text));
+            });
+        return;
+    }
+    case FlowStep::Kind::WaitText: {
+        const QString text = step.text;
+        waitFor(
+            step.ms, [scene, text] { return ItemFinder::findByText(scene, text) != nullptr; },
+            [this, text](bool found) {
+                if (found)
+                    succeed(QStringLiteral("wait-text ok ") + quoted(text));
+                else
+                    fail(QStringLiteral("wait-text error timed out waiting for ") + quoted(text));
+            });
+        return;
+    }
+    case FlowStep::Kind::WaitRoute: {
+        const QString name = step.text;
+        waitFor(
+            step.ms,
+            [this, name] {
+                const QStringList names = ItemFinder::routeNames(m_module.rootItem());
+                return !names.isEmpty() && names.last() == name;
+            },
+            [this, name](bool found) {
+                if (found)
+                    succeed(QStringLiteral("wait-route ok ") + name);
+                else
+                    fail(QStringLiteral("wait-route error timed out waiting for ") + name);
+            });
+        return;
+    }
+    case FlowStep::Kind::Sleep:
+        QTimer::singleShot(step.ms, this, [this, ms = step.ms] {
+            succeed(QStringLiteral("sleep ok %1").arg(ms));
+        });
+        return;
+    case FlowStep::Kind::Shot: {
+        const QImage image = m_window.grabWindow();
+        if (!image.isNull() && image.save(step.text))
+            succeed(QStringLiteral("shot ok ") + step.text);
+        else
+            fail(QStringLiteral("shot error cannot write ") + step.text);
+        return;
+    }
+    case FlowStep::Kind::Leave:
+        m_reportArrived = false;
+        m_module.leave();
+        waitFor(
+            5000, [this] { return m_reportArrived; },
+            [this](bool arrived) {
+                if (arrived)
+                    succeed(QStringLiteral("receiveResult ") + m_lastReport);
+                else
+                    fail(QStringLiteral("receiveResult error no report arrived"));
+            });
+        return;
+    case FlowStep::Kind::Quit:
+        m_out << "quit" << Qt::endl;
+        emit finished(0);
+        return;
+    }
+}
+
+} // namespace kelu::host

@@ -1,0 +1,86 @@
+#include "FlowStep.h"
+
+#include <stdexcept>
+
+namespace kelu::host {
+
+namespace {
+[[noreturn]] void malformed(const QString& line, const char* why) {
+    throw std::invalid_argument(
+        QStringLiteral("bad step \"%1\": %2").arg(line, QString::fromLatin1(why)).toStdString());
+}
+
+// Reads a double-quoted text at the start of `rest` (backslash escapes the next character).
+QString takeQuoted(const QString& line, QString& rest) {
+    rest = rest.trimmed();
+    if (!rest.startsWith(u'"'))
+        malformed(line, "expected a quoted text");
+    QString out;
+    for (qsizetype i = 1; i < rest.size(); ++i) {
+        if (rest[i] == u'\\' && i + 1 < rest.size()) {
+            out += rest[++i];
+        } else if (rest[i] == u'"') {
+            rest = rest.mid(i + 1).trimmed();
+            return out;
+        } else {
+            out += rest[i];
+        }
+    }
+    malformed(line, "unterminated quoted text");
+}
+
+int takeMs(const QString& line, const QString& rest) {
+    bool ok = false;
+    const int ms = rest.trimmed().toInt(&ok);
+    if (!ok || ms < 0)
+        malformed(line, "expected a time in milliseconds");
+    return ms;
+}
+} // namespace
+
+std::optional<FlowStep> FlowStep::parse(const QString& raw) {
+    const QString line = raw.trimmed();
+    if (line.isEmpty() || line.startsWith(u'#'))
+        return std::nullopt;
+    const qsizetype space = line.indexOf(u' ');
+    const QString verb = space < 0 ? line : line.left(space);
+    QString rest = space < 0 ? QString() : line.mid(space + 1).trimmed();
+    FlowStep step;
+    if (verb == u"launch") {
+        step.kind = Kind::Launch;
+        step.text = rest.isEmpty() ? QStringLiteral("{}") : rest;
+    } else if (verb == u"routes") {
+        step.kind = Kind::Routes;
+    } else if (verb == u"tap") {
+        step.kind = Kind::Tap;
+        step.text = takeQuoted(line, rest);
+    } else if (verb == u"wait-text") {
+        step.kind = Kind::WaitText;
+        step.text = takeQuoted(line, rest);
+        step.ms = takeMs(line, rest);
+    } else if (verb == u"wait-route") {
+        step.kind = Kind::WaitRoute;
+        const qsizetype sep = rest.indexOf(u' ');
+        if (sep < 0)
+            malformed(line, "expected a route name and a time");
+        step.text = rest.left(sep);
+        step.ms = takeMs(line, rest.mid(sep + 1));
+    } else if (verb == u"sleep") {
+        step.kind = Kind::Sleep;
+        step.ms = takeMs(line, rest);
+    } else if (verb == u"shot") {
+        step.kind = Kind::Shot;
+        if (rest.isEmpty())
+            malformed(line, "expected a file name");
+        step.text = rest;
+    } else if (verb == u"leave") {
+        step.kind = Kind::Leave;
+    } else if (verb == u"quit") {
+        step.kind = Kind::Quit;
+    } else {
+        malformed(line, "unknown step");
+    }
+    return step;
+}
+
+} // namespace kelu::host

@@ -1,0 +1,21 @@
+#pragma once
+
+#include <QString>
+
+#include <optional>
+
+namespace kelu::host {
+
+// One line of a flow file.
+struct FlowStep {
+    enum class Kind { Launch, Routes, Tap, WaitText, WaitRoute, Sleep, Shot, Leave, Quit };
+    Kind kind = Kind::Quit;
+    QString text; // JSON, visible text, route name or file name
+    int ms = 0;
+
+    // Parses one line; empty lines and lines starting with '#' give nothing. Throws
+    // std::invalid_argument with a readable message for a malformed line.
+    static std::optional<FlowStep> parse(const QString& line);
+};
+
+} // namespace kelu::host

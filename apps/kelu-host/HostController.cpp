@@ -1,0 +1,66 @@
+#include "HostController.h"
+
+#include "kelu/KeluModule.h"
+
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QQuickWindow>
+
+HostController::HostController(kelu::KeluModule& module, QString apiBaseUrl, QString apiKey,
+                               QObject* parent)
+    : QObject(parent)
+    , m_module(module)
+    , m_apiBaseUrl(std::move(apiBaseUrl))
+    , m_apiKey(std::move(apiKey)) {
+    connect(&m_module, &kelu::KeluModule::usageReportReceived, this, [this](const QString& json) {
+        m_lastReport = json;
+        emit lastReportChanged();
+    });
+}
+
+QString HostController::launchJson(const QString& apiBaseUrl, const QString& apiKey,
+                                   const QString& startingPage, int id) {
+    QJsonObject o{{"apiKey", apiKey},
+                  {"userId", "demo-user"},
+                  {"apiBaseUrl", apiBaseUrl},
+                  {"startingPage", startingPage}};
+    if (startingPage == u"assessment")
+        o.insert("assessmentId", id);
+    if (startingPage == u"relief")
+        o.insert("reliefId", id);
+    return QString::fromUtf8(QJsonDocument(o).toJson(QJsonDocument::Compact));
+}
+
+QVariantList HostController::presets() const {
+    struct Preset {
+        const char* title;
+        const char* page;
+        int id;
+    };
+    static const Preset table[] = {
+        {"Directory", "directory", 0},         {"Dashboard", "movement-health-dashboard", 0},
+        {"Assessments", "assessments", 0},     {"One assessment", "assessment", 101},
+        {"Prescriptions", "prescriptions", 0}, {"Session builder", "workout", 0},
+        {"Your sessions", "minis", 0},         {"Relief flow", "relief", 1},
+    };
+    QVariantList list;
+    for (const auto& p : table)
+        list << QVariantMap{
+            {"title", QString::fromLatin1(p.title)},
+            {"json", launchJson(m_apiBaseUrl, m_apiKey, QString::fromLatin1(p.page), p.id)}};
+    return list;
+}
+
+QString HostController::expand(QString json) const {
+    return json.replace(QStringLiteral("${API_BASE_URL}"), m_apiBaseUrl)
+        .replace(QStringLiteral("${API_KEY}"), m_apiKey);
+}
+
+void HostController::openModule(const QString& json) {
+    auto* window = qobject_cast<QQuickWindow*>(parent());
+    m_module.open(window);
+    m_module.sendLaunchMessage(expand(json), [this](const kelu::KeluReply& reply) {
+        m_lastError = reply.ok ? QString() : reply.errorMessage;
+        emit lastErrorChanged();
+    });
+}

@@ -1,0 +1,45 @@
+#pragma once
+
+#include <QObject>
+#include <QVariantList>
+
+namespace kelu {
+class KeluModule;
+}
+
+// The sample host's own screen logic: launch presets, opening the module, the last report.
+class HostController : public QObject {
+    Q_OBJECT
+    Q_PROPERTY(QVariantList presets READ presets CONSTANT)
+    Q_PROPERTY(QString lastReport READ lastReport NOTIFY lastReportChanged)
+    Q_PROPERTY(QString lastError READ lastError NOTIFY lastErrorChanged)
+    Q_PROPERTY(QString serviceAddress READ serviceAddress CONSTANT)
+public:
+    HostController(kelu::KeluModule& module, QString apiBaseUrl, QString apiKey,
+                   QObject* parent = nullptr);
+
+    QVariantList presets() const;
+    QString lastReport() const { return m_lastReport; }
+    QString lastError() const { return m_lastError; }
+    QString serviceAddress() const { return m_apiBaseUrl; }
+
+    // The launch JSON of a preset, with the service address and key filled in.
+    static QString launchJson(const QString& apiBaseUrl, const QString& apiKey,
+                              const QString& startingPage, int id = 0);
+    // Replaces ${API_BASE_URL} and ${API_KEY} in a launch text.
+    QString expand(QString json) const;
+
+    // Opens the module over the host window and sends `json` as the launch message.
+    Q_INVOKABLE void openModule(const QString& json);
+
+signals:
+    void lastReportChanged();
+    void lastErrorChanged();
+
+private:
+    kelu::KeluModule& m_module;
+    QString m_apiBaseUrl;
+    QString m_apiKey;
+    QString m_lastReport;
+    QString m_lastError;
+};

@@ -1,0 +1,99 @@
+// The sample host app: a phone-sized window that embeds the Kelu module, against the built-in
+// sandbox service (default) or a real one.
+
+#include "FlowRunner.h"
+#include "HostController.h"
+#include "kelu/KeluModule.h"
+#include "kelu_sandbox/SandboxServer.h"
+
+#include <QCommandLineParser>
+#include <QGuiApplication>
+#include <QQmlEngine>
+#include <QQuickView>
+#include <QRandomGenerator>
+#include <QTextStream>
+
+#include <memory>
+
+int main(int argc, char** argv) {
+    QGuiApplication app(argc, argv);
+    app.setApplicationName(QStringLiteral("kelu-host"));
+
+    QCommandLineParser parser;
+    parser.setApplicationDescription(QStringLiteral("Sample host app of the Kelu module."));
+    parser.addHelpOption();
+    QCommandLineOption flowOption(QStringLiteral("flow"), QStringLiteral("Run the flow in FILE."),
+                                  QStringLiteral("FILE"));
+    QCommandLineOption launchOption(QStringLiteral("launch"),
+                                    QStringLiteral("Launch message sent first (a flow step)."),
+                                    QStringLiteral("JSON"));
+    QCommandLineOption prefixOption(QStringLiteral("channel-prefix"),
+                                    QStringLiteral("Prefix of the channel name."),
+                                    QStringLiteral("PREFIX"), QStringLiteral("com.kelu.host"));
+    QCommandLineOption urlOption(QStringLiteral("api-base-url"),
+                                 QStringLiteral("Use this service instead of the sandbox."),
+                                 QStringLiteral("URL"));
+    QCommandLineOption keyOption(QStringLiteral("api-key"),
+                                 QStringLiteral("API key for --api-base-url."),
+                                 QStringLiteral("KEY"));
+    parser.addOptions({flowOption, launchOption, prefixOption, urlOption, keyOption});
+    parser.process(app);
+
+    QTextStream out(stdout);
+    QTextStream err(stderr);
+
+    // The sandbox runs in-process on loopback with a key made for this run.
+    std::unique_ptr<kelu::sandbox::SandboxServer> sandbox;
+    QString apiBaseUrl = parser.value(urlOption);
+    QString apiKey = parser.value(keyOption);
+    if (apiBaseUrl.isEmpty()) {
+        apiKey = QString::number(QRandomGenerator::system()->generate64(), 16);
+        try {
+            sandbox = std::make_unique<kelu::sandbox::SandboxServer>(
+                kelu::sandbox::SandboxServer::Options{apiKey.toStdString()});
+            apiBaseUrl = QString::fromStdString(sandbox->start());
+        } catch (const std::exception& e) {
+            err << "kelu-host: the sandbox service did not start: " << e.what() << Qt::endl;
+            return 2;
+        }
+    }
+
+    kelu::KeluModule module({parser.value(prefixOption), {}});
+    QQuickView view;
+    view.setTitle(QStringLiteral("Kelu sample host"));
+    view.resize(390, 844);
+    view.setResizeMode(QQuickView::SizeRootObjectToView);
+    HostController host(module, apiBaseUrl, apiKey, &view);
+    view.setInitialProperties({{QStringLiteral("host"), QVariant::fromValue(&host)}});
+    view.loadFromModule(QStringLiteral("KeluHost"), QStringLiteral("HostHome"));
+    view.show();
+
+    QList<kelu::host::FlowStep> steps;
+    try {
+        if (parser.isSet(launchOption))
+            steps << *kelu::host::FlowStep::parse(QStringLiteral("launch ") +
+                                                  host.expand(parser.value(launchOption)));
+        if (parser.isSet(flowOption))
+            steps << kelu::host::FlowRunner::readFile(parser.value(flowOption));
+    } catch (const std::exception& e) {
+        err << "kelu-host: " << e.what() << Qt::endl;
+        return 2;
+    }
+    for (auto& step : steps)
+        if (step.kind == kelu::host::FlowStep::Kind::Launch)
+            step.text = host.expand(step.text);
+
+    if (!parser.isSet(flowOption)) {
+        if (!steps.isEmpty())
+            host.openModule(steps.first().text);
+        return app.exec();
+    }
+
+    kelu::host::FlowRunner runner(module, view, steps, out);
+    QObject::connect(&runner, &kelu::host::FlowRunner::finished, &app,
+                     [&](int code) { app.exit(code); });
+    runner.start();
+    const int code = app.exec();
+    module.close();
+    return code;
+}

@@ -1,0 +1,44 @@
+#pragma once
+
+#include "navigation/Navigator.h"
+
+#include <QObject>
+#include <QPointer>
+#include <QtQml/qqmlregistration.h>
+
+class QQmlEngine;
+class QJSEngine;
+
+namespace kelu {
+
+class ModuleContext;
+
+// QML's way into the module instance of its engine: the current navigator and leaving.
+class ModuleScope : public QObject {
+    Q_OBJECT
+    QML_ELEMENT
+    QML_SINGLETON
+    Q_PROPERTY(kelu::Navigator* navigator READ navigator NOTIFY navigatorChanged)
+public:
+    explicit ModuleScope(ModuleContext* context, QObject* parent = nullptr);
+    static ModuleScope* create(QQmlEngine* engine, QJSEngine*);
+    // The instance of the engine that draws `qmlObject` (creating it when needed).
+    static ModuleScope* of(const QObject* qmlObject);
+    static ModuleScope* ofEngine(QQmlEngine* engine);
+
+    ModuleContext* context() const { return m_context; }
+    Navigator* navigator() const { return m_navigator; }
+    void setNavigator(Navigator* navigator);
+
+    // Reports the usage counters to the host and closes the module.
+    Q_INVOKABLE void exitSdk();
+
+signals:
+    void navigatorChanged();
+
+private:
+    ModuleContext* m_context;
+    QPointer<Navigator> m_navigator;
+};
+
+} // namespace kelu

@@ -1,0 +1,51 @@
+#include "Navigator.h"
+
+namespace kelu {
+
+Navigator::Navigator(PageRoute initialRoute, QObject* parent)
+    : QObject(parent)
+    , m_initialRoute(std::move(initialRoute)) {
+    m_routes.push_back(m_initialRoute);
+}
+
+QStringList Navigator::routeNames() const {
+    QStringList names;
+    for (const auto& route : m_routes)
+        names << route.name;
+    return names;
+}
+
+void Navigator::push(const PageRoute& route) {
+    m_routes.push_back(route);
+    emit pushed(route);
+    emit stackChanged();
+}
+
+void Navigator::pushReplacement(const PageRoute& route) {
+    m_routes.back() = route;
+    emit replaced(route);
+    emit stackChanged();
+}
+
+bool Navigator::pop() {
+    if (!canPop())
+        return false;
+    m_routes.pop_back();
+    emit popped(1);
+    emit stackChanged();
+    return true;
+}
+
+void Navigator::popUntil(const QString& name) {
+    int count = 0;
+    while (m_routes.size() > 1 && m_routes.back().name != name) {
+        m_routes.pop_back();
+        ++count;
+    }
+    if (count > 0) {
+        emit popped(count);
+        emit stackChanged();
+    }
+}
+
+} // namespace kelu

@@ -1,0 +1,61 @@
+#include "kelu_components/services/ModuleContext.h"
+
+#include "kelu_components/platform/SystemClock.h"
+
+#include <QDir>
+#include <QQmlEngine>
+#include <QStandardPaths>
+
+namespace kelu {
+
+namespace {
+constexpr const char* kEngineProperty = "_kelu_module_context";
+}
+
+const state::Provider<ModuleContext*>
+    moduleContextProvider("moduleContextProvider", [](state::Ref&) -> ModuleContext* {
+        throw std::logic_error("moduleContextProvider is set by its ModuleContext");
+    });
+
+ModuleContext::ModuleContext(BinaryMessenger& messenger, PlatformServices& platform,
+                             ModuleContextOptions options, QObject* parent)
+    : QObject(parent)
+    , m_messenger(messenger)
+    , m_platform(platform)
+    , m_options(std::move(options))
+    , m_clock(m_options.clock)
+    , m_container(std::make_unique<state::Container>()) {
+    if (!m_clock) {
+        m_ownClock = std::make_unique<SystemClock>();
+        m_clock = m_ownClock.get();
+    }
+    m_network.setRedirectPolicy(QNetworkRequest::SameOriginRedirectPolicy);
+    m_container->overrideWithValue(moduleContextProvider.cell(), this);
+}
+
+ModuleContext::~ModuleContext() {
+    m_container.reset();
+}
+
+QString ModuleContext::cacheDirectory() const {
+    if (!m_options.cacheDirectory.isEmpty())
+        return m_options.cacheDirectory;
+    return QDir(QStandardPaths::writableLocation(QStandardPaths::CacheLocation))
+        .filePath(QStringLiteral("kelu_media"));
+}
+
+void ModuleContext::attachTo(QQmlEngine* engine) {
+    engine->setProperty(kEngineProperty, QVariant::fromValue(static_cast<QObject*>(this)));
+}
+
+ModuleContext* ModuleContext::fromEngine(const QQmlEngine* engine) {
+    if (!engine)
+        return nullptr;
+    return qobject_cast<ModuleContext*>(engine->property(kEngineProperty).value<QObject*>());
+}
+
+ModuleContext* ModuleContext::fromObject(const QObject* qmlObject) {
+    return fromEngine(qmlEngine(qmlObject));
+}
+
+} // namespace kelu

@@ -1,0 +1,106 @@
+#include "ModuleRuntime.h"
+
+#include "kelu_components/services/MethodChannelService.h"
+#include "kelu_components/theme/BundledFonts.h"
+
+#include <QQmlComponent>
+#include <QQmlEngine>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QTimer>
+
+extern void qml_register_types_Kelu_Module();
+
+namespace kelu {
+
+namespace {
+void registerProcessWideOnce() {
+    // Types and fonts are registered with Qt per process, not per module instance.
+    static const bool done = [] {
+        qml_register_types_Kelu_Module();
+        registerBundledFonts();
+        return true;
+    }();
+    (void)done;
+}
+} // namespace
+
+ModuleRuntime::ModuleRuntime(BinaryMessenger& messenger, ModuleContextOptions options,
+                             QObject* parent)
+    : QObject(parent)
+    , m_messenger(messenger)
+    , m_options(std::move(options)) {
+    connect(&m_platform, &DesktopPlatformServices::closeRequested, this, [this] {
+        // Leave the tap or call that asked for it before the pages go.
+        QTimer::singleShot(0, this, [this] { close(); });
+    });
+}
+
+ModuleRuntime::~ModuleRuntime() {
+    close();
+    m_context.reset();
+}
+
+void ModuleRuntime::open(QQuickWindow* window) {
+    if (isOpen())
+        return;
+    registerProcessWideOnce();
+    m_platform.lockPortraitUp();
+    m_platform.setStatusBarTransparent();
+    // One state container for the module's whole life: keys, theme and counters outlive the
+    // view, so leaving twice reports everything counted since the last launch message.
+    if (!m_context)
+        m_context = std::make_unique<ModuleContext>(m_messenger, m_platform, m_options);
+    // The channel handler exists before the first frame, so an early launch message is heard.
+    m_context->container().read(invokeMethodChannelProvider.cell());
+
+    m_engine = std::make_unique<QQmlEngine>();
+    m_engine->addImportPath(QStringLiteral("qrc:/qt/qml"));
+    m_context->attachTo(m_engine.get());
+
+    if (!window) {
+        m_ownWindow = std::make_unique<QQuickWindow>();
+        m_ownWindow->setTitle(QStringLiteral("KELU SDK Module"));
+        m_ownWindow->resize(390, 844);
+        window = m_ownWindow.get();
+    }
+    m_window = window;
+
+    QQmlComponent component(m_engine.get(),
+                            QUrl(QStringLiteral("qrc:/qt/qml/Kelu/Module/MyApp.qml")));
+    QObject* created = component.create();
+    m_root = qobject_cast<QQuickItem*>(created);
+    if (!m_root) {
+        delete created;
+        throw std::runtime_error("the module's shell could not be created");
+    }
+    m_root->setParentItem(window->contentItem());
+    m_root->setZ(1000);
+    fitToWindow();
+    connect(window->contentItem(), &QQuickItem::widthChanged, this, &ModuleRuntime::fitToWindow);
+    connect(window->contentItem(), &QQuickItem::heightChanged, this, &ModuleRuntime::fitToWindow);
+    if (m_ownWindow)
+        m_ownWindow->show();
+    emit opened();
+}
+
+void ModuleRuntime::fitToWindow() {
+    if (m_root && m_window) {
+        m_root->setSize(m_window->contentItem()->size());
+    }
+}
+
+void ModuleRuntime::close() {
+    if (!isOpen())
+        return;
+    if (m_window)
+        disconnect(m_window->contentItem(), nullptr, this, nullptr);
+    delete m_root; // pages (and their players) go first
+    m_root = nullptr;
+    m_engine.reset();
+    m_ownWindow.reset();
+    m_window = nullptr;
+    emit closed();
+}
+
+} // namespace kelu

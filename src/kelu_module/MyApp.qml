@@ -1,0 +1,27 @@
+import QtQuick
+import Kelu.Components
+import Kelu.Module
+
+// The application shell: one navigator at a time; a new identity key replaces it, and with it
+// every open page.
+Item {
+    id: root
+
+    readonly property alias shell: shell
+
+    ShellController {
+        id: shell
+    }
+
+    Repeater {
+        model: shell.navigator ? [shell.navigator] : []
+
+        delegate: NavigatorView {
+            required property var modelData
+
+            width: root.width
+            height: root.height
+            navigator: modelData
+        }
+    }
+}

@@ -1,0 +1,128 @@
+#include "ModuleHarness.h"
+
+#include "ItemFinder.h"
+#include "TestEventLoop.h"
+#include "kelu_components/platform/PlatformException.h"
+#include "kelu_module/ModuleRuntime.h"
+
+#include <QQuickItem>
+
+namespace kelu::test {
+
+using host::ItemFinder;
+
+ModuleHarness::ModuleHarness()
+    : m_host(QString::fromLatin1(kChannel), m_messenger.hostEnd()) {
+    m_window.resize(390, 844);
+    m_window.show();
+    m_runtime = std::make_unique<ModuleRuntime>(
+        m_messenger.moduleEnd(),
+        ModuleContextOptions{QString::fromLatin1(kChannel), m_cacheDir.path(), &m_clock});
+    m_host.setMethodCallHandler([this](MethodCall call) -> QCoro::Task<QVariant> {
+        if (call.method == QStringLiteral("receiveResult"))
+            m_report = call.arguments.toString();
+        co_return QVariant();
+    });
+    m_runtime->open(&m_window);
+    settle(200);
+}
+
+ModuleHarness::~ModuleHarness() {
+    m_host.setMethodCallHandler({});
+    m_runtime.reset();
+}
+
+LaunchReply ModuleHarness::launch(const QString& json) {
+    return call(QStringLiteral("getResult"), json);
+}
+
+LaunchReply ModuleHarness::call(const QString& method, const QVariant& argument) {
+    std::optional<LaunchReply> reply;
+    m_host.invokeMethod(method, argument, [&reply](MethodResult result) {
+        LaunchReply r;
+        try {
+            result.value();
+            r.ok = true;
+        } catch (const PlatformException& e) {
+            r.errorCode = e.code();
+            r.errorMessage = e.message().value_or(QString());
+        } catch (const std::exception& e) {
+            r.errorMessage = QString::fromUtf8(e.what());
+        }
+        reply = r;
+    });
+    processEventsUntil([&] { return reply.has_value(); });
+    settle(50);
+    return reply.value_or(LaunchReply{false, QStringLiteral("timeout"), QString()});
+}
+
+QStringList ModuleHarness::routeNames() const {
+    return ItemFinder::routeNames(m_runtime->rootItem());
+}
+
+QQuickItem* ModuleHarness::findText(const QString& text) const {
+    return ItemFinder::findByText(m_window.contentItem(), text);
+}
+
+QQuickItem* ModuleHarness::findObject(const QString& objectName) const {
+    return ItemFinder::findByObjectName(m_window.contentItem(), objectName);
+}
+
+QStringList ModuleHarness::visibleTexts() const {
+    return ItemFinder::visibleTexts(m_window.contentItem());
+}
+
+bool ModuleHarness::waitForText(const QString& text, int timeoutMs) {
+    return processEventsUntil([&] { return findText(text) != nullptr; }, timeoutMs);
+}
+
+bool ModuleHarness::tap(const QString& text) {
+    if (!waitForText(text))
+        return false;
+    const bool tapped = ItemFinder::tap(findText(text));
+    settle();
+    return tapped;
+}
+
+bool ModuleHarness::tapObject(const QString& objectName) {
+    const bool tapped = ItemFinder::tap(findObject(objectName));
+    settle();
+    return tapped;
+}
+
+void ModuleHarness::settle(int ms) {
+    processEventsFor(ms);
+}
+
+void ModuleHarness::advance(qint64 ms) {
+    // In steps, so work queued by one timer (network replies, QML bindings) runs before the next.
+    const qint64 target = m_clock.nowMs() + ms;
+    while (m_clock.nowMs() < target) {
+        const qint64 next = m_clock.nextDueMs();
+        m_clock.advanceTo(next >= 0 && next < target ? next : target);
+        processEventsFor(1);
+    }
+}
+
+std::optional<QString> ModuleHarness::takeReport() {
+    processEventsUntil([&] { return m_report.has_value(); }, 1000);
+    return std::exchange(m_report, std::nullopt);
+}
+
+bool ModuleHarness::isOpen() const {
+    return m_runtime->isOpen();
+}
+
+ModuleContext& ModuleHarness::context() const {
+    return *m_runtime->context();
+}
+
+state::Container& ModuleHarness::container() const {
+    return context().container();
+}
+
+QImage ModuleHarness::grab() {
+    return m_window.grabWindow();
+}
+
+} // namespace kelu::test

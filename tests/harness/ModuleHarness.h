@@ -1,0 +1,82 @@
+#pragma once
+
+#include "kelu_components/platform/InProcessMessenger.h"
+#include "kelu_components/platform/ManualClock.h"
+#include "kelu_components/platform/MethodChannel.h"
+
+#include <QQuickWindow>
+#include <QTemporaryDir>
+
+#include <memory>
+#include <optional>
+
+class QQuickItem;
+
+namespace kelu {
+class ModuleRuntime;
+class ModuleContext;
+namespace state {
+class Container;
+}
+} // namespace kelu
+
+namespace kelu::test {
+
+// The host's view of one launch reply.
+struct LaunchReply {
+    bool ok = false;
+    QString errorCode;
+    QString errorMessage;
+};
+
+// Boots the module in a real 390 x 844 window with a manual clock, and drives it like a person:
+// finds items by objectName or visible text, taps them, advances the clock, and reads the
+// navigator's route names, the counters and the usage report.
+class ModuleHarness {
+public:
+    ModuleHarness();
+    ~ModuleHarness();
+
+    // Host -> module "getResult"; waits for the reply.
+    LaunchReply launch(const QString& json);
+    // Host -> module with any method and argument.
+    LaunchReply call(const QString& method, const QVariant& argument);
+
+    QStringList routeNames() const;
+    QQuickItem* findText(const QString& text) const;
+    QQuickItem* findObject(const QString& objectName) const;
+    QStringList visibleTexts() const;
+    // Waits (real time, bounded) for the text to show; true when it did.
+    bool waitForText(const QString& text, int timeoutMs = 3000);
+    // Taps the first visible, enabled item showing `text`; false when there is none.
+    bool tap(const QString& text);
+    bool tapObject(const QString& objectName);
+    // Lets page transitions and queued work finish.
+    void settle(int ms = 400);
+    // Advances the module clock, running queued work in between.
+    void advance(qint64 ms);
+
+    // The usage report sent to the host since the last call, if any (after processing events).
+    std::optional<QString> takeReport();
+    bool isOpen() const;
+
+    ManualClock& clock() { return m_clock; }
+    ModuleRuntime& runtime() { return *m_runtime; }
+    ModuleContext& context() const;
+    state::Container& container() const;
+    QQuickWindow& window() { return m_window; }
+    QImage grab();
+
+    static constexpr const char* kChannel = "com.kelu.test.test_kelu_module/result";
+
+private:
+    QTemporaryDir m_cacheDir;
+    ManualClock m_clock;
+    InProcessMessenger m_messenger;
+    QQuickWindow m_window;
+    std::unique_ptr<ModuleRuntime> m_runtime;
+    MethodChannel m_host;
+    std::optional<QString> m_report;
+};
+
+} // namespace kelu::test

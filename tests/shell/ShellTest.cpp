@@ -1,0 +1,133 @@
+#include "ModuleHarness.h"
+#include "TestEventLoop.h"
+#include "kelu_components/common_widgets/ModuleScope.h"
+#include "kelu_components/common_widgets/navigation/Routes.h"
+#include "kelu_components/persistence/UsageDataManager.h"
+#include "kelu_components/platform/DesktopPlatformServices.h"
+#include "kelu_components/services/ExitSdk.h"
+#include "kelu_module/ModuleRuntime.h"
+
+#include <QQmlEngine>
+#include <gtest/gtest.h>
+
+using kelu::test::ModuleHarness;
+
+namespace {
+QString launchFor(const QString& page, const QString& extra = {}) {
+    return QStringLiteral("{\"startingPage\":\"%1\"%2}").arg(page, extra);
+}
+
+kelu::Navigator* navigatorOf(ModuleHarness& h) {
+    return kelu::ModuleScope::ofEngine(h.runtime().engine())->navigator();
+}
+} // namespace
+
+TEST(Shell, FirstFrameIsTheDirectoryWithThePlatformSetUp) {
+    ModuleHarness h;
+    EXPECT_EQ(h.routeNames(), QStringList{"directory"});
+    EXPECT_TRUE(h.runtime().platform().isPortraitLocked());
+    EXPECT_TRUE(h.runtime().platform().isStatusBarTransparent());
+}
+
+struct StartCase {
+    const char* startingPage;
+    const char* extra;
+    const char* route;
+};
+
+class StartPage : public ::testing::TestWithParam<StartCase> {};
+
+TEST_P(StartPage, ChoosesTheFirstPageExactly) {
+    const StartCase& c = GetParam();
+    ModuleHarness h;
+    ASSERT_TRUE(h.launch(launchFor(c.startingPage, c.extra)).ok);
+    EXPECT_EQ(h.routeNames(), QStringList{QString::fromLatin1(c.route)});
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, StartPage,
+    ::testing::Values(
+        StartCase{"assessments", "", "assessments"},
+        StartCase{"assessment", ",\"assessmentId\":7", "assessment"},
+        StartCase{"assessment", "", "empty-keys"}, StartCase{"prescriptions", "", "prescriptions"},
+        StartCase{"workout", "", "workout"}, StartCase{"minis", "", "minis"},
+        StartCase{"movement-health-dashboard", "", "movement-health-dashboard"},
+        StartCase{"relief", ",\"reliefId\":3", "relief"}, StartCase{"relief", "", "empty-keys"},
+        StartCase{"Assessments", "", "directory"}, StartCase{"health-score", "", "directory"},
+        StartCase{"assessment-series", "", "directory"}));
+
+TEST(Shell, EmptyKeysPageShowsItsText) {
+    ModuleHarness h;
+    ASSERT_TRUE(h.launch(launchFor("relief")).ok);
+    EXPECT_TRUE(h.waitForText("apiKey & userId params are required"));
+}
+
+TEST(Shell, NavigatorIsRecreatedOnlyWhenTheStartPageChanges) {
+    ModuleHarness h;
+    ASSERT_TRUE(h.launch(launchFor("assessment", ",\"assessmentId\":1")).ok);
+    kelu::Navigator* first = navigatorOf(h);
+    first->push(kelu::Routes::assessmentSeriesPage(4));
+    h.settle();
+    ASSERT_TRUE(h.launch(launchFor("assessment", ",\"assessmentId\":2")).ok);
+    EXPECT_EQ(navigatorOf(h), first);
+    EXPECT_EQ(h.routeNames(), (QStringList{"assessment", "assessment-series"}));
+    EXPECT_EQ(first->routes().front().arguments.value("assessmentId").toInt(), 1);
+
+    ASSERT_TRUE(h.launch(launchFor("minis")).ok);
+    EXPECT_EQ(h.routeNames(), QStringList{"minis"});
+}
+
+TEST(Shell, NavigatorOperations) {
+    ModuleHarness h;
+    kelu::Navigator* nav = navigatorOf(h);
+    EXPECT_FALSE(nav->canPop());
+    EXPECT_FALSE(nav->pop());
+    nav->push(kelu::Routes::assessmentsPage());
+    nav->push(kelu::Routes::assessmentPage(3));
+    nav->pushReplacement(kelu::Routes::assessmentPage(4));
+    nav->push(kelu::Routes::healthScorePage());
+    h.settle();
+    EXPECT_EQ(h.routeNames(),
+              (QStringList{"directory", "assessments", "assessment", "health-score"}));
+    nav->popUntil("assessments");
+    h.settle();
+    EXPECT_EQ(h.routeNames(), (QStringList{"directory", "assessments"}));
+    EXPECT_TRUE(h.waitForText("assessments")); // the placeholder shows its route name
+    EXPECT_TRUE(nav->pop());
+    nav->popUntil("nowhere");
+    EXPECT_EQ(h.routeNames(), QStringList{"directory"});
+}
+
+TEST(Shell, LeavingReportsTheCountersAndClosesTheViewButKeepsThem) {
+    ModuleHarness h;
+    ASSERT_TRUE(h.launch("{}").ok);
+    auto& usage = h.container().notifier(kelu::usageDataManagerProvider.notifier());
+    usage.incrementAssessmentsStarted();
+    usage.incrementAssessmentsStarted();
+    usage.incrementWorkoutsCompleted();
+
+    kelu::ModuleScope::ofEngine(h.runtime().engine())->exitSdk();
+    const QString expected =
+        "{\"assessmentsStarted\":2,\"assessmentsSubmitted\":0,\"exercisesViewed\":0,"
+        "\"workoutsStarted\":0,\"workoutsCompleted\":1}";
+    EXPECT_EQ(h.takeReport(), expected);
+    h.settle(50);
+    EXPECT_FALSE(h.isOpen());
+
+    // Shown again without a launch message: leaving reports the same counts.
+    h.runtime().open(&h.window());
+    h.settle(100);
+    EXPECT_EQ(h.routeNames(), QStringList{"directory"});
+    kelu::exitSDK(h.container());
+    EXPECT_EQ(h.takeReport(), expected);
+}
+
+TEST(Shell, ReportIsSentEvenWhenTheHostDoesNotListen) {
+    kelu::InProcessMessenger messenger;
+    QQuickWindow window;
+    kelu::ModuleRuntime runtime(messenger.moduleEnd(), {"x.test_kelu_module/result", {}, nullptr});
+    runtime.open(&window);
+    kelu::exitSDK(runtime.context()->container());
+    kelu::test::processEventsUntil([&] { return !runtime.isOpen(); }, 2000);
+    EXPECT_FALSE(runtime.isOpen());
+}
