@@ -133,7 +133,7 @@ struct SandboxServer::Impl {
     std::string baseUrl;
     std::atomic<std::int64_t> nextWorkoutId{1};
 
-    std::mutex faultMutex;
+    mutable std::mutex faultMutex;
     std::map<std::string, Fault> faults;
 
     std::mutex stopMutex;
@@ -610,6 +610,11 @@ void SandboxServer::setFault(const std::string& path, Fault fault) {
 void SandboxServer::clearFaults() {
     std::lock_guard lock(m_impl->faultMutex);
     m_impl->faults.clear();
+}
+
+bool SandboxServer::hasFault(const std::string& path) const {
+    std::lock_guard lock(m_impl->faultMutex);
+    return m_impl->faults.contains(path);
 }
 
 void SandboxServer::resetState() {

@@ -52,6 +52,8 @@ public:
     // "/media/squat.mp4". A later fault for the same path replaces the earlier one.
     void setFault(const std::string& path, Fault fault);
     void clearFaults();
+    // Whether a fault is set for `path` and has not run out.
+    bool hasFault(const std::string& path) const;
     // Forgets every user's submitted answers.
     void resetState();
 
