@@ -50,6 +50,7 @@ function(kelu_add_qml_module target)
     target_link_libraries(${target} PUBLIC Qt6::Quick Qt6::Qml ${ARG_LIBS})
     string(REPLACE "." "_" plugin_class ${ARG_URI})
     set_property(GLOBAL APPEND PROPERTY KELU_QML_PLUGINS "${target}plugin")
+    set_property(GLOBAL APPEND PROPERTY KELU_QML_BACKING "${target}")
     set_property(GLOBAL APPEND PROPERTY KELU_QML_PLUGIN_CLASSES "${plugin_class}Plugin")
 endfunction()
 
@@ -82,4 +83,10 @@ function(kelu_finish_module)
     file(CONFIGURE OUTPUT ${CMAKE_BINARY_DIR}/generated/KeluQmlPlugins.cpp CONTENT "${lines}")
     target_sources(kelu_module PRIVATE ${CMAKE_BINARY_DIR}/generated/KeluQmlPlugins.cpp)
     target_link_libraries(kelu_module PRIVATE ${plugins})
+    # Every object of the QML modules, so tools and screen tests that link only kelu_module
+    # find all of the module's types.
+    get_property(backing GLOBAL PROPERTY KELU_QML_BACKING)
+    foreach(target IN LISTS backing)
+        target_sources(kelu_module PRIVATE $<TARGET_OBJECTS:${target}>)
+    endforeach()
 endfunction()

@@ -6,7 +6,7 @@ import QtQuick.Layouts
 Rectangle {
     id: home
 
-    required property QtObject host
+    required property var host
 
     color: "#EEF1F6"
 
@@ -46,19 +46,16 @@ Rectangle {
             text: "Launch message"
             color: "#4F4F4F"
         }
-        ScrollView {
+        TextArea {
+            id: launchText
+
             Layout.fillWidth: true
             Layout.preferredHeight: 180
-
-            TextArea {
-                id: launchText
-
-                wrapMode: TextEdit.WrapAnywhere
-                text: home.host.presets[0].json
-                background: Rectangle {
-                    color: "white"
-                    border.color: "#C9CED9"
-                }
+            wrapMode: TextEdit.WrapAnywhere
+            text: home.host.presets[0].json
+            background: Rectangle {
+                color: "white"
+                border.color: "#C9CED9"
             }
         }
         Button {

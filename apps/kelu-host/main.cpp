@@ -8,6 +8,7 @@
 
 #include <QCommandLineParser>
 #include <QGuiApplication>
+#include <QQmlComponent>
 #include <QQmlEngine>
 #include <QQuickView>
 #include <QRandomGenerator>
@@ -64,8 +65,12 @@ int main(int argc, char** argv) {
     view.resize(390, 844);
     view.setResizeMode(QQuickView::SizeRootObjectToView);
     HostController host(module, apiBaseUrl, apiKey, &view);
-    view.setInitialProperties({{QStringLiteral("host"), QVariant::fromValue(&host)}});
-    view.loadFromModule(QStringLiteral("KeluHost"), QStringLiteral("HostHome"));
+    view.engine()->addImportPath(QStringLiteral("qrc:/qt/qml"));
+    const QUrl homeUrl(QStringLiteral("qrc:/qt/qml/KeluHost/HostHome.qml"));
+    auto* homeComponent = new QQmlComponent(view.engine(), homeUrl, &view);
+    QObject* home = homeComponent->createWithInitialProperties(
+        {{QStringLiteral("host"), QVariant::fromValue(static_cast<QObject*>(&host))}});
+    view.setContent(homeUrl, homeComponent, home);
     view.show();
 
     QList<kelu::host::FlowStep> steps;
