@@ -43,7 +43,7 @@ public:
     // status, body that is not an envelope, "success" false, conversion) leaves as Exception
     // whose message is the text form of the failure, for example "Exception: Error getWorkout".
     // Build `convert` in its own statement, not inside the co_await expression.
-    template <class F>
+    template<class F>
     QCoro::Task<std::invoke_result_t<F, const nlohmann::json&>>
     getEnveloped(QString operation, QString path, QueryParameters query, F convert) const {
         try {

@@ -1,0 +1,29 @@
+#pragma once
+
+#include <QByteArray>
+#include <QList>
+#include <QString>
+
+#include <utility>
+
+namespace kelu {
+
+using HttpHeaders = QList<std::pair<QByteArray, QByteArray>>;
+
+// What came back for one request: the status line, the headers and the body as sent.
+struct HttpResponse {
+    int status = 0;
+    QByteArray reasonPhrase;
+    HttpHeaders headers;
+    QByteArray body;
+
+    // First value of a header, whatever its letter case; empty when absent.
+    QByteArray header(QByteArrayView name) const;
+
+    // The body as text, decoded with the character set of the content type. JSON without a
+    // named character set (or with no content type at all) is UTF-8, the only encoding JSON
+    // allows; any other type without one is Latin-1. An unknown character set reads as UTF-8.
+    QString text() const;
+};
+
+} // namespace kelu
