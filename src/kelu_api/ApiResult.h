@@ -29,10 +29,15 @@ public:
         }
     }
 
-    // The same through the record's nlohmann `from_json`.
+    // The same through the record's `T::fromJson`, or nlohmann's `from_json` without one.
     template<class T>
     T as() const {
-        return to([](const nlohmann::json& json) { return json.get<T>(); });
+        return to([](const nlohmann::json& json) {
+            if constexpr (requires { T::fromJson(json); })
+                return T::fromJson(json);
+            else
+                return json.get<T>();
+        });
     }
 
     // `<label> returned invalid response "<body>"`.

@@ -236,6 +236,11 @@ TEST_F(KeluApiTest, ARecordThatDoesNotConvertIsAnInvalidResponse) {
                      R"(GET /assessments/7 returned invalid response "{"result":{"id":"seven"}}")");
     }
     EXPECT_THROW(result.as<std::vector<int>>(), ApiClientError);
+    struct Named {
+        std::string id;
+        static Named fromJson(const nlohmann::json& j) { return {j.at("id").get<std::string>()}; }
+    };
+    EXPECT_EQ(result.as<Named>().id, "seven");
 }
 
 TEST_F(KeluApiTest, JsonWithoutACharsetIsUtf8AndANamedCharsetIsHonoured) {
