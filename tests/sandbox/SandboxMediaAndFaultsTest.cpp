@@ -171,6 +171,8 @@ TEST_F(SandboxMediaAndFaultsTest, AdminEndpointSetsAndClearsFaults) {
     EXPECT_FALSE(fetchPartial("/media/squat.mp4").complete);
     EXPECT_EQ(get("/api/v1/workout_templates/attributes")->status, 200);
 
+    // A fault on the admin path itself would lock a test out; it is ignored.
+    server->setFault("/__sandbox/faults", Fault::withStatus(500));
     auto cleared = client->Delete("/__sandbox/faults", auth());
     ASSERT_TRUE(cleared);
     EXPECT_EQ(cleared->status, 200);

@@ -196,7 +196,9 @@ struct SandboxServer::Impl {
             send(res, 401, failure("Unauthorized"));
             return;
         }
-        std::optional<Fault> fault = takeFault(req.path);
+        // The admin endpoints stay reachable whatever faults are set.
+        std::optional<Fault> fault =
+            req.path.starts_with("/__sandbox/") ? std::nullopt : takeFault(req.path);
         if (fault) {
             switch (fault->kind) {
             case Fault::Kind::Status:
@@ -551,6 +553,11 @@ SandboxServer::SandboxServer(Options options) {
     m_impl = std::make_unique<Impl>(std::move(options));
     m_impl->registerRoutes();
     m_impl->server.set_payload_max_length(1 << 20);
+    // One request per connection ("Connection: close"), and a connection that sends nothing is
+    // dropped after a second: a waiting connection holds stop() until then, and reconnecting on
+    // loopback costs nothing.
+    m_impl->server.set_keep_alive_max_count(1);
+    m_impl->server.set_keep_alive_timeout(1);
 }
 
 SandboxServer::~SandboxServer() {
