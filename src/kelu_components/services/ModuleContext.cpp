@@ -1,5 +1,6 @@
 #include "kelu_components/services/ModuleContext.h"
 
+#include "kelu_components/platform/MediaCache.h"
 #include "kelu_components/platform/SystemClock.h"
 
 #include <QDir>

@@ -15,6 +15,7 @@ class QQmlEngine;
 namespace kelu {
 
 class BinaryMessenger;
+class MediaCache;
 class PlatformServices;
 
 struct ModuleContextOptions {
@@ -43,6 +44,9 @@ public:
     BinaryMessenger& messenger() { return m_messenger; }
     const QString& channelName() const { return m_options.channelName; }
     QString cacheDirectory() const;
+    // The media cache of this instance, created on first use in cacheDirectory(). Throws
+    // MediaCacheError when the folder cannot be used.
+    MediaCache& mediaCache();
 
     // QML finds the instance through the engine that draws it.
     void attachTo(QQmlEngine* engine);
@@ -56,6 +60,7 @@ private:
     std::unique_ptr<Clock> m_ownClock;
     Clock* m_clock;
     QNetworkAccessManager m_network;
+    std::unique_ptr<MediaCache> m_mediaCache;
     // Last, so cells go before what they use.
     std::unique_ptr<state::Container> m_container;
 };
