@@ -30,7 +30,8 @@ bool RecordedRequest::hasHeader(const std::string& name) const {
 
 RecordingServer::RecordingServer()
     : m_server(std::make_unique<httplib::Server>()) {
-    m_server->set_pre_routing_handler([this](const httplib::Request& req, httplib::Response&) {
+    // Recorded after routing: only then has the server read the body.
+    m_server->set_post_routing_handler([this](const httplib::Request& req, httplib::Response&) {
         RecordedRequest r;
         r.method = req.method;
         r.path = req.path;
@@ -44,7 +45,6 @@ RecordingServer::RecordingServer()
         r.body = req.body;
         std::lock_guard lock(m_mutex);
         m_requests.push_back(std::move(r));
-        return httplib::Server::HandlerResponse::Unhandled;
     });
 }
 
@@ -76,6 +76,9 @@ void RecordingServer::reply(const std::string& method, const std::string& patter
 std::string RecordingServer::start() {
     m_port = m_server->bind_to_any_port("127.0.0.1");
     m_thread = std::thread([this] { m_server->listen_after_bind(); });
+    // stop() is ignored until the server runs, so a quick start/stop would hang.
+    while (!m_server->is_running())
+        std::this_thread::yield();
     return baseUrl();
 }
 
