@@ -18,20 +18,20 @@ std::optional<int> parseInt(std::string_view text, int min, int max) {
 
 } // namespace
 
-std::optional<Fault> Fault::parse(std::string_view spec) {
-    if (spec == "malformed") {
+std::optional<Fault> Fault::parse(std::string_view text) {
+    if (text == "malformed") {
         return malformed();
     }
-    if (spec == "cut") {
+    if (text == "cut") {
         return cut();
     }
-    if (spec.starts_with("delay:")) {
-        if (auto ms = parseInt(spec.substr(6), 0, 600000)) {
+    if (text.starts_with("delay:")) {
+        if (auto ms = parseInt(text.substr(6), 0, 600000)) {
             return delay(*ms);
         }
         return std::nullopt;
     }
-    if (auto status = parseInt(spec, 100, 599)) {
+    if (auto status = parseInt(text, 100, 599)) {
         return withStatus(*status);
     }
     return std::nullopt;

@@ -43,7 +43,7 @@ struct Fault {
     }
 
     // Reads the command-line form: "503", "malformed", "cut" or "delay:250".
-    static std::optional<Fault> parse(std::string_view spec);
+    static std::optional<Fault> parse(std::string_view text);
 
     bool operator==(const Fault&) const = default;
 
