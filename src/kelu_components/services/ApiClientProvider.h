@@ -1,0 +1,15 @@
+#pragma once
+
+#include "kelu_components/state/Provider.h"
+
+#include <memory>
+
+namespace kelu {
+
+class KeluApi;
+
+// The service facade for the current launch parameters: it watches the whole record, so every
+// launch message builds a new one (and with it new repositories).
+extern const state::Provider<std::shared_ptr<KeluApi>> apiClientProvider;
+
+} // namespace kelu
