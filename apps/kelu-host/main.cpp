@@ -89,6 +89,10 @@ int main(int argc, char** argv) {
             step.text = host.expand(step.text);
 
     if (!parser.isSet(flowOption)) {
+        // The report goes to the host's screen and, for the person at the terminal, here.
+        QObject::connect(
+            &module, &kelu::KeluModule::usageReportReceived, &app,
+            [&out](const QString& json) { out << "receiveResult " << json << Qt::endl; });
         if (!steps.isEmpty())
             host.openModule(steps.first().text);
         return app.exec();
