@@ -162,6 +162,17 @@ void FlowRunner::run(const FlowStep& step) {
             fail(QStringLiteral("shot error cannot write ") + step.text);
         return;
     }
+    case FlowStep::Kind::OpenPage: {
+        const QUrl page(step.text);
+        QString error = QStringLiteral("this host cannot open pages");
+        if (m_openPage)
+            error = m_module.isOpen() ? m_openPage(page) : QStringLiteral("the module is not open");
+        if (error.isEmpty())
+            succeed(QStringLiteral("open-page ok ") + step.text);
+        else
+            fail(QStringLiteral("open-page error ") + error);
+        return;
+    }
     case FlowStep::Kind::Leave:
         m_reportArrived = false;
         m_module.leave();

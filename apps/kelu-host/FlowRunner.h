@@ -6,6 +6,7 @@
 #include <QObject>
 #include <QTextStream>
 #include <QTimer>
+#include <QUrl>
 
 #include <functional>
 
@@ -24,6 +25,11 @@ class FlowRunner : public QObject {
 public:
     FlowRunner(KeluModule& module, QQuickWindow& window, QList<FlowStep> steps, QTextStream& out,
                QObject* parent = nullptr);
+
+    // Opens any page by its QML URL on top of the module's pages; returns an error text, or
+    // nothing when the page is shown. A host that sets none cannot run "open-page" steps.
+    using PageOpener = std::function<QString(const QUrl& page)>;
+    void setPageOpener(PageOpener opener) { m_openPage = std::move(opener); }
 
     void start();
     // Reads a flow file; throws std::invalid_argument on a malformed line or unreadable file.
@@ -52,6 +58,7 @@ private:
     std::function<bool()> m_waitDone;
     std::function<void(bool)> m_waitThen;
     int m_waitMs = 0;
+    PageOpener m_openPage;
 };
 
 } // namespace kelu::host

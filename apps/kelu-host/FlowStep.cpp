@@ -73,6 +73,11 @@ std::optional<FlowStep> FlowStep::parse(const QString& raw) {
         if (rest.isEmpty())
             malformed(line, "expected a file name");
         step.text = rest;
+    } else if (verb == u"open-page") {
+        step.kind = Kind::OpenPage;
+        if (rest.isEmpty())
+            malformed(line, "expected a page URL");
+        step.text = rest;
     } else if (verb == u"leave") {
         step.kind = Kind::Leave;
     } else if (verb == u"quit") {

@@ -8,9 +8,20 @@ namespace kelu::host {
 
 // One line of a flow file.
 struct FlowStep {
-    enum class Kind { Launch, Routes, Tap, WaitText, WaitRoute, Sleep, Shot, Leave, Quit };
+    enum class Kind {
+        Launch,
+        Routes,
+        Tap,
+        WaitText,
+        WaitRoute,
+        Sleep,
+        Shot,
+        OpenPage,
+        Leave,
+        Quit
+    };
     Kind kind = Kind::Quit;
-    QString text; // JSON, visible text, route name or file name
+    QString text; // JSON, visible text, route name, file name or page URL
     int ms = 0;
 
     // Parses one line; empty lines and lines starting with '#' give nothing. Throws
