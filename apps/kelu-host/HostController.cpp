@@ -47,7 +47,9 @@ QVariantList HostController::presets() const {
     for (const auto& p : table)
         list << QVariantMap{
             {"title", QString::fromLatin1(p.title)},
-            {"json", launchJson(m_apiBaseUrl, m_apiKey, QString::fromLatin1(p.page), p.id)}};
+            // The key stays a placeholder on screen; it is filled in when the module opens.
+            {"json", launchJson(QStringLiteral("${API_BASE_URL}"), QStringLiteral("${API_KEY}"),
+                                QString::fromLatin1(p.page), p.id)}};
     return list;
 }
 
