@@ -2,6 +2,9 @@
 
 #include "kelu_api/ApiKeyPolicy.h"
 #include "kelu_api/NetworkHttpTransport.h"
+#include "kelu_api/resources/AssessmentsResource.h"
+#include "kelu_api/resources/PrescriptionsResource.h"
+#include "kelu_api/resources/ReliefResource.h"
 
 namespace kelu {
 
@@ -21,6 +24,38 @@ KeluApi::KeluApi(const QString& baseUrl, const QString& apiKey,
     : m_baseUrl(baseUrl)
     , m_apiKey(apiKey)
     , m_transport(std::move(transport)) {}
+
+KeluApi::KeluApi(const KeluApi& other)
+    : m_baseUrl(other.m_baseUrl)
+    , m_apiKey(other.m_apiKey)
+    , m_transport(other.m_transport) {}
+
+KeluApi& KeluApi::operator=(const KeluApi& other) {
+    m_baseUrl = other.m_baseUrl;
+    m_apiKey = other.m_apiKey;
+    m_transport = other.m_transport;
+    return *this;
+}
+
+KeluApi::~KeluApi() = default;
+
+AssessmentsResource& KeluApi::assessmentsResource() const {
+    if (!m_assessmentsResource)
+        m_assessmentsResource = std::make_unique<AssessmentsResource>(*this);
+    return *m_assessmentsResource;
+}
+
+PrescriptionsResource& KeluApi::prescriptionsResource() const {
+    if (!m_prescriptionsResource)
+        m_prescriptionsResource = std::make_unique<PrescriptionsResource>(*this);
+    return *m_prescriptionsResource;
+}
+
+ReliefResource& KeluApi::reliefResource() const {
+    if (!m_reliefResource)
+        m_reliefResource = std::make_unique<ReliefResource>(*this);
+    return *m_reliefResource;
+}
 
 void KeluApi::setTransport(std::shared_ptr<HttpTransport> transport) {
     m_transport = std::move(transport);

@@ -16,6 +16,10 @@ class QNetworkAccessManager;
 
 namespace kelu {
 
+class AssessmentsResource;
+class PrescriptionsResource;
+class ReliefResource;
+
 // The service facade used by the assessment, prescription and relief resources. Requests go to
 // the base address with its path replaced (only scheme, host and port of the base address
 // matter) and carry "Authorization: Apikey <key>". The key goes only over HTTPS, or plain HTTP
@@ -28,6 +32,16 @@ public:
     KeluApi(const QString& baseUrl, const QString& apiKey, QNetworkAccessManager& network);
     KeluApi(const QString& baseUrl, const QString& apiKey,
             std::shared_ptr<HttpTransport> transport);
+    // A copy has resources of its own, bound to the copy. Assignment keeps this object's
+    // resources: they read the facade they belong to at each call.
+    KeluApi(const KeluApi& other);
+    KeluApi& operator=(const KeluApi& other);
+    ~KeluApi();
+
+    // The typed endpoints, created on first use and bound to this facade.
+    AssessmentsResource& assessmentsResource() const;
+    PrescriptionsResource& prescriptionsResource() const;
+    ReliefResource& reliefResource() const;
 
     const QUrl& baseUrl() const { return m_baseUrl; }
     const QString& apiKey() const { return m_apiKey; }
@@ -74,6 +88,9 @@ private:
     QUrl m_baseUrl;
     QString m_apiKey;
     std::shared_ptr<HttpTransport> m_transport;
+    mutable std::unique_ptr<AssessmentsResource> m_assessmentsResource;
+    mutable std::unique_ptr<PrescriptionsResource> m_prescriptionsResource;
+    mutable std::unique_ptr<ReliefResource> m_reliefResource;
 };
 
 } // namespace kelu
