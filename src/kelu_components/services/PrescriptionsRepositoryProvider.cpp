@@ -1,0 +1,15 @@
+#include "kelu_components/services/PrescriptionsRepositoryProvider.h"
+
+#include "kelu_api/KeluApi.h"
+#include "kelu_components/services/ApiClientProvider.h"
+#include "prescriptions_repository/PrescriptionsRepository.h"
+
+namespace kelu {
+
+const state::Provider<std::shared_ptr<prescriptions_repository::PrescriptionsRepository>>
+    prescriptionsRepositoryProvider("prescriptionsRepositoryProvider", [](state::Ref& ref) {
+        return std::make_shared<prescriptions_repository::PrescriptionsRepository>(
+            ref.watch(apiClientProvider.cell()));
+    });
+
+} // namespace kelu

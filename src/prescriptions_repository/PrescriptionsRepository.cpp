@@ -1,0 +1,54 @@
+#include "prescriptions_repository/PrescriptionsRepository.h"
+
+#include "kelu_api/ApiClientError.h"
+#include "kelu_api/KeluApi.h"
+#include "kelu_api/resources/PrescriptionsResource.h"
+#include "prescriptions_repository/GetBodySegmentExercisesFailure.h"
+#include "prescriptions_repository/GetPrescribedExerciseFailure.h"
+
+#include <exception>
+#include <optional>
+
+namespace kelu::prescriptions_repository {
+
+using prescriptions::BodySegmentExercise;
+using prescriptions::PrescribedExercise;
+
+PrescriptionsRepository::PrescriptionsRepository(std::shared_ptr<const KeluApi> api)
+    : m_api(std::move(api)) {}
+
+QCoro::Task<std::vector<BodySegmentExercise>>
+PrescriptionsRepository::getBodySegmentExercises(QString userId) const {
+    const std::shared_ptr<const KeluApi> api = m_api;
+    try {
+        std::vector<BodySegmentExercise> segments =
+            co_await api->prescriptionsResource().getBodySegmentExercises(userId);
+        co_return withExercises(std::move(segments));
+    } catch (const ApiClientError&) {
+        std::throw_with_nested(GetBodySegmentExercisesFailure());
+    }
+}
+
+QCoro::Task<PrescribedExercise>
+PrescriptionsRepository::getPrescribedExercise(std::int64_t id) const {
+    const std::shared_ptr<const KeluApi> api = m_api;
+    std::optional<PrescribedExercise> found;
+    try {
+        found = co_await api->prescriptionsResource().getPrescribedExercise(id);
+    } catch (const ApiClientError&) {
+        std::throw_with_nested(GetPrescribedExerciseFailure());
+    }
+    if (!found)
+        throw GetPrescribedExerciseFailure();
+    co_return std::move(*found);
+}
+
+std::vector<BodySegmentExercise>
+PrescriptionsRepository::withExercises(std::vector<BodySegmentExercise> segments) {
+    std::erase_if(segments, [](const BodySegmentExercise& segment) {
+        return segment.prescribedExercises().empty();
+    });
+    return segments;
+}
+
+} // namespace kelu::prescriptions_repository
