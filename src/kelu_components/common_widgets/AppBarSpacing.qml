@@ -1,3 +1,6 @@
 import QtQuick
 
-Item {}
+// Keeps content clear of the app bar.
+Item {
+    implicitHeight: 91
+}
