@@ -1,0 +1,77 @@
+#include "ModuleHarness.h"
+#include "QtPrinters.h"
+
+#include <QColor>
+#include <QQuickItem>
+#include <gtest/gtest.h>
+
+using kelu::test::ModuleHarness;
+
+namespace {
+QColor colorOf(const QQuickItem* item) {
+    return item ? item->property("color").value<QColor>() : QColor();
+}
+} // namespace
+
+TEST(DirectoryPage, ShowsBothFeaturesWithTheirTextsAndColours) {
+    ModuleHarness h;
+    ASSERT_EQ(h.routeNames(), QStringList{"directory"});
+    const QStringList texts = h.visibleTexts();
+    for (const char* text :
+         {"Test your moves", "Assessments", "Improve your moves", "Prescriptions", "Powered by"})
+        EXPECT_TRUE(texts.contains(QString::fromUtf8(text))) << text;
+    EXPECT_LT(texts.indexOf("Test your moves"), texts.indexOf("Assessments"));
+    EXPECT_LT(texts.indexOf("Assessments"), texts.indexOf("Improve your moves"));
+    EXPECT_LT(texts.indexOf("Improve your moves"), texts.indexOf("Prescriptions"));
+    EXPECT_EQ(colorOf(h.findText("Assessments")), QColor(0x3E, 0x66, 0xB9));
+    EXPECT_EQ(colorOf(h.findText("Prescriptions")), QColor(0x38, 0xBF, 0xA7));
+    EXPECT_NE(h.findObject("directoryLogo"), nullptr);
+}
+
+struct CardCase {
+    const char* card;
+    const char* route;
+};
+
+class DirectoryCard : public ::testing::TestWithParam<CardCase> {};
+
+TEST_P(DirectoryCard, TapOpensTheFeatureOverTheDirectory) {
+    ModuleHarness h;
+    ASSERT_TRUE(h.tapObject(QString::fromLatin1(GetParam().card)));
+    EXPECT_EQ(h.routeNames(), (QStringList{"directory", QString::fromLatin1(GetParam().route)}));
+}
+
+INSTANTIATE_TEST_SUITE_P(Cards, DirectoryCard,
+                         ::testing::Values(CardCase{"assessmentsCard", "assessments"},
+                                           CardCase{"prescriptionsCard", "prescriptions"}));
+
+TEST(DirectoryPage, CloseButtonReportsUsageAndCloses) {
+    ModuleHarness h;
+    ASSERT_TRUE(h.tapObject("closeSdkButton"));
+    const auto report = h.takeReport();
+    ASSERT_TRUE(report.has_value());
+    EXPECT_EQ(*report, QStringLiteral("{\"assessmentsStarted\":0,\"assessmentsSubmitted\":0,"
+                                      "\"exercisesViewed\":0,\"workoutsStarted\":0,"
+                                      "\"workoutsCompleted\":0}"));
+    EXPECT_FALSE(h.isOpen());
+}
+
+TEST(DirectoryPage, NewThemeRepaintsTheOpenPage) {
+    ModuleHarness h;
+    QQuickItem* heading = h.findText("Assessments");
+    ASSERT_NE(heading, nullptr);
+    QQuickItem* appBar = h.findObject("directoryAppBar");
+    ASSERT_NE(appBar, nullptr);
+    EXPECT_TRUE(appBar->property("elevated").toBool());
+
+    ASSERT_TRUE(
+        h.launch(R"({"theme":{"colors":{"assessments":"#000000",)"
+                 R"("hide_drop_shadow":true},"text_styles":{"headline_large":{"size":40}}}})")
+            .ok);
+    // Same start page: the same page stays and redraws.
+    EXPECT_EQ(h.findText("Assessments"), heading);
+    EXPECT_EQ(colorOf(heading), QColor(Qt::black));
+    EXPECT_EQ(heading->property("font").value<QFont>().pixelSize(), 40);
+    EXPECT_FALSE(appBar->property("elevated").toBool());
+    EXPECT_EQ(colorOf(h.findText("Prescriptions")), QColor(0x38, 0xBF, 0xA7));
+}

@@ -1,0 +1,119 @@
+#include "ModuleHarness.h"
+#include "QtPrinters.h"
+
+#include <QColor>
+#include <QQuickItem>
+#include <gtest/gtest.h>
+
+using kelu::test::ModuleHarness;
+
+namespace {
+const QStringList kAllItems{"assessments", "prescriptions", "workout", "minis", "health-score"};
+
+QString dashboardWith(const QString& items) {
+    return QStringLiteral(R"({"startingPage":"movement-health-dashboard","dashboard_items":%1})")
+        .arg(items);
+}
+
+// The tiles shown, top to bottom, by item.
+QStringList shownTiles(ModuleHarness& h) {
+    QList<std::pair<qreal, QString>> found;
+    for (const QString& item : kAllItems)
+        if (QQuickItem* tile = h.findObject("dashboardTile_" + item))
+            found.append({tile->mapToScene(QPointF(0, 0)).y(), item});
+    std::sort(found.begin(), found.end());
+    QStringList items;
+    for (const auto& [y, item] : found)
+        items << item;
+    return items;
+}
+} // namespace
+
+TEST(HealthDashboardPage, HeaderAndTilesInTableOrder) {
+    ModuleHarness h;
+    ASSERT_TRUE(h.launch(dashboardWith(R"(["health-score","assessments"])")).ok);
+    ASSERT_EQ(h.routeNames(), QStringList{"movement-health-dashboard"});
+    QQuickItem* title = h.findText("Movement\nHealth Dashboard");
+    ASSERT_NE(title, nullptr);
+    EXPECT_EQ(title->property("color").value<QColor>(), QColor(0x17, 0x29, 0x57));
+    EXPECT_EQ(shownTiles(h), (QStringList{"assessments", "health-score"}));
+    const QStringList texts = h.visibleTexts();
+    EXPECT_TRUE(texts.contains("kelu Health Score"));
+    EXPECT_TRUE(texts.contains("Check in on your movement health to see where to focus next."));
+    EXPECT_FALSE(texts.contains("Prescriptions"));
+}
+
+TEST(HealthDashboardPage, DefaultItemsShowEveryTile) {
+    ModuleHarness h;
+    ASSERT_TRUE(h.launch(R"({"startingPage":"movement-health-dashboard"})").ok);
+    EXPECT_EQ(shownTiles(h), kAllItems);
+}
+
+struct NoTileCase {
+    const char* name;
+    const char* items;
+};
+
+class DashboardWithoutTiles : public ::testing::TestWithParam<NoTileCase> {};
+
+TEST_P(DashboardWithoutTiles, ShowsOnlyTheHeader) {
+    ModuleHarness h;
+    ASSERT_TRUE(h.launch(dashboardWith(QString::fromLatin1(GetParam().items))).ok);
+    EXPECT_NE(h.findText("Movement\nHealth Dashboard"), nullptr);
+    EXPECT_NE(h.findObject("customCloseButton"), nullptr);
+    EXPECT_TRUE(shownTiles(h).isEmpty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Lists, DashboardWithoutTiles,
+                         ::testing::Values(NoTileCase{"Empty", "[]"},
+                                           NoTileCase{"OtherLetterCase", R"(["Minis"])"},
+                                           NoTileCase{"Unknown", R"(["relief","directory"])"}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+struct TileCase {
+    const char* item;
+    const char* route;
+};
+
+class DashboardTile : public ::testing::TestWithParam<TileCase> {};
+
+TEST_P(DashboardTile, TapOpensItsPageOverTheDashboard) {
+    ModuleHarness h;
+    ASSERT_TRUE(h.launch(R"({"startingPage":"movement-health-dashboard"})").ok);
+    ASSERT_TRUE(h.tapObject(QStringLiteral("dashboardTile_") + GetParam().item));
+    EXPECT_EQ(h.routeNames(),
+              (QStringList{"movement-health-dashboard", QString::fromLatin1(GetParam().route)}));
+}
+
+INSTANTIATE_TEST_SUITE_P(Tiles, DashboardTile,
+                         ::testing::Values(TileCase{"assessments", "assessments"},
+                                           TileCase{"prescriptions", "prescriptions"},
+                                           TileCase{"workout", "workout"},
+                                           TileCase{"minis", "minis"},
+                                           TileCase{"health-score", "health-score"}));
+
+TEST(HealthDashboardPage, CloseButtonReportsUsageAndCloses) {
+    ModuleHarness h;
+    ASSERT_TRUE(h.launch(dashboardWith("[]")).ok);
+    ASSERT_TRUE(h.tapObject("customCloseButton"));
+    const auto report = h.takeReport();
+    ASSERT_TRUE(report.has_value());
+    EXPECT_TRUE(report->startsWith("{\"assessmentsStarted\":0,"));
+    EXPECT_FALSE(h.isOpen());
+}
+
+TEST(HealthDashboardPage, NewLaunchMessageUpdatesTheOpenPage) {
+    ModuleHarness h;
+    ASSERT_TRUE(h.launch(dashboardWith(R"(["minis"])")).ok);
+    QQuickItem* title = h.findText("Movement\nHealth Dashboard");
+    ASSERT_NE(title, nullptr);
+    ASSERT_EQ(shownTiles(h), QStringList{"minis"});
+
+    ASSERT_TRUE(h.launch(R"({"startingPage":"movement-health-dashboard",)"
+                         R"("dashboard_items":["workout","prescriptions"],)"
+                         R"("theme":{"colors":{"kelu_navy":"#112233"}}})")
+                    .ok);
+    EXPECT_EQ(h.findText("Movement\nHealth Dashboard"), title);
+    EXPECT_EQ(title->property("color").value<QColor>(), QColor(0x11, 0x22, 0x33));
+    EXPECT_EQ(shownTiles(h), (QStringList{"prescriptions", "workout"}));
+}
