@@ -3,6 +3,7 @@
 
 #include <QColor>
 #include <QQuickItem>
+#include <QTest>
 #include <gtest/gtest.h>
 
 using kelu::test::ModuleHarness;
@@ -39,6 +40,28 @@ TEST_P(DirectoryCard, TapOpensTheFeatureOverTheDirectory) {
     ModuleHarness h;
     ASSERT_TRUE(h.tapObject(QString::fromLatin1(GetParam().card)));
     EXPECT_EQ(h.routeNames(), (QStringList{"directory", QString::fromLatin1(GetParam().route)}));
+}
+
+TEST(DirectoryPage, PressedCardsHighlightInTheirFeatureColour) {
+    ModuleHarness h;
+    for (const auto& [card, colour] : {std::pair{"assessmentsCard", QColor(0x3E, 0x66, 0xB9)},
+                                       std::pair{"prescriptionsCard", QColor(0x38, 0xBF, 0xA7)}}) {
+        QQuickItem* item = h.findObject(QString::fromLatin1(card));
+        ASSERT_NE(item, nullptr);
+        const QPoint centre =
+            item->mapToScene(QPointF(item->width() / 2, item->height() / 2)).toPoint();
+        EXPECT_EQ(h.findObject(QString::fromLatin1(card) + "Highlight"), nullptr);
+        QTest::mousePress(&h.window(), Qt::LeftButton, Qt::NoModifier, centre);
+        h.settle(200);
+        QQuickItem* highlight = h.findObject(QString::fromLatin1(card) + "Highlight");
+        ASSERT_NE(highlight, nullptr) << card;
+        EXPECT_EQ(colorOf(highlight), colour);
+        // Sliding off the card before letting go opens nothing.
+        QTest::mouseMove(&h.window(), QPoint(2, 2));
+        QTest::mouseRelease(&h.window(), Qt::LeftButton, Qt::NoModifier, QPoint(2, 2));
+        h.settle(200);
+    }
+    EXPECT_EQ(h.routeNames(), QStringList{"directory"});
 }
 
 INSTANTIATE_TEST_SUITE_P(Cards, DirectoryCard,

@@ -117,3 +117,17 @@ TEST(HealthDashboardPage, NewLaunchMessageUpdatesTheOpenPage) {
     EXPECT_EQ(title->property("color").value<QColor>(), QColor(0x11, 0x22, 0x33));
     EXPECT_EQ(shownTiles(h), (QStringList{"prescriptions", "workout"}));
 }
+
+TEST(HealthDashboardPage, HideDropShadowRemovesTheShadows) {
+    for (const bool hide : {false, true}) {
+        ModuleHarness h;
+        ASSERT_TRUE(h.launch(QStringLiteral(R"({"startingPage":"movement-health-dashboard",)"
+                                            R"("theme":{"colors":{"hide_drop_shadow":%1}}})")
+                                 .arg(hide ? "true" : "false"))
+                        .ok);
+        QQuickItem* circle = h.findObject("tileIconCircle");
+        ASSERT_NE(circle, nullptr);
+        EXPECT_EQ(circle->property("showsShadow").toBool(), !hide);
+        EXPECT_EQ(h.findObject("dropShadow") != nullptr, !hide);
+    }
+}
