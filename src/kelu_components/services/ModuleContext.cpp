@@ -35,7 +35,15 @@ ModuleContext::ModuleContext(BinaryMessenger& messenger, PlatformServices& platf
 }
 
 ModuleContext::~ModuleContext() {
+    // Cells first: players and downloads they hold go before the cache and the network.
     m_container.reset();
+    m_mediaCache.reset();
+}
+
+MediaCache& ModuleContext::mediaCache() {
+    if (!m_mediaCache)
+        m_mediaCache = std::make_unique<MediaCache>(cacheDirectory(), m_network);
+    return *m_mediaCache;
 }
 
 QString ModuleContext::cacheDirectory() const {
