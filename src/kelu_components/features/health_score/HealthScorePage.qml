@@ -1,0 +1,50 @@
+import QtQuick
+import Kelu.Components
+import Kelu.Features.HealthScore
+
+// The user's movement-health score and flagged body segments: the placeholder while loading,
+// the shared error screen on any failure, the content with the data.
+Item {
+    id: page
+
+    objectName: "healthScorePage"
+
+    readonly property HealthScoreViewModel healthScore: HealthScoreViewModel {
+    }
+
+    Loader {
+        anchors.fill: parent
+        sourceComponent: {
+            switch (page.healthScore.phase) {
+            case HealthScoreViewModel.Failed:
+                return errorScreen;
+            case HealthScoreViewModel.Ready:
+                return content;
+            default:
+                return loading;
+            }
+        }
+    }
+
+    Component {
+        id: loading
+
+        HealthScoreScreenLoading {
+        }
+    }
+
+    Component {
+        id: errorScreen
+
+        ErrorScreen {
+        }
+    }
+
+    Component {
+        id: content
+
+        HealthScoreScreenContent {
+            model: page.healthScore
+        }
+    }
+}

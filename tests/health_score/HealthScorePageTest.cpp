@@ -1,0 +1,259 @@
+#include "ModuleHarness.h"
+#include "TestEventLoop.h"
+
+#include "kelu_components/common_widgets/ModuleScope.h"
+#include "kelu_components/common_widgets/navigation/Routes.h"
+#include "kelu_components/features/health_score/data/HealthScoreRepository.h"
+#include "kelu_components/features/health_score/domain/HealthScoreController.h"
+#include "kelu_module/ModuleRuntime.h"
+#include "kelu_sandbox/SandboxServer.h"
+
+#include <QColor>
+#include <QDir>
+#include <QQuickItem>
+#include <gtest/gtest.h>
+
+#include <memory>
+
+using kelu::health_score::IHealthScoreRepository;
+using kelu::health_score::UserBodyFlag;
+using kelu::sandbox::SandboxServer;
+using kelu::test::ModuleHarness;
+
+namespace {
+
+constexpr const char* kScorePath = "/api/v1/movement_health/score";
+constexpr const char* kFlagsPath = "/api/v1/body_segments/user_body_flags";
+const QStringList kShortList{"Neck", "Shoulders", "Thoracic Spine"};
+const QStringList kRest{"Lower Back", "Hips", "Knees", "Hamstrings"};
+
+// The module on the in-process sandbox, started on the dashboard.
+class HealthScorePageTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        sandbox = std::make_unique<SandboxServer>(SandboxServer::Options{.apiKey = "score-key"});
+        base = QString::fromStdString(sandbox->start());
+        harness = std::make_unique<ModuleHarness>();
+        const QString launch = QStringLiteral(R"({"startingPage":"movement-health-dashboard",
+            "apiBaseUrl":"%1","apiKey":"score-key","userId":"score-user"})")
+                                   .arg(base);
+        ASSERT_TRUE(harness->launch(launch).ok);
+    }
+    void TearDown() override {
+        harness.reset();
+        kelu::test::processEventsFor(50);
+        sandbox->stop();
+    }
+
+    void openFromTheDashboard() {
+        ASSERT_TRUE(harness->tap("kelu Health Score"));
+        harness->settle(400); // the page stack takes no taps until its push has finished
+        ASSERT_EQ(harness->routeNames(),
+                  (QStringList{"movement-health-dashboard", "health-score"}));
+    }
+    bool shows(const QString& text) { return harness->visibleTexts().contains(text); }
+    QQuickItem* object(const QString& name) { return harness->findObject(name); }
+    QColor colorOf(QQuickItem* item) { return item->property("color").value<QColor>(); }
+
+    std::unique_ptr<SandboxServer> sandbox;
+    std::unique_ptr<ModuleHarness> harness;
+    QString base;
+};
+
+} // namespace
+
+TEST_F(HealthScorePageTest, ShowsTheScoreAndTheFirstThreeFlagsThenAllOfThemAndBack) {
+    openFromTheDashboard();
+    ASSERT_TRUE(harness->waitForText("Thoracic Spine"));
+    EXPECT_TRUE(shows("Health Score"));
+    EXPECT_TRUE(shows("60"));
+    EXPECT_TRUE(shows("/100"));
+    EXPECT_TRUE(shows("Body Segments"));
+    for (const QString& label : kShortList)
+        EXPECT_TRUE(shows(label)) << label.toStdString();
+    for (const QString& label : kRest)
+        EXPECT_FALSE(shows(label)) << label.toStdString();
+    EXPECT_EQ(object("healthScoreRing")->property("progress").toReal(), 0.6);
+
+    // Traffic lights and alternating cards, in the service's order.
+    struct Expected {
+        const char* objectName;
+        QRgb status;
+        bool beige;
+    };
+    for (const Expected& e :
+         {Expected{"bodyFlag_1", 0xFF38BFA7, true}, Expected{"bodyFlag_2", 0xFFF1E643, false},
+          Expected{"bodyFlag_3", 0xFFF05449, true}}) {
+        SCOPED_TRACE(e.objectName);
+        QQuickItem* tile = object(e.objectName);
+        ASSERT_NE(tile, nullptr);
+        auto* square = tile->findChild<QQuickItem*>("bodyFlagStatus");
+        ASSERT_NE(square, nullptr);
+        EXPECT_EQ(colorOf(square).rgba(), e.status);
+        EXPECT_EQ(colorOf(tile), e.beige ? QColor(0xF9, 0xF7, 0xF4) : QColor(Qt::white));
+    }
+
+    ASSERT_TRUE(harness->tap("SEE ALL"));
+    harness->settle(700);
+    for (const QString& label : kShortList + kRest)
+        EXPECT_TRUE(shows(label)) << label.toStdString();
+    EXPECT_TRUE(shows("SEE LESS"));
+    EXPECT_FALSE(shows("Health Score")); // the header makes room
+    EXPECT_EQ(object("healthScoreCard")->width(), 200);
+    EXPECT_EQ(object("healthScoreCard")->height(), 180);
+    EXPECT_EQ(object("healthScoreRing")->width(), 130);
+    EXPECT_EQ(object("healthScoreRing")->property("strokeWidth").toReal(), 24);
+
+    ASSERT_TRUE(harness->tap("SEE LESS"));
+    harness->settle(700);
+    for (const QString& label : kRest)
+        EXPECT_FALSE(shows(label)) << label.toStdString();
+    EXPECT_TRUE(shows("SEE ALL"));
+    EXPECT_TRUE(shows("Health Score"));
+    EXPECT_EQ(object("healthScoreCard")->width(), 275);
+    EXPECT_EQ(object("healthScoreRing")->width(), 180);
+}
+
+TEST_F(HealthScorePageTest, AFailingCallShowsTheErrorScreenWhoseGoBackReturnsToTheDashboard) {
+    for (const char* path : {kScorePath, kFlagsPath}) {
+        SCOPED_TRACE(path);
+        sandbox->setFault(path, SandboxServer::Fault::withStatus(500));
+        openFromTheDashboard();
+        ASSERT_TRUE(harness->waitForText("Something went wrong."));
+        EXPECT_FALSE(shows("Body Segments"));
+        ASSERT_TRUE(harness->tap("GO BACK"));
+        EXPECT_EQ(harness->routeNames(), QStringList{"movement-health-dashboard"});
+        sandbox->clearFaults();
+    }
+    // Reopening asks again.
+    openFromTheDashboard();
+    EXPECT_TRUE(harness->waitForText("Thoracic Spine"));
+}
+
+TEST_F(HealthScorePageTest, ShowsThePlaceholderWhileLoadingAndReleasesTheControllerOnLeaving) {
+    sandbox->setFault(kScorePath, SandboxServer::Fault::delay(800));
+    kelu::ModuleScope::ofEngine(harness->runtime().engine())
+        ->navigator()
+        ->push(kelu::Routes::healthScorePage());
+    harness->settle(200);
+    EXPECT_NE(object("healthScoreLoading"), nullptr);
+    EXPECT_FALSE(shows("Body Segments"));
+    ASSERT_TRUE(harness->waitForText("Body Segments", 5000));
+    EXPECT_EQ(object("healthScoreLoading"), nullptr);
+
+    const auto controller = kelu::health_score::healthScoreControllerProvider.cell();
+    EXPECT_TRUE(harness->container().exists(controller));
+    ASSERT_TRUE(harness->tapObject("customBackButton"));
+    harness->settle(400);
+    EXPECT_EQ(harness->routeNames(), QStringList{"movement-health-dashboard"});
+    EXPECT_FALSE(harness->container().exists(controller));
+}
+
+namespace {
+
+// Answers at once with fixed content, for the cases the sample service does not have.
+class FixedRepository final : public IHealthScoreRepository {
+public:
+    FixedRepository(std::int64_t score, std::vector<UserBodyFlag> flags)
+        : m_score(score)
+        , m_flags(std::move(flags)) {}
+    QCoro::Task<std::int64_t> getUserHealthScore(QString) override { co_return m_score; }
+    QCoro::Task<std::vector<UserBodyFlag>> getUserBodyFlags(QString) override {
+        std::vector<UserBodyFlag> copy = m_flags;
+        co_return copy;
+    }
+
+private:
+    std::int64_t m_score;
+    std::vector<UserBodyFlag> m_flags;
+};
+
+std::vector<UserBodyFlag> flagsWithStatuses(const std::vector<const char*>& statuses) {
+    std::vector<UserBodyFlag> flags;
+    for (const char* status : statuses)
+        flags.push_back(UserBodyFlag({.bodySegmentId = static_cast<std::int64_t>(flags.size()) + 1,
+                                      .status = status,
+                                      .label = "Part " + std::to_string(flags.size() + 1)}));
+    return flags;
+}
+
+struct ContentCase {
+    const char* name;
+    std::int64_t score;
+    std::vector<const char*> statuses;
+    qreal ringProgress;
+    bool seeAll;
+};
+
+class HealthScoreContent : public ::testing::TestWithParam<ContentCase> {};
+
+} // namespace
+
+TEST_P(HealthScoreContent, ShowsTheScoreRingAndEveryListedFlag) {
+    const ContentCase& c = GetParam();
+    ModuleHarness h;
+    h.container().overrideWithValue<std::shared_ptr<IHealthScoreRepository>>(
+        kelu::health_score::healthScoreRepositoryProvider.cell(),
+        std::make_shared<FixedRepository>(c.score, flagsWithStatuses(c.statuses)));
+    ASSERT_TRUE(h.launch(R"({"startingPage":"movement-health-dashboard","userId":"u"})").ok);
+    kelu::ModuleScope::ofEngine(h.runtime().engine())
+        ->navigator()
+        ->push(kelu::Routes::healthScorePage());
+    ASSERT_TRUE(h.waitForText("Body Segments"));
+    h.settle(700);
+    if (qEnvironmentVariableIsSet("HEALTH_SCORE_SHOTS"))
+        h.grab().save(qEnvironmentVariable("HEALTH_SCORE_SHOTS") + "/health_score_" +
+                      QString::fromLatin1(c.name) + ".png");
+    EXPECT_TRUE(h.visibleTexts().contains(QString::number(c.score)));
+    EXPECT_EQ(h.findObject("healthScoreRing")->property("progress").toReal(), c.ringProgress);
+    EXPECT_EQ(h.findObject("healthScoreRing")->property("shownProgress").toReal(), c.ringProgress);
+    EXPECT_EQ(h.findText("SEE ALL") != nullptr, c.seeAll);
+    const std::size_t listed = c.seeAll ? 3 : c.statuses.size();
+    for (std::size_t i = 0; i < c.statuses.size(); ++i) {
+        QQuickItem* tile = h.findObject(QStringLiteral("bodyFlag_%1").arg(i + 1));
+        EXPECT_EQ(tile != nullptr, i < listed) << i;
+        if (!tile)
+            continue;
+        const QColor square =
+            tile->findChild<QQuickItem*>("bodyFlagStatus")->property("color").value<QColor>();
+        const QString status = QString::fromLatin1(c.statuses[i]);
+        const QRgb expected = status == "RED"      ? 0xFFF05449
+                              : status == "GREEN"  ? 0xFF38BFA7
+                              : status == "YELLOW" ? 0xFFF1E643
+                                                   : 0xFF000000;
+        EXPECT_EQ(square.rgba(), expected) << c.statuses[i];
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, HealthScoreContent,
+    ::testing::Values(
+        ContentCase{"FullScoreFourFlags", 100, {"RED", "GREEN", "YELLOW", "red"}, 1.0, false},
+        ContentCase{"ZeroScoreNoFlags", 0, {}, 0.0, false},
+        ContentCase{"FiveFlags", 35, {"GREEN", "Green", "YELLOW", "RED", "RED"}, 0.35, true},
+        ContentCase{"ScoreOverTheTop", 130, {"BLUE"}, 1.0, false}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// Renders the three states to PNG for review by eye (HEALTH_SCORE_SHOTS names the folder; the
+// content cases above save theirs there too):
+// health_score_page_test --gtest_also_run_disabled_tests --gtest_filter=*Pictures*
+TEST_F(HealthScorePageTest, DISABLED_Pictures) {
+    const QString dir = qEnvironmentVariable("HEALTH_SCORE_SHOTS", QDir::tempPath());
+    sandbox->setFault(kScorePath, SandboxServer::Fault::delay(1500).limitedTo(1));
+    openFromTheDashboard();
+    harness->settle(300);
+    harness->grab().save(dir + "/health_score_loading.png");
+    ASSERT_TRUE(harness->waitForText("Thoracic Spine", 5000));
+    harness->settle(800);
+    harness->grab().save(dir + "/health_score_content.png");
+    ASSERT_TRUE(harness->tap("SEE ALL"));
+    harness->settle(800);
+    harness->grab().save(dir + "/health_score_see_all.png");
+    ASSERT_TRUE(harness->tap("Back") || harness->tapObject("customBackButton"));
+
+    sandbox->setFault(kFlagsPath, SandboxServer::Fault::withStatus(500));
+    openFromTheDashboard();
+    ASSERT_TRUE(harness->waitForText("Something went wrong."));
+    harness->settle(300);
+    harness->grab().save(dir + "/health_score_error.png");
+}
