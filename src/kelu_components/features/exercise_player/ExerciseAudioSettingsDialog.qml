@@ -1,0 +1,32 @@
+import QtQuick
+import Kelu.Components
+import Kelu.Features.ExercisePlayer
+
+// The host's audio-settings sheet in a dialog, open while the player says so. Confirm and the
+// dialog's close button both go back to the player, which closes it.
+PlayerDialog {
+    id: root
+
+    required property ExercisePlayerModel player
+
+    objectName: "exerciseAudioSettingsDialog"
+    closeAction: () => root.player.closeAudioSettings()
+
+    Loader {
+        id: sheet
+
+        source: root.player.settingsSheet
+        onLoaded: item.confirm.connect(() => root.player.closeAudioSettings())
+    }
+
+    Connections {
+        function onSettingsOpenChanged() {
+            if (root.player.settingsOpen)
+                root.show();
+            else
+                root.finish();
+        }
+
+        target: root.player
+    }
+}

@@ -1,0 +1,14 @@
+import QtQuick
+import Kelu.Components
+import Kelu.Features.ExercisePlayer
+
+// Opens the audio-cue settings of the player's host.
+RoundedButton {
+    required property ExercisePlayerModel player
+
+    objectName: "exerciseSoundButton"
+    source: player.soundIcon
+    foregroundColor: KeluTheme.iconsColor
+    accessibleName: "Audio settings"
+    onTap: player.tapSound()
+}

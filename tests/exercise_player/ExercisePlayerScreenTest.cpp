@@ -1,0 +1,179 @@
+// The player on screen against the sandbox: real video and real spoken clips, with the module
+// clock driven by hand.
+#include "ModuleHarness.h"
+#include "TestEventLoop.h"
+
+#include "ExercisePlayerModel.h"
+#include "kelu_components/common_widgets/ModuleScope.h"
+#include "kelu_components/common_widgets/navigation/Navigator.h"
+#include "kelu_components/features/exercise_player/domain/AudioSettingsController.h"
+#include "kelu_components/features/exercise_player/domain/PrescriptionAudioSettingsController.h"
+#include "kelu_components/platform/AudioPlaylistPlayer.h"
+#include "kelu_module/ModuleRuntime.h"
+#include "kelu_sandbox/SandboxServer.h"
+
+#include <QQuickItem>
+#include <QSignalSpy>
+#include <gtest/gtest.h>
+
+using kelu::ExercisePlayerModel;
+using kelu::sandbox::SandboxServer;
+using kelu::test::ModuleHarness;
+using kelu::test::processEventsUntil;
+
+namespace {
+
+const QString kPreviewPage =
+    QStringLiteral("qrc:/qt/qml/Kelu/Features/ExercisePlayer/ExercisePlayerPreviewPage.qml");
+
+class ExercisePlayerScreen : public ::testing::Test {
+protected:
+    void SetUp() override {
+        sandbox = std::make_unique<SandboxServer>(SandboxServer::Options{.apiKey = "player-key"});
+        base = QString::fromStdString(sandbox->start());
+        harness = std::make_unique<ModuleHarness>();
+        ASSERT_TRUE(harness
+                        ->launch(QStringLiteral(R"({"apiBaseUrl":"%1","apiKey":"player-key",
+                                   "userId":"player-user"})")
+                                     .arg(base))
+                        .ok);
+    }
+    void TearDown() override {
+        harness.reset();
+        kelu::test::processEventsFor(50);
+        sandbox->stop();
+    }
+
+    void push(const QString& name, const QUrl& page, const QVariantMap& properties = {}) {
+        kelu::PageRoute route;
+        route.name = name;
+        route.page = page;
+        route.properties = properties;
+        kelu::ModuleScope::ofEngine(harness->runtime().engine())->navigator()->push(route);
+    }
+    // The model of the shown page, found through the visual tree (pages belong to the
+    // navigator's view, not to the root's QObject children).
+    static ExercisePlayerModel* modelUnder(QQuickItem* item) {
+        for (QObject* child : item->children())
+            if (auto* m = qobject_cast<ExercisePlayerModel*>(child))
+                return m;
+        for (QQuickItem* child : item->childItems())
+            if (auto* m = modelUnder(child))
+                return m;
+        return nullptr;
+    }
+    ExercisePlayerModel* playerModel() { return modelUnder(harness->window().contentItem()); }
+    bool shot(const QString& path) { return harness->grab().save(path); }
+
+    std::unique_ptr<SandboxServer> sandbox;
+    std::unique_ptr<ModuleHarness> harness;
+    QString base;
+};
+
+TEST_F(ExercisePlayerScreen, PrescriptionPreviewPlaysTheVideoAndTheSpokenCues) {
+    push("exercise-player-preview", QUrl(kPreviewPage), {{"prescribedExerciseId", 1}});
+    // Caught as soon as the fetched exercise builds it, before its video can be ready.
+    ExercisePlayerModel* model = nullptr;
+    ASSERT_TRUE(processEventsUntil([&] { return (model = playerModel()) != nullptr; }, 10000));
+    ASSERT_FALSE(model->videoReady());
+    QSignalSpy started(model->audioPlayer(), &kelu::AudioPlaylistPlayer::clipStarted);
+    const auto startedClip = [&](int index) {
+        for (const auto& args : started)
+            if (args.first().toInt() == index)
+                return true;
+        return false;
+    };
+    ASSERT_TRUE(processEventsUntil([&] { return model->videoReady(); }, 15000));
+    EXPECT_TRUE(harness->findText("0:29"));
+    EXPECT_TRUE(model->running());
+    EXPECT_EQ(model->playlist(), (QStringList{"url:" + base + "/media/squat-name.mp3",
+                                              "url:" + base + "/media/squat-tip.mp3"}));
+    EXPECT_EQ(model->timerColor(), QColor::fromRgba(0xFF38BFA7));
+
+    // The name clip really starts.
+    ASSERT_TRUE(processEventsUntil([&] { return startedClip(0); }, 10000));
+    EXPECT_TRUE(harness->findText("Bodyweight Squat"));
+    harness->settle(600);
+    shot("/tmp/player-prescription-controls.png");
+
+    // At half-way the clip is appended and jumped to.
+    started.clear();
+    harness->advance(14000);
+    EXPECT_TRUE(harness->findText("0:15"));
+    EXPECT_EQ(model->playlist().size(), 3);
+    ASSERT_TRUE(processEventsUntil([&] { return startedClip(2); }, 10000));
+
+    // The cue texts replace the timer and the controls; the timer stands still.
+    harness->settle(300);
+    ASSERT_TRUE(harness->tapObject("exerciseCueListButton"));
+    harness->settle(700);
+    EXPECT_TRUE(model->showCues());
+    EXPECT_TRUE(harness->findText("Sit back into your hips"));
+    EXPECT_LT(harness->findObject("exerciseTimerBox")->height(), 1.0);
+    shot("/tmp/player-prescription-cues.png");
+    ASSERT_TRUE(harness->tapObject("exerciseCueListButton"));
+    harness->settle(700);
+
+    // The sheet: stops the exercise; turning timing cues off and confirming rebuilds the
+    // playlist and starts again.
+    ASSERT_TRUE(harness->tapObject("exerciseSoundButton"));
+    harness->settle(500);
+    EXPECT_FALSE(model->running());
+    EXPECT_TRUE(harness->findText("Audio Settings"));
+    EXPECT_TRUE(
+        harness->findText("Select the types of audio you'd like to hear during each exercise."));
+    EXPECT_TRUE(harness->findText("Guidance on setting up each exercise "));
+    EXPECT_TRUE(harness->findText("CONFIRM"));
+    shot("/tmp/player-prescription-settings.png");
+    ASSERT_TRUE(harness->tapObject("timingCuesRow"));
+    EXPECT_FALSE(harness->container()
+                     .read(kelu::prescriptionAudioSettingsControllerProvider.cell())
+                     .timingCues);
+    EXPECT_TRUE(harness->container().read(kelu::audioSettingsControllerProvider.cell()).timingCues);
+    ASSERT_TRUE(harness->tap("CONFIRM"));
+    harness->settle(500);
+    EXPECT_FALSE(model->settingsOpen());
+    EXPECT_FALSE(harness->findText("Audio Settings"));
+    EXPECT_TRUE(model->running());
+    EXPECT_EQ(model->playlist().size(), 2);
+    harness->advance(20000);
+    EXPECT_EQ(model->playlist().size(), 2); // no countdown clip any more
+}
+
+TEST_F(ExercisePlayerScreen, WorkoutLayoutWithItsOwnSheet) {
+    push("workout-exercise",
+         QUrl::fromLocalFile(QStringLiteral(KELU_TEST_DIR) + "/WorkoutExerciseFixture.qml"),
+         {{"base", base}});
+    harness->settle();
+    ExercisePlayerModel* model = playerModel();
+    ASSERT_TRUE(model);
+    EXPECT_TRUE(model->running()); // the workout timer runs before the video is ready
+    EXPECT_TRUE(harness->findText("0:30"));
+    ASSERT_TRUE(processEventsUntil([&] { return model->videoReady(); }, 15000));
+    EXPECT_EQ(model->timerColor(), QColor::fromRgba(0xFFDAAC57));
+    harness->settle(300);
+    shot("/tmp/player-workout-controls.png");
+
+    ASSERT_TRUE(harness->tapObject("exerciseCueListButton"));
+    harness->settle(700);
+    shot("/tmp/player-workout-cues.png");
+
+    // Opening the sheet while the cues are shown touches nothing.
+    const bool running = model->running();
+    ASSERT_TRUE(harness->tapObject("exerciseSoundButton"));
+    harness->settle(500);
+    EXPECT_EQ(model->running(), running);
+    EXPECT_TRUE(harness->findText(
+        "Select the types of audio you\u2019d like to hear during each exercise."));
+    EXPECT_TRUE(harness->findText("Confirm"));
+    shot("/tmp/player-workout-settings.png");
+    // The dialog's close button closes it too, keeping the changes.
+    ASSERT_TRUE(harness->tapObject("formTipsRow"));
+    ASSERT_TRUE(harness->tapObject("keluDialogClose"));
+    harness->settle(500);
+    EXPECT_FALSE(model->settingsOpen());
+    EXPECT_FALSE(harness->container().read(kelu::audioSettingsControllerProvider.cell()).formTips);
+    EXPECT_EQ(model->running(), running);
+}
+
+} // namespace
