@@ -1,4 +1,3 @@
-#include "ReadyServer.h"
 #include "RecordingServer.h"
 #include "RunTask.h"
 
@@ -24,13 +23,18 @@ inline void PrintTo(const QString& text, std::ostream* os) {
 
 namespace {
 
+// The server's base URL; it is accepting requests when start() returns.
+QString started(RecordingServer& server) {
+    return QString::fromStdString(server.start());
+}
+
 const QString kKey = QStringLiteral("key-5678");
 constexpr const char* kScorePath = "/api/v1/movement_health/score";
 constexpr const char* kFlagsPath = "/api/v1/body_segments/user_body_flags";
 
 class HealthScoreRepositoryTest : public ::testing::Test {
 protected:
-    void SetUp() override { base = kelu::test::startReady(server); }
+    void SetUp() override { base = started(server); }
 
     HealthScoreRepository repositoryAt(const QString& address) {
         return repositoryAt(address, network);
@@ -113,7 +117,7 @@ TEST_F(HealthScoreRepositoryTest, ReadsTheScoreWithAMissingOneCountingAsZero) {
         RecordingServer one;
         QNetworkAccessManager caseNetwork; // goes before its server
         one.reply("GET", kScorePath, 200, body);
-        auto repository = repositoryAt(kelu::test::startReady(one), caseNetwork);
+        auto repository = repositoryAt(started(one), caseNetwork);
         EXPECT_EQ(run(repository.getUserHealthScore("u1")).value, score);
     }
 }
@@ -181,7 +185,7 @@ TEST_F(HealthScoreRepositoryTest, EveryFailureIsAnExceptionCarryingTheTextOfWhat
         RecordingServer one;
         QNetworkAccessManager caseNetwork; // goes before its server
         one.reply("GET", c.path, c.status, c.body);
-        auto repository = repositoryAt(kelu::test::startReady(one), caseNetwork);
+        auto repository = repositoryAt(started(one), caseNetwork);
         const QString message = std::string(c.path) == kScorePath
                                     ? exceptionMessage(run(repository.getUserHealthScore("u1")))
                                     : exceptionMessage(run(repository.getUserBodyFlags("u1")));
@@ -195,7 +199,7 @@ TEST_F(HealthScoreRepositoryTest, UnreadableBodiesAndTransportFailuresAreExcepti
     EXPECT_TRUE(unreadable.startsWith("[json.exception.parse_error")) << unreadable.toStdString();
 
     RecordingServer gone;
-    const QString goneBase = kelu::test::startReady(gone);
+    const QString goneBase = started(gone);
     gone.stop();
     const QString noConnection =
         exceptionMessage(run(repositoryAt(goneBase).getUserBodyFlags("u1")));
