@@ -1,5 +1,6 @@
 import QtQuick
 import QtQuick.Controls.Basic
+import QtQuick.Templates as T
 import Kelu.Components
 
 // A modal dialog: the child on a white rounded card with a close button on its top right
@@ -36,17 +37,23 @@ Popup {
             finish(false);
     }
 
-    parent: Overlay.overlay
-    anchors.centerIn: parent
-    width: parent ? Math.min(parent.width - 80, 560) : 310
-    modal: true
+    // Drawn over the whole window, but only while the item it was declared in is shown: a page
+    // pushed over it hides it (without closing it) until that page is popped.
+    readonly property bool hostShown: parent ? parent.visible : true
+
+    anchors.centerIn: T.Overlay.overlay
+    width: T.Overlay.overlay ? Math.min(T.Overlay.overlay.width - 80, 560) : 310
+    modal: hostShown
+    dim: hostShown
+    opacity: hostShown ? 1 : 0
+    enabled: hostShown
     focus: true
     closePolicy: Popup.NoAutoClose
     padding: 0
     topPadding: closeButtonSize / 2
     onClosed: root.finished(root.result)
 
-    Overlay.modal: Rectangle {
+    T.Overlay.modal: Rectangle {
         color: "#8A000000"
     }
 

@@ -31,6 +31,7 @@ Item {
 
     implicitWidth: 320
     implicitHeight: column.implicitHeight
+    Component.onCompleted: collect()
 
     KeluExpansionPanelListController {
         id: rules
@@ -45,6 +46,7 @@ Item {
 
         width: parent.width
         spacing: 0
-        onChildrenChanged: root.collect()
+        // Later, so a Repeater has put its panels in their places first.
+        onChildrenChanged: Qt.callLater(root.collect)
     }
 }
