@@ -1,0 +1,6 @@
+import QtQuick
+import Kelu.Components
+
+// The shared error screen.
+ErrorScreen {
+}

@@ -1,0 +1,162 @@
+import QtQuick
+import QtQuick.Layouts
+import Kelu.Components
+
+// The radio panel list (one open, one closed, one that the user cannot toggle) and the
+// accordion tile list (one open, one closed, one disabled).
+KeluScaffold {
+    backgroundColor: KeluTheme.assessmentsLight
+    heightTop: 844
+    contentTopPadding: 60
+
+    Flickable {
+        anchors.fill: parent
+        contentHeight: column.height + 40
+        clip: true
+
+        ColumnLayout {
+            id: column
+
+            x: 16
+            width: parent.width - 32
+            spacing: 12
+
+            Text {
+                text: "KeluExpansionPanelList"
+                font: KeluTheme.headlineSmall
+                color: KeluTheme.keluNavy
+            }
+
+            KeluExpansionPanelList {
+                id: panels
+
+                Layout.fillWidth: true
+                iconColor: KeluTheme.assessments
+
+                Repeater {
+                    model: [{
+                            "id": 11,
+                            "description": "Knees stay behind the toes"
+                        }, {
+                            "id": 12,
+                            "description": "Knees pass the toes"
+                        }]
+
+                    KeluExpansionPanelRadio {
+                        id: panel
+
+                        required property var modelData
+
+                        value: modelData.id
+                        canTapOnHeader: true
+                        backgroundColor: KeluTheme.assessmentsLight
+                        headerBuilder: Component {
+                            Text {
+                                text: panel.modelData.description
+                                font: KeluTheme.titleMedium
+                                color: panel.isExpanded ? KeluTheme.keluNavy : KeluTheme.titleMediumColor
+                            }
+                        }
+                        body: Component {
+                            Rectangle {
+                                height: 120
+                                color: "white"
+
+                                Image {
+                                    anchors.centerIn: parent
+                                    height: 100
+                                    width: 160
+                                    source: "qrc:/kelu/assets/assessments_thumbnail.png"
+                                    fillMode: Image.PreserveAspectFit
+                                }
+                            }
+                        }
+                    }
+                }
+
+                KeluExpansionPanelRadio {
+                    value: 13
+                    canTapOnHeader: false
+                    headerBuilder: Component {
+                        Text {
+                            text: "Header not tappable"
+                            font: KeluTheme.titleMedium
+                        }
+                    }
+                }
+            }
+
+            Text {
+                Layout.topMargin: 12
+                text: "ExpandedTileList"
+                font: KeluTheme.headlineSmall
+                color: KeluTheme.keluNavy
+            }
+
+            ExpandedTileList {
+                id: tiles
+
+                readonly property var questions: ["How long do you have?", "Which equipment?", "Body area (disabled)"]
+
+                Layout.fillWidth: true
+                shrinkWrap: true
+                itemCount: questions.length
+                spacing: 10
+                itemBuilder: Component {
+                    ExpandedTile {
+                        id: tile
+
+                        enabled: index !== 2
+                        opacity: enabled ? 1 : 0.6
+                        title: Text {
+                            text: tiles.questions[tile.index]
+                            font: KeluTheme.titleLarge
+                            color: KeluTheme.keluNavy
+                        }
+                        trailing: IconStatus {
+                            size: 25
+                            visible: tile.index === 0
+                        }
+                        content: Column {
+                            spacing: 8
+
+                            Rectangle {
+                                width: parent.width
+                                height: 1
+                                color: "#E0E0E0"
+                            }
+
+                            Text {
+                                text: "Pick one:"
+                                font: KeluTheme.bodyMedium
+                            }
+
+                            Flow {
+                                width: parent.width
+                                spacing: 8
+
+                                Repeater {
+                                    model: ["15 min", "30 min", "45 min"]
+
+                                    CustomRectableButton {
+                                        required property string modelData
+                                        required property int index
+
+                                        buttonSize: Qt.size(75, 75)
+                                        text: modelData
+                                        selected: index === 0
+                                    }
+                                }
+                            }
+                        }
+                    }
+                }
+            }
+        }
+    }
+
+    Component.onCompleted: Qt.callLater(() => {
+            panels.controller.press(0);
+            tiles.state.tap(0);
+        })
+}

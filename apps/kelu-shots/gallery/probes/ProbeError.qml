@@ -1,0 +1,6 @@
+import QtQuick
+import Kelu.Components
+
+// Test page: the error screen.
+ErrorScreen {
+}
