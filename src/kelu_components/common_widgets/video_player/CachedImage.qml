@@ -1,0 +1,72 @@
+import QtQuick
+import QtQuick.Controls.Basic
+import Kelu.Components
+
+// A network picture through the media cache, in a box of width x height filled by `fit`
+// (an Image fill mode; PreserveAspectCrop is "cover"). EmptyImage for an empty URL, a spinner
+// while it loads, an error mark when it cannot be loaded.
+Item {
+    id: root
+
+    property string imageUrl
+    property int fit: Image.PreserveAspectFit
+    readonly property bool loading: model.status === CachedImageModel.Loading || picture.status === Image.Loading
+    readonly property bool failed: model.status === CachedImageModel.Error || picture.status === Image.Error
+
+    objectName: "cachedImage"
+    implicitWidth: 82
+    implicitHeight: 82
+    clip: true
+
+    CachedImageModel {
+        id: model
+
+        url: root.imageUrl
+    }
+
+    EmptyImage {
+        anchors.fill: parent
+        visible: model.status === CachedImageModel.Empty
+    }
+
+    Image {
+        id: picture
+
+        objectName: "cachedImagePicture"
+        anchors.fill: parent
+        source: model.status === CachedImageModel.Ready ? model.source : ""
+        fillMode: root.fit
+        asynchronous: true
+        smooth: true
+        visible: status === Image.Ready
+    }
+
+    BusyIndicator {
+        objectName: "cachedImageProgress"
+        anchors.centerIn: parent
+        width: Math.min(40, root.width, root.height)
+        height: width
+        running: root.loading
+        visible: root.loading
+    }
+
+    Rectangle {
+        objectName: "cachedImageError"
+        anchors.centerIn: parent
+        width: Math.min(28, root.width, root.height)
+        height: width
+        radius: width / 2
+        visible: root.failed
+        color: "transparent"
+        border.color: "#B00020"
+        border.width: Math.max(1, width / 12)
+
+        Text {
+            anchors.centerIn: parent
+            text: "!"
+            color: "#B00020"
+            font.bold: true
+            font.pixelSize: parent.width * 0.65
+        }
+    }
+}

@@ -1,0 +1,234 @@
+#include "CachedMediaFixture.h"
+#include "TestEventLoop.h"
+#include "kelu_api/Exception.h"
+#include "kelu_components/platform/DesktopPlatformServices.h"
+#include "kelu_components/platform/MediaCache.h"
+#include "kelu_components/platform/VideoController.h"
+#include "kelu_components/services/CachedFileProvider.h"
+#include "kelu_components/services/CachedVideoPlayerService.h"
+#include "kelu_components/services/ModuleContext.h"
+#include "kelu_components/services/VideoPlayerNotifier.h"
+#include "kelu_components/services/VideoPlayerRepositoryProvider.h"
+#include "kelu_module/ModuleRuntime.h"
+
+#include <QMediaPlayer>
+
+namespace kelu::test {
+namespace {
+
+using Preview = state::AsyncValue<std::shared_ptr<VideoController>>;
+using Lookup = state::AsyncValue<std::optional<MediaCacheEntry>>;
+
+class CachedMediaCells : public CachedMediaTest {
+protected:
+    state::Container& container() { return harness->container(); }
+
+    // Watches the preview of `url` until it settles; the subscription keeps it alive.
+    const Preview& watchPreview(const QString& url, state::Subscription& keep) {
+        keep = container().listenAny(videoPlayerNotifierProvider(url), [] {});
+        const Preview& value = container().read(videoPlayerNotifierProvider(url));
+        EXPECT_TRUE(processEventsUntil([&] { return !value.isLoading(); }, 15000));
+        return value;
+    }
+};
+
+QMediaPlayer::PlaybackState playbackOf(VideoController& controller) {
+    auto* player = controller.findChild<QMediaPlayer*>();
+    return player ? player->playbackState() : QMediaPlayer::StoppedState;
+}
+
+TEST_F(CachedMediaCells, FirstPreviewStreamsAndFillsTheCacheTheNextPlaysTheLocalFile) {
+    const QString url = mediaUrl("squat.mp4");
+    std::shared_ptr<VideoController> first;
+    {
+        state::Subscription keep;
+        const Preview& value = watchPreview(url, keep);
+        ASSERT_TRUE(value.hasData());
+        first = *value.valueOrNull();
+        EXPECT_EQ(first->source(), QUrl(url)); // from the network at once
+        EXPECT_TRUE(first->isInitialized());
+        EXPECT_TRUE(first->isLooping());
+        EXPECT_TRUE(first->isPlaying());
+        EXPECT_EQ(first->volume(), 0.0);
+        EXPECT_EQ(first->options(),
+                  (VideoPlayerOptions{.mixWithOthers = true, .allowBackgroundPlayback = false}));
+        ASSERT_TRUE(waitForCacheEntry(url)); // filled in the background meanwhile
+    }
+    // The last watcher went: the cell and its controller are gone.
+    EXPECT_FALSE(container().exists(videoPlayerNotifierProvider(url)));
+    EXPECT_TRUE(first->isDisposed());
+
+    state::Subscription keep;
+    const Preview& again = watchPreview(url, keep);
+    ASSERT_TRUE(again.hasData());
+    const auto& second = *again.valueOrNull();
+    EXPECT_NE(second, first);
+    EXPECT_TRUE(second->source().isLocalFile());
+    EXPECT_EQ(second->source().toLocalFile(), cache().lookup(QUrl(url))->localPath);
+    EXPECT_TRUE(second->isInitialized());
+}
+
+TEST_F(CachedMediaCells, PreviewsOfOneUrlShareOneController) {
+    const QString url = mediaUrl("glute-bridge.mp4");
+    state::Subscription a;
+    state::Subscription b;
+    const auto controller = *watchPreview(url, a).valueOrNull();
+    ASSERT_TRUE(controller);
+    EXPECT_EQ(*watchPreview(url, b).valueOrNull(), controller);
+    // Another URL has its own.
+    state::Subscription other;
+    EXPECT_NE(*watchPreview(mediaUrl("cat-cow.mp4"), other).valueOrNull(), controller);
+
+    a.reset();
+    EXPECT_FALSE(controller->isDisposed());
+    EXPECT_TRUE(controller->isPlaying());
+    b.reset();
+    EXPECT_TRUE(controller->isDisposed());
+}
+
+TEST_F(CachedMediaCells, APreviewThatCannotOpenIsAnError) {
+    state::Subscription keep;
+    const Preview& value = watchPreview(mediaUrl("no-such-video.mp4"), keep);
+    EXPECT_TRUE(value.hasError());
+}
+
+// Hands out the real service's controllers and remembers them.
+class RecordingVideoService final : public VideoPlayerService {
+public:
+    explicit RecordingVideoService(std::shared_ptr<VideoPlayerService> real)
+        : m_real(std::move(real)) {}
+    QCoro::Task<std::shared_ptr<VideoController>> getControllerForVideo(QString url) override {
+        auto controller = co_await m_real->getControllerForVideo(std::move(url));
+        handedOut.push_back(controller);
+        co_return controller;
+    }
+    std::vector<std::weak_ptr<VideoController>> handedOut;
+
+private:
+    std::shared_ptr<VideoPlayerService> m_real;
+};
+
+TEST_F(CachedMediaCells, DiscardingAPreviewWhileItOpensDisposesItsController) {
+    auto& context = harness->context();
+    auto recording =
+        std::make_shared<RecordingVideoService>(std::make_shared<CachedVideoPlayerService>(
+            context.mediaCache(), VideoPlayerOptions{}, &context.platform()));
+    container().overrideWithValue(videoPlayerRepositoryProvider.cell(),
+                                  std::shared_ptr<VideoPlayerService>(recording));
+    const QString url = mediaUrl("forearm-plank.mp4");
+    {
+        auto keep = container().listenAny(videoPlayerNotifierProvider(url), [] {});
+        ASSERT_EQ(recording->handedOut.size(), 1u);
+        ASSERT_FALSE(recording->handedOut[0].expired());
+        EXPECT_FALSE(recording->handedOut[0].lock()->isInitialized()); // still opening
+    }
+    EXPECT_FALSE(container().exists(videoPlayerNotifierProvider(url)));
+    // Disposed at once, and let go of once the interrupted opening has unwound.
+    if (const auto left = recording->handedOut[0].lock()) {
+        EXPECT_TRUE(left->isDisposed());
+    }
+    EXPECT_TRUE(processEventsUntil([&] { return recording->handedOut[0].expired(); }));
+    EXPECT_FALSE(container().exists(videoPlayerNotifierProvider(url)));
+}
+
+TEST_F(CachedMediaCells, ServiceFailuresAreFailedToLoadVideo) {
+    auto service = container().read(videoPlayerRepositoryProvider.cell());
+    for (const QString& url : {QString(), QStringLiteral("relative/clip.mp4")}) {
+        SCOPED_TRACE(url.toStdString());
+        bool done = false;
+        QString message;
+        auto run = [](std::shared_ptr<VideoPlayerService> s, QString u, bool* d,
+                      QString* m) -> QCoro::Task<> {
+            try {
+                auto controller = co_await s->getControllerForVideo(u);
+                *m = QStringLiteral("no failure");
+            } catch (const Exception& e) {
+                *m = e.message();
+            }
+            *d = true;
+        };
+        run(service, url, &done, &message);
+        ASSERT_TRUE(processEventsUntil([&] { return done; }));
+        EXPECT_EQ(message, QStringLiteral("Failed to load video"));
+    }
+}
+
+TEST_F(CachedMediaCells, PreviewsPauseInTheBackgroundAndGoOnWhenBack) {
+    state::Subscription keep;
+    const auto controller = *watchPreview(mediaUrl("squat.mp4"), keep).valueOrNull();
+    ASSERT_TRUE(controller);
+    ASSERT_TRUE(
+        processEventsUntil([&] { return playbackOf(*controller) == QMediaPlayer::PlayingState; }));
+
+    harness->runtime().platform().simulatePaused();
+    EXPECT_TRUE(
+        processEventsUntil([&] { return playbackOf(*controller) == QMediaPlayer::PausedState; }));
+    const qint64 at = controller->position();
+    processEventsFor(400);
+    EXPECT_NEAR(controller->position(), at, 50);
+
+    harness->runtime().platform().simulateResumed();
+    EXPECT_TRUE(
+        processEventsUntil([&] { return playbackOf(*controller) == QMediaPlayer::PlayingState; }));
+}
+
+TEST_F(CachedMediaCells, CachedFileGivesNothingAtFirstAndTheEntryOnceTheCellCameBack) {
+    const QString url = mediaUrl("squat.png");
+    {
+        auto keep = container().listenAny(cachedFileProvider(url), [] {});
+        const Lookup& value = container().read(cachedFileProvider(url));
+        ASSERT_TRUE(processEventsUntil([&] { return value.hasData(); }));
+        EXPECT_FALSE(value.valueOrNull()->has_value()); // plays from the network this time
+        ASSERT_TRUE(waitForCacheEntry(url));
+        // The download does not change the value already given.
+        EXPECT_FALSE(value.valueOrNull()->has_value());
+    }
+    EXPECT_FALSE(container().exists(cachedFileProvider(url)));
+
+    auto keep = container().listenAny(cachedFileProvider(url), [] {});
+    const Lookup& value = container().read(cachedFileProvider(url));
+    ASSERT_TRUE(processEventsUntil([&] { return value.hasData(); }));
+    ASSERT_TRUE(value.valueOrNull()->has_value());
+    EXPECT_EQ(value.valueOrNull()->value().url, QUrl(url));
+    EXPECT_TRUE(QFile::exists(value.valueOrNull()->value().localPath));
+}
+
+TEST_F(CachedMediaCells, AFailedBackgroundDownloadIsSilentAndTheNextLookupMissesAgain) {
+    const QString url = mediaUrl("missing.png");
+    for (int showing = 0; showing < 2; ++showing) {
+        auto keep = container().listenAny(cachedFileProvider(url), [] {});
+        const Lookup& value = container().read(cachedFileProvider(url));
+        ASSERT_TRUE(processEventsUntil([&] { return value.hasData(); }));
+        EXPECT_FALSE(value.valueOrNull()->has_value());
+        EXPECT_TRUE(processEventsUntil([&] { return cache().inFlightCount() == 0; }));
+    }
+    EXPECT_FALSE(cache().lookup(QUrl(url)));
+}
+
+// A module instance whose cache folder cannot be made: the lookup cell is an error.
+TEST(CachedFileWithoutACache, IsAnError) {
+    QTemporaryDir dir;
+    QFile blocker(dir.filePath("file"));
+    ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
+    blocker.close();
+    InProcessMessenger messenger;
+    DesktopPlatformServices platform;
+    ModuleContext context(messenger.moduleEnd(), platform,
+                          ModuleContextOptions{.channelName = "x.test_kelu_module/result",
+                                               .cacheDirectory = dir.filePath("file/cache")});
+    auto keep =
+        context.container().listenAny(cachedFileProvider(QStringLiteral("http://x/a.mp4")), [] {});
+    const Lookup& value =
+        context.container().read(cachedFileProvider(QStringLiteral("http://x/a.mp4")));
+    ASSERT_TRUE(processEventsUntil([&] { return !value.isLoading(); }));
+    EXPECT_TRUE(value.hasError());
+    auto preview = context.container().listenAny(
+        videoPlayerNotifierProvider(QStringLiteral("http://x/a.mp4")), [] {});
+    const Preview& video =
+        context.container().read(videoPlayerNotifierProvider(QStringLiteral("http://x/a.mp4")));
+    ASSERT_TRUE(processEventsUntil([&] { return !video.isLoading(); }));
+    EXPECT_TRUE(video.hasError());
+}
+
+} // namespace
+} // namespace kelu::test
