@@ -6,6 +6,7 @@
 #include <nlohmann/json.hpp>
 
 #include <exception>
+#include <functional>
 #include <type_traits>
 #include <utility>
 
@@ -15,7 +16,8 @@ namespace kelu {
 // invalid response when it does not convert to the expected record.
 class ApiResult {
 public:
-    ApiResult(nlohmann::json result, QString label, QString bodyText);
+    // `quotedBody` gives the body text as a failure may show it; it is only called on failure.
+    ApiResult(nlohmann::json result, QString label, std::function<QString()> quotedBody);
 
     const nlohmann::json& json() const { return m_result; }
 
@@ -48,7 +50,7 @@ public:
 private:
     nlohmann::json m_result;
     QString m_label;
-    QString m_bodyText;
+    std::function<QString()> m_quotedBody;
 };
 
 } // namespace kelu

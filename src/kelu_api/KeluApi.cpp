@@ -134,14 +134,16 @@ ApiResult KeluApi::readResult(const HttpResponse& response, const QString& label
     if (response.status != 200)
         throw statusError(response, label, apiKey);
     const QString text = response.text();
-    const QString quoted = ApiKeyPolicy::redact(text, apiKey);
-    nlohmann::json json = nlohmann::json::parse(text.toStdString(), nullptr, false);
+    // The body is masked only when a failure text shows it: most answers succeed.
+    auto quoted = [text, apiKey] { return ApiKeyPolicy::redact(text, apiKey); };
+    const QByteArray utf8 = text.toUtf8();
+    nlohmann::json json = nlohmann::json::parse(utf8.begin(), utf8.end(), nullptr, false);
     if (!json.is_object())
-        throw ApiResult::invalidResponse(label, quoted);
+        throw ApiResult::invalidResponse(label, quoted());
     const auto result = json.find("result");
     if (result == json.end())
-        throw ApiResult::invalidResponse(label, quoted);
-    return ApiResult(std::move(*result), label, quoted);
+        throw ApiResult::invalidResponse(label, quoted());
+    return ApiResult(std::move(*result), label, std::move(quoted));
 }
 
 ApiClientError KeluApi::statusError(const HttpResponse& response, const QString& label,
