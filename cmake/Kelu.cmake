@@ -30,6 +30,11 @@ function(kelu_add_qml_module target)
         file(GLOB_RECURSE sources CONFIGURE_DEPENDS *.cpp *.h)
     endif()
     string(REPLACE "." "/" uri_path ${ARG_URI})
+    # Type information for qmllint: Qt Quick's value types, and the shared components.
+    set(deps "")
+    if(NOT ARG_URI STREQUAL "Kelu.Components")
+        set(deps Kelu.Components)
+    endif()
     qt_add_library(${target} STATIC)
     qt_add_qml_module(${target}
         URI ${ARG_URI}
@@ -39,6 +44,7 @@ function(kelu_add_qml_module target)
         QML_FILES ${qml_files}
         SOURCES ${sources}
         RESOURCES ${ARG_RESOURCES}
+        DEPENDENCIES QtQuick ${deps}
     )
     target_include_directories(${target} PUBLIC $<BUILD_INTERFACE:${KELU_SRC_DIR}>
                                                 $<BUILD_INTERFACE:${CMAKE_CURRENT_SOURCE_DIR}>)
