@@ -186,7 +186,9 @@ QCoro::Task<QString> MediaCache::download(QUrl url) {
     if (!flight)
         flight = startDownload(url);
     // Only the shared flight is used after the wait: the cache may be gone by then.
-    co_await FlightAwaiter{flight};
+    // Named: GCC 12 destroys a braced temporary awaiter twice.
+    FlightAwaiter awaiter{flight};
+    co_await awaiter;
     if (!flight->error.isEmpty())
         throw MediaCacheError(flight->error.toStdString());
     // A copy: QCoro moves from a non-const lvalue given to co_return, and other callers

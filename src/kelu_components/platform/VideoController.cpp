@@ -83,7 +83,9 @@ QCoro::Task<void> VideoController::initialize() {
             m_player->setSource(m_source);
     }
     // Only the waiter is used after the wait: the controller may be gone by then.
-    co_await WaiterAwaiter{waiter};
+    // Named: GCC 12 destroys a braced temporary awaiter twice.
+    WaiterAwaiter awaiter{waiter};
+    co_await awaiter;
     if (!waiter->ok)
         throw VideoControllerError("video cannot be opened");
 }

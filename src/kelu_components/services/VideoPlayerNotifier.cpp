@@ -62,8 +62,10 @@ QCoro::Task<std::shared_ptr<VideoController>> VideoPlayerNotifier::build() {
     if (!opened) {
         controller->dispose();
         // Finish only once the cell is gone, so the failure is not published into it.
-        if (*gone)
-            co_await NextTurn{};
+        if (*gone) {
+            NextTurn turn; // named: GCC 12 destroys a braced temporary awaiter twice
+            co_await turn;
+        }
         throw Exception(QStringLiteral("Failed to load video"));
     }
     controller->setLooping(true);

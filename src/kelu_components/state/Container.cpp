@@ -103,10 +103,11 @@ void Container::runDispose(Node* node) {
 }
 
 bool Container::recompute(Node* node) {
+    // Superseded before the clean-up runs, so nothing the clean-up finishes publishes here.
+    ++*node->generation;
     runDispose(node);
     std::vector<Node*> formerSources;
     detachSources(node, formerSources);
-    ++*node->generation;
     node->depth = 0;
     node->computing = true;
     bool notify = false;
@@ -207,6 +208,7 @@ void Container::maybeDispose(Node* node) {
 }
 
 void Container::dispose(Node* node) {
+    ++*node->generation;
     std::vector<Node*> formerSources;
     detachSources(node, formerSources);
     runDispose(node);
@@ -232,6 +234,7 @@ void Container::invalidateNode(Node* node) {
         return;
     }
     // Watched: a fresh instance (holder cells get a new object) recomputed at once.
+    ++*node->generation;
     runDispose(node);
     auto fresh = node->definition->createBehavior(node->arg);
     fresh->attach(this, node);
