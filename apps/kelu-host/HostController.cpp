@@ -43,6 +43,9 @@ QVariantList HostController::presets() const {
         {"Prescriptions", "prescriptions", 0}, {"Session builder", "workout", 0},
         {"Your sessions", "minis", 0},         {"Relief flow", "relief", 1},
     };
+    // One exercise with its timer and spoken cues, on its own.
+    static const char* kPlayerPreview =
+        "qrc:/qt/qml/Kelu/Features/ExercisePlayer/ExercisePlayerPreviewPage.qml";
     QVariantList list;
     for (const auto& p : table)
         list << QVariantMap{
@@ -50,6 +53,11 @@ QVariantList HostController::presets() const {
             // The key stays a placeholder on screen; it is filled in when the module opens.
             {"json", launchJson(QStringLiteral("${API_BASE_URL}"), QStringLiteral("${API_KEY}"),
                                 QString::fromLatin1(p.page), p.id)}};
+    list << QVariantMap{
+        {"title", QStringLiteral("Player preview")},
+        {"json", launchJson(QStringLiteral("${API_BASE_URL}"), QStringLiteral("${API_KEY}"),
+                            QStringLiteral("directory"))},
+        {"page", QString::fromLatin1(kPlayerPreview)}};
     return list;
 }
 
@@ -58,11 +66,23 @@ QString HostController::expand(QString json) const {
         .replace(QStringLiteral("${API_KEY}"), m_apiKey);
 }
 
-void HostController::openModule(const QString& json) {
+void HostController::openModule(const QString& json, const QString& page) {
     auto* window = qobject_cast<QQuickWindow*>(parent());
     m_module.open(window);
-    m_module.sendLaunchMessage(expand(json), [this](const kelu::KeluReply& reply) {
+    m_module.sendLaunchMessage(expand(json), [this, page](const kelu::KeluReply& reply) {
         m_lastError = reply.ok ? QString() : reply.errorMessage;
         emit lastErrorChanged();
+        if (reply.ok && !page.isEmpty())
+            showPage(QUrl(page));
     });
+}
+
+void HostController::showPage(const QUrl& page) {
+    // Through the shell's navigator, reached by the meta-object system like any QML property.
+    QObject* root = m_module.rootItem();
+    QObject* shell = root ? root->property("shell").value<QObject*>() : nullptr;
+    QObject* navigator = shell ? shell->property("navigator").value<QObject*>() : nullptr;
+    if (navigator)
+        QMetaObject::invokeMethod(navigator, "pushPage", Q_ARG(QUrl, page),
+                                  Q_ARG(QVariantMap, QVariantMap()));
 }

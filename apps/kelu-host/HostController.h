@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QObject>
+#include <QUrl>
 #include <QVariantList>
 
 namespace kelu {
@@ -29,14 +30,17 @@ public:
     // Replaces ${API_BASE_URL} and ${API_KEY} in a launch text.
     QString expand(QString json) const;
 
-    // Opens the module over the host window and sends `json` as the launch message.
-    Q_INVOKABLE void openModule(const QString& json);
+    // Opens the module over the host window and sends `json` as the launch message; with a
+    // page URL, that page is then shown over the start page (previews of single parts).
+    Q_INVOKABLE void openModule(const QString& json, const QString& page = {});
 
 signals:
     void lastReportChanged();
     void lastErrorChanged();
 
 private:
+    void showPage(const QUrl& page);
+
     kelu::KeluModule& m_module;
     QString m_apiBaseUrl;
     QString m_apiKey;

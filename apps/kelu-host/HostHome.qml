@@ -7,6 +7,8 @@ Rectangle {
     id: home
 
     required property var host
+    // A page shown over the start page, for previews of one part.
+    property string page
 
     color: "#EEF1F6"
 
@@ -38,7 +40,10 @@ Rectangle {
                     required property var modelData
 
                     text: modelData.title
-                    onClicked: launchText.text = modelData.json
+                    onClicked: {
+                        launchText.text = modelData.json;
+                        home.page = modelData.page || "";
+                    }
                 }
             }
         }
@@ -61,7 +66,7 @@ Rectangle {
         Button {
             Layout.fillWidth: true
             text: "Open module"
-            onClicked: home.host.openModule(launchText.text)
+            onClicked: home.host.openModule(launchText.text, home.page)
         }
         Label {
             Layout.fillWidth: true

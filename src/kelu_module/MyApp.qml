@@ -13,6 +13,12 @@ Item {
         id: shell
     }
 
+    // The page background of the application theme, under every page.
+    Rectangle {
+        anchors.fill: parent
+        color: KeluTheme.pageBackground
+    }
+
     Repeater {
         model: shell.navigator ? [shell.navigator] : []
 

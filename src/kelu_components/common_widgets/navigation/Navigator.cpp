@@ -1,5 +1,7 @@
 #include "Navigator.h"
 
+#include <QFileInfo>
+
 namespace kelu {
 
 Navigator::Navigator(PageRoute initialRoute, QObject* parent)
@@ -19,6 +21,15 @@ void Navigator::push(const PageRoute& route) {
     m_routes.push_back(route);
     emit pushed(route);
     emit stackChanged();
+}
+
+void Navigator::pushPage(const QUrl& page, const QVariantMap& properties) {
+    PageRoute route;
+    route.name = QFileInfo(page.path()).completeBaseName();
+    route.page = page;
+    route.arguments = properties;
+    route.properties = properties;
+    push(route);
 }
 
 void Navigator::pushReplacement(const PageRoute& route) {

@@ -27,6 +27,9 @@ public:
     bool canPop() const { return m_routes.size() > 1; }
 
     Q_INVOKABLE void push(const kelu::PageRoute& route);
+    // Pushes any QML page, named after its file (for tools and previews; pages open each other
+    // through Routes).
+    Q_INVOKABLE void pushPage(const QUrl& page, const QVariantMap& properties = {});
     // Replaces the top page by `route`.
     Q_INVOKABLE void pushReplacement(const kelu::PageRoute& route);
     // Pops the top page unless it is the only one; returns whether it popped.
