@@ -3,9 +3,9 @@
 #include "ModuleHarness.h"
 #include "TestEventLoop.h"
 
-#include "ExercisePlayerModel.h"
 #include "kelu_components/common_widgets/ModuleScope.h"
 #include "kelu_components/common_widgets/navigation/Navigator.h"
+#include "kelu_components/features/exercise_player/ExercisePlayerModel.h"
 #include "kelu_components/features/exercise_player/domain/AudioSettingsController.h"
 #include "kelu_components/features/exercise_player/domain/PrescriptionAudioSettingsController.h"
 #include "kelu_components/platform/AudioPlaylistPlayer.h"

@@ -4,7 +4,7 @@ import Kelu.Features.ExercisePlayer
 
 // The host's audio-settings sheet in a dialog, open while the player says so. Confirm and the
 // dialog's close button both go back to the player, which closes it.
-PlayerDialog {
+KeluDialog {
     id: root
 
     required property ExercisePlayerModel player
