@@ -9,6 +9,8 @@
 #include <QQuickItem>
 #include <QQuickWindow>
 
+#include <memory>
+#include <optional>
 #include <stdexcept>
 
 namespace kelu::host {
@@ -109,15 +111,41 @@ void FlowRunner::run(const FlowStep& step) {
     }
     case FlowStep::Kind::Tap: {
         const QString text = step.text;
-        // Pages may still be sliding in: give the text a moment to show.
+        // Pages may still be sliding in, and a tap on a moving page is lost: wait until the
+        // text shows and stands still.
+        auto lastPosition = std::make_shared<std::optional<QPointF>>();
         waitFor(
-            3000, [scene, text] { return ItemFinder::findByText(scene, text) != nullptr; },
+            3000,
+            [scene, text, lastPosition] {
+                QQuickItem* item = ItemFinder::findByText(scene, text);
+                if (!item) {
+                    lastPosition->reset();
+                    return false;
+                }
+                const QPointF position = item->mapToScene(QPointF(0, 0));
+                const bool still = *lastPosition == position && ItemFinder::isSettled(item);
+                *lastPosition = position;
+                return still;
+            },
             [this, scene, text](bool found) {
                 if (found && ItemFinder::tap(ItemFinder::findByText(scene, text)))
                     succeed(QStringLiteral("tap ok ") + quoted(text));
                 else
                     fail(QStringLiteral("tap error no visible, enabled item shows ") +
                          quoted(text));
+            });
+        return;
+    }
+    case FlowStep::Kind::TapObject: {
+        const QString name = step.text;
+        const auto shown = [scene, name] { return ItemFinder::findShownByObjectName(scene, name); };
+        waitFor(
+            3000, [shown] { return shown() != nullptr; },
+            [this, shown, name](bool found) {
+                if (found && ItemFinder::tap(shown()))
+                    succeed(QStringLiteral("tap-object ok ") + name);
+                else
+                    fail(QStringLiteral("tap-object error no shown item is named ") + name);
             });
         return;
     }
@@ -130,6 +158,19 @@ void FlowRunner::run(const FlowStep& step) {
                     succeed(QStringLiteral("wait-text ok ") + quoted(text));
                 else
                     fail(QStringLiteral("wait-text error timed out waiting for ") + quoted(text));
+            });
+        return;
+    }
+    case FlowStep::Kind::WaitObject: {
+        const QString name = step.text;
+        waitFor(
+            step.ms,
+            [scene, name] { return ItemFinder::findShownByObjectName(scene, name) != nullptr; },
+            [this, name](bool found) {
+                if (found)
+                    succeed(QStringLiteral("wait-object ok ") + name);
+                else
+                    fail(QStringLiteral("wait-object error timed out waiting for ") + name);
             });
         return;
     }
@@ -166,7 +207,8 @@ void FlowRunner::run(const FlowStep& step) {
         const QUrl page(step.text);
         QString error = QStringLiteral("this host cannot open pages");
         if (m_openPage)
-            error = m_module.isOpen() ? m_openPage(page) : QStringLiteral("the module is not open");
+            error = m_module.isOpen() ? m_openPage(page, step.properties)
+                                      : QStringLiteral("the module is not open");
         if (error.isEmpty())
             succeed(QStringLiteral("open-page ok ") + step.text);
         else

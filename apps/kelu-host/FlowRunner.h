@@ -26,9 +26,10 @@ public:
     FlowRunner(KeluModule& module, QQuickWindow& window, QList<FlowStep> steps, QTextStream& out,
                QObject* parent = nullptr);
 
-    // Opens any page by its QML URL on top of the module's pages; returns an error text, or
-    // nothing when the page is shown. A host that sets none cannot run "open-page" steps.
-    using PageOpener = std::function<QString(const QUrl& page)>;
+    // Opens any page by its QML URL, with these initial properties, on top of the module's
+    // pages; returns an error text, or nothing when the page is shown. A host that sets none
+    // cannot run "open-page" steps.
+    using PageOpener = std::function<QString(const QUrl& page, const QVariantMap& properties)>;
     void setPageOpener(PageOpener opener) { m_openPage = std::move(opener); }
 
     void start();

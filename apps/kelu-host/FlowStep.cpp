@@ -1,5 +1,8 @@
 #include "FlowStep.h"
 
+#include <QJsonDocument>
+#include <QJsonObject>
+
 #include <stdexcept>
 
 namespace kelu::host {
@@ -54,10 +57,22 @@ std::optional<FlowStep> FlowStep::parse(const QString& raw) {
     } else if (verb == u"tap") {
         step.kind = Kind::Tap;
         step.text = takeQuoted(line, rest);
+    } else if (verb == u"tap-object") {
+        step.kind = Kind::TapObject;
+        if (rest.isEmpty() || rest.contains(u' '))
+            malformed(line, "expected one objectName");
+        step.text = rest;
     } else if (verb == u"wait-text") {
         step.kind = Kind::WaitText;
         step.text = takeQuoted(line, rest);
         step.ms = takeMs(line, rest);
+    } else if (verb == u"wait-object") {
+        step.kind = Kind::WaitObject;
+        const qsizetype sep = rest.indexOf(u' ');
+        if (sep < 0)
+            malformed(line, "expected an objectName and a time");
+        step.text = rest.left(sep);
+        step.ms = takeMs(line, rest.mid(sep + 1));
     } else if (verb == u"wait-route") {
         step.kind = Kind::WaitRoute;
         const qsizetype sep = rest.indexOf(u' ');
@@ -77,7 +92,14 @@ std::optional<FlowStep> FlowStep::parse(const QString& raw) {
         step.kind = Kind::OpenPage;
         if (rest.isEmpty())
             malformed(line, "expected a page URL");
-        step.text = rest;
+        const qsizetype sep = rest.indexOf(u' ');
+        step.text = sep < 0 ? rest : rest.left(sep);
+        if (sep >= 0) {
+            const QJsonDocument json = QJsonDocument::fromJson(rest.mid(sep + 1).toUtf8());
+            if (!json.isObject())
+                malformed(line, "expected a JSON object of page properties after the URL");
+            step.properties = json.object().toVariantMap();
+        }
     } else if (verb == u"leave") {
         step.kind = Kind::Leave;
     } else if (verb == u"quit") {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QVariantMap>
 
 #include <optional>
 
@@ -12,7 +13,9 @@ struct FlowStep {
         Launch,
         Routes,
         Tap,
+        TapObject,
         WaitText,
+        WaitObject,
         WaitRoute,
         Sleep,
         Shot,
@@ -21,8 +24,10 @@ struct FlowStep {
         Quit
     };
     Kind kind = Kind::Quit;
-    QString text; // JSON, visible text, route name, file name or page URL
+    QString text; // JSON, visible text, objectName, route name, file name or page URL
     int ms = 0;
+    // open-page: the page's initial properties (a JSON object after the URL).
+    QVariantMap properties;
 
     // Parses one line; empty lines and lines starting with '#' give nothing. Throws
     // std::invalid_argument with a readable message for a malformed line.

@@ -48,6 +48,20 @@ QQuickItem* ItemFinder::findByObjectName(QQuickItem* root, const QString& name) 
     return depthFirst(root, [&](QQuickItem* item) { return item->objectName() == name; });
 }
 
+bool ItemFinder::isSettled(const QQuickItem* item) {
+    // Stack views run their transitions on animators, which move items without telling; they
+    // say so through "busy".
+    for (const QQuickItem* it = item; it; it = it->parentItem())
+        if (it->property("busy").toBool())
+            return false;
+    return true;
+}
+
+QQuickItem* ItemFinder::findShownByObjectName(QQuickItem* root, const QString& name) {
+    return depthFirst(
+        root, [&](QQuickItem* item) { return item->objectName() == name && isShown(item); });
+}
+
 bool ItemFinder::tap(QQuickItem* item) {
     if (!isShown(item))
         return false;

@@ -17,8 +17,12 @@ public:
     static QQuickItem* findByText(QQuickItem* root, const QString& text);
     // The first visible item with this objectName; null when none.
     static QQuickItem* findByObjectName(QQuickItem* root, const QString& name);
+    // The first item with this objectName that is shown (isShown); null when none.
+    static QQuickItem* findShownByObjectName(QQuickItem* root, const QString& name);
     // Whether the item and all its ancestors are visible, opaque and inside the window.
     static bool isShown(const QQuickItem* item);
+    // Whether no page transition is running around `item` (a tap during one is dropped).
+    static bool isSettled(const QQuickItem* item);
     // Taps the centre of `item` in its window; false when it is not shown.
     static bool tap(QQuickItem* item);
     // Every visible text, for diagnostics.

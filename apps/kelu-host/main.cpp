@@ -37,7 +37,12 @@ int main(int argc, char** argv) {
     QCommandLineOption keyOption(QStringLiteral("api-key"),
                                  QStringLiteral("API key for --api-base-url."),
                                  QStringLiteral("KEY"));
-    parser.addOptions({flowOption, launchOption, prefixOption, urlOption, keyOption});
+    QCommandLineOption faultOption(
+        QStringLiteral("sandbox-fault"),
+        QStringLiteral(
+            "Make the sandbox fail PATH: 503 | malformed | cut | delay:MS (repeatable)."),
+        QStringLiteral("PATH=FAULT"));
+    parser.addOptions({flowOption, launchOption, prefixOption, urlOption, keyOption, faultOption});
     parser.process(app);
 
     QTextStream out(stdout);
@@ -53,6 +58,17 @@ int main(int argc, char** argv) {
             sandbox = std::make_unique<kelu::sandbox::SandboxServer>(
                 kelu::sandbox::SandboxServer::Options{apiKey.toStdString()});
             apiBaseUrl = QString::fromStdString(sandbox->start());
+            for (const QString& spec : parser.values(faultOption)) {
+                const qsizetype eq = spec.indexOf(u'=');
+                const auto fault = eq > 0
+                                       ? kelu::sandbox::Fault::parse(spec.mid(eq + 1).toStdString())
+                                       : std::nullopt;
+                if (!fault) {
+                    err << "kelu-host: bad --sandbox-fault " << spec << Qt::endl;
+                    return 2;
+                }
+                sandbox->setFault(spec.left(eq).toStdString(), *fault);
+            }
         } catch (const std::exception& e) {
             err << "kelu-host: the sandbox service did not start: " << e.what() << Qt::endl;
             return 2;

@@ -4,7 +4,9 @@ set -uo pipefail
 host="$1" flow="$2" expected="$3"
 actual="$(mktemp)"
 trap 'rm -f "$actual"' EXIT
-"$host" --flow "$flow" >"$actual"
+# A flow may name extra host options on a line "# host-args: ...".
+read -r -a extra <<<"$(sed -n 's/^# host-args: *//p' "$flow" | head -n 1)"
+"$host" "${extra[@]}" --flow "$flow" >"$actual"
 rc=$?
 if ! diff -u "$expected" "$actual"; then
     echo "flow output differs (exit code $rc)"

@@ -79,12 +79,15 @@ bool ModuleHarness::waitForText(const QString& text, int timeoutMs) {
 bool ModuleHarness::tap(const QString& text) {
     if (!waitForText(text))
         return false;
+    // A tap while a page transition runs is dropped.
+    processEventsUntil([&] { return ItemFinder::isSettled(findText(text)); }, 3000);
     const bool tapped = ItemFinder::tap(findText(text));
     settle();
     return tapped;
 }
 
 bool ModuleHarness::tapObject(const QString& objectName) {
+    processEventsUntil([&] { return ItemFinder::isSettled(findObject(objectName)); }, 3000);
     const bool tapped = ItemFinder::tap(findObject(objectName));
     settle();
     return tapped;

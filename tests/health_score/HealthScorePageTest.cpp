@@ -206,7 +206,13 @@ TEST_P(HealthScoreContent, ShowsTheScoreRingAndEveryListedFlag) {
                       QString::fromLatin1(c.name) + ".png");
     EXPECT_TRUE(h.visibleTexts().contains(QString::number(c.score)));
     EXPECT_EQ(h.findObject("healthScoreRing")->property("progress").toReal(), c.ringProgress);
-    EXPECT_EQ(h.findObject("healthScoreRing")->property("shownProgress").toReal(), c.ringProgress);
+    // The ring animates in real time: wait for it to arrive (a loaded machine is slower).
+    EXPECT_TRUE(kelu::test::processEventsUntil(
+        [&] {
+            return h.findObject("healthScoreRing")->property("shownProgress").toReal() ==
+                   c.ringProgress;
+        },
+        5000));
     EXPECT_EQ(h.findText("SEE ALL") != nullptr, c.seeAll);
     const std::size_t listed = c.seeAll ? 3 : c.statuses.size();
     for (std::size_t i = 0; i < c.statuses.size(); ++i) {
