@@ -9,8 +9,8 @@
 
 namespace kelu::shots {
 
-// A scene: a flow of the sample host's steps (launch, tap, wait-text, wait-route, sleep, shot,
-// open-page, ...) with ${NAME} variables, and blocks
+// A scene: a flow of the sample host's steps (launch, tap, tap-object, wait-text, wait-route,
+// sleep, shot, open-page URL [{properties}], ...) with ${NAME} variables, and blocks
 //
 //     foreach-qml :/qt/qml/Kelu/Gallery
 //     open-page ${PAGE_URL}

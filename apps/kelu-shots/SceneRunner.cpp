@@ -20,7 +20,7 @@ namespace kelu::shots {
 
 namespace {
 // Pushes any QML page on top of the module's pages, named after its file.
-QString openPage(KeluModule& module, const QUrl& url) {
+QString openPage(KeluModule& module, const QUrl& url, const QVariantMap& properties) {
     QObject* root = module.rootItem();
     QQmlEngine* engine = root ? qmlEngine(root) : nullptr;
     ModuleScope* scope = engine ? ModuleScope::ofEngine(engine) : nullptr;
@@ -33,6 +33,7 @@ QString openPage(KeluModule& module, const QUrl& url) {
     PageRoute route;
     route.name = QFileInfo(url.path()).completeBaseName();
     route.page = url;
+    route.properties = properties;
     scope->navigator()->push(route);
     return {};
 }
@@ -74,7 +75,9 @@ SceneResult SceneRunner::run(const Scene& scene, const ThemeVariant& variant, in
 
     QTextStream log(&result.log);
     host::FlowRunner runner(module, window, steps, log);
-    runner.setPageOpener([&module](const QUrl& url) { return openPage(module, url); });
+    runner.setPageOpener([&module](const QUrl& url, const QVariantMap& properties) {
+        return openPage(module, url, properties);
+    });
 
     QEventLoop loop;
     int exitCode = 1;

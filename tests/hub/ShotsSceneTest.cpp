@@ -51,6 +51,23 @@ TEST(ShotsScene, ForeachQmlRepeatsItsLinesPerPageInNameOrder) {
     EXPECT_EQ(steps[5].kind, FlowStep::Kind::Quit);
 }
 
+TEST(ShotsScene, ObjectStepsAndPageProperties) {
+    const Scene scene("p", "open-page qrc:/P.qml {\"host\":\"workout\",\"id\":2}\n"
+                           "open-page qrc:/P.qml\n"
+                           "tap-object exerciseSoundButton\n"
+                           "wait-object exerciseVideo 1500\n");
+    const auto steps = scene.steps(kVariables);
+    ASSERT_EQ(steps.size(), 4);
+    EXPECT_EQ(steps[0].text, "qrc:/P.qml");
+    EXPECT_EQ(steps[0].properties, (QVariantMap{{"host", "workout"}, {"id", 2}}));
+    EXPECT_TRUE(steps[1].properties.isEmpty());
+    EXPECT_EQ(steps[2].kind, FlowStep::Kind::TapObject);
+    EXPECT_EQ(steps[2].text, "exerciseSoundButton");
+    EXPECT_EQ(steps[3].kind, FlowStep::Kind::WaitObject);
+    EXPECT_EQ(steps[3].text, "exerciseVideo");
+    EXPECT_EQ(steps[3].ms, 1500);
+}
+
 TEST(ShotsScene, ForeachQmlOverAnEmptyFolderAddsNothing) {
     QTemporaryDir dir;
     const Scene scene("g", QStringLiteral("foreach-qml %1\nshot ${PAGE}\nend\n").arg(dir.path()));
@@ -59,15 +76,20 @@ TEST(ShotsScene, ForeachQmlOverAnEmptyFolderAddsNothing) {
 
 TEST(ShotsScene, RejectsMistakes) {
     for (const char* text : {
-             "launch {${NOPE}}\n",         // unknown variable
-             "shot ../escape\n",           // picture names are file names, not paths
-             "shot a/b\n",                 //
-             "shot ${PAGE}\n",             // ${PAGE} only inside foreach-qml
-             "foreach-qml /tmp\nshot x\n", // no end
-             "end\n",                      // end without block
-             "foreach-qml\nend\n",         // no folder
-             "open-page\n",                // no URL
-             "frobnicate\n",               // unknown step
+             "launch {${NOPE}}\n",          // unknown variable
+             "shot ../escape\n",            // picture names are file names, not paths
+             "shot a/b\n",                  //
+             "shot ${PAGE}\n",              // ${PAGE} only inside foreach-qml
+             "foreach-qml /tmp\nshot x\n",  // no end
+             "end\n",                       // end without block
+             "foreach-qml\nend\n",          // no folder
+             "open-page\n",                 // no URL
+             "open-page qrc:/P.qml [1]\n",  // properties are an object
+             "open-page qrc:/P.qml {x\n",   //
+             "tap-object\n",                // no objectName
+             "tap-object a b\n",            // objectNames have no spaces
+             "wait-object exerciseVideo\n", // no time
+             "frobnicate\n",                // unknown step
          })
         EXPECT_THROW(Scene("bad", QString::fromLatin1(text)).steps(kVariables),
                      std::invalid_argument)
