@@ -4,12 +4,16 @@ import QtQuick.Layouts
 import Kelu.Components
 import Kelu.Features.ExercisePlayer
 
-// A look at the exercise player on its own: one prescribed exercise, as the prescription
-// screen plays it, with its spoken cues. At the end it simply stays on the finished exercise.
+// A look at the exercise player on its own: one prescribed exercise with its spoken cues, laid
+// out as the prescription screen plays it ("prescription") or as the workout exercise screen
+// does ("workout"). At the end it simply stays on the finished exercise.
 Item {
     id: root
 
     property int prescribedExerciseId: 1
+    // "prescription" or "workout".
+    property string host: "prescription"
+    readonly property bool workout: host === "workout"
 
     objectName: "exercisePlayerPreviewPage"
     implicitWidth: 390
@@ -37,11 +41,11 @@ Item {
     Loader {
         anchors.fill: parent
         active: exercise.status === ExercisePreviewModel.Ready
-        sourceComponent: screen
+        sourceComponent: root.workout ? workoutScreen : prescriptionScreen
     }
 
     Component {
-        id: screen
+        id: prescriptionScreen
 
         KeluScaffold {
             id: scaffold
@@ -117,6 +121,8 @@ Item {
             }
 
             Flickable {
+                id: content
+
                 anchors.fill: parent
                 anchors.leftMargin: 20
                 anchors.rightMargin: 20
@@ -129,8 +135,140 @@ Item {
 
                     width: parent.width
                     player: player
+                    // A tall video would push the controls below the fold; the preview keeps
+                    // the whole player in sight.
+                    videoMaxHeight: Math.max(200, content.height - 200)
                 }
             }
+        }
+    }
+
+    Component {
+        id: workoutScreen
+
+        KeluScaffold {
+            id: scaffold
+
+            backgroundColor: "white"
+            contentTopPadding: 100
+
+            ExercisePlayerModel {
+                id: player
+
+                host: ExercisePlayerModel.Workout
+                durationSeconds: exercise.durationSeconds
+                videoUrl: exercise.videoUrl
+                nameClipUrl: exercise.nameClipUrl
+                formTipsClipUrl: exercise.formTipsClipUrl
+                cueTexts: exercise.cueTexts
+                cachedFile: exercise.cachedFile
+            }
+
+            appBar: RowLayout {
+                spacing: 12
+
+                CustomBackButton {
+                    Layout.alignment: Qt.AlignTop
+                }
+
+                // Where a session shows its block's name.
+                Text {
+                    Layout.fillWidth: true
+                    Layout.alignment: Qt.AlignVCenter
+                    text: "WORKOUT"
+                    font: KeluTheme.bodyMedium
+                    color: KeluTheme.bodyMediumColor
+                    horizontalAlignment: Text.AlignHCenter
+                }
+
+                Column {
+                    Layout.alignment: Qt.AlignTop
+                    spacing: 8
+
+                    ExerciseSoundButton {
+                        player: player
+                    }
+
+                    ExerciseCueListButton {
+                        player: player
+                    }
+                }
+            }
+
+            Flickable {
+                anchors.fill: parent
+                contentHeight: column.implicitHeight + 24
+                clip: true
+                boundsBehavior: Flickable.StopAtBounds
+
+                Column {
+                    id: column
+
+                    // The square video box may reach into the margins.
+                    readonly property real videoBoxSize: scaffold.height >= 670 ? 375 : 200
+
+                    x: 20
+                    width: parent.width - 40
+                    spacing: 12
+
+                    Text {
+                        width: parent.width
+                        text: exercise.name
+                        font: KeluTheme.headlineMedium
+                        color: KeluTheme.keluNavy
+                        horizontalAlignment: Text.AlignHCenter
+                        wrapMode: Text.WordWrap
+                        maximumLineCount: 2
+                        elide: Text.ElideRight
+                    }
+
+                    ExerciseView {
+                        width: parent.width
+                        player: player
+                        videoBoxSize: column.videoBoxSize
+                        spinnerWhileLoading: false
+                        controlsHeader: RowLayout {
+                            PreviewIconLabel {
+                                source: "assets/type_icon.svg"
+                                text: "Strength"
+                            }
+
+                            Item {
+                                Layout.fillWidth: true
+                            }
+
+                            PreviewIconLabel {
+                                source: "assets/stat_icon.svg"
+                                text: "Last move"
+                            }
+                        }
+                    }
+                }
+            }
+        }
+    }
+
+    component PreviewIconLabel: Row {
+        property alias source: icon.source
+        property alias text: label.text
+
+        spacing: 6
+
+        KeluIcon {
+            id: icon
+
+            width: 28
+            height: 28
+            color: KeluTheme.iconsColor
+            anchors.verticalCenter: parent.verticalCenter
+        }
+
+        Text {
+            id: label
+
+            font: KeluTheme.bodyLarge
+            color: KeluTheme.bodyLargeColor
+            anchors.verticalCenter: parent.verticalCenter
         }
     }
 }

@@ -12,6 +12,8 @@ Item {
     required property ExercisePlayerModel player
     // 0: the video across the width at its own aspect ratio; otherwise a square box this size.
     property real videoBoxSize: 0
+    // Without a square box: when above 0, a taller video is fitted into this height instead.
+    property real videoMaxHeight: 0
     // A spinner while the video is not ready (the prescription screen shows one).
     property bool spinnerWhileLoading: true
     // Shown above the controls bar (the workout screen's move counter).
@@ -59,14 +61,14 @@ Item {
             id: videoBox
 
             width: parent.width
-            height: root.videoBoxSize > 0 ? root.videoBoxSize : (root.player.videoReady ? video.implicitHeight : 220)
+            height: root.videoBoxSize > 0 ? root.videoBoxSize : (root.player.videoReady ? video.height : 220)
 
             VideoView {
                 id: video
 
                 objectName: "exerciseVideo"
                 width: root.videoBoxSize > 0 ? root.videoBoxSize : parent.width
-                height: root.videoBoxSize > 0 ? root.videoBoxSize : implicitHeight
+                height: root.videoBoxSize > 0 ? root.videoBoxSize : (root.videoMaxHeight > 0 ? Math.min(implicitHeight, root.videoMaxHeight) : implicitHeight)
                 anchors.horizontalCenter: parent.horizontalCenter
                 visible: root.player.videoReady
                 controller: root.player.videoController
