@@ -139,8 +139,13 @@ void FlowRunner::run(const FlowStep& step) {
     case FlowStep::Kind::TapObject: {
         const QString name = step.text;
         const auto shown = [scene, name] { return ItemFinder::findShownByObjectName(scene, name); };
+        // As with tap: a tap during a page transition is dropped.
         waitFor(
-            3000, [shown] { return shown() != nullptr; },
+            3000,
+            [shown] {
+                QQuickItem* item = shown();
+                return item && ItemFinder::isSettled(item);
+            },
             [this, shown, name](bool found) {
                 if (found && ItemFinder::tap(shown()))
                     succeed(QStringLiteral("tap-object ok ") + name);
