@@ -133,14 +133,18 @@ void Container::publishFrom(Node* node) {
     if (!isLive(node))
         return;
     ++m_flushDepth;
+    markDependents(node);
+    --m_flushDepth;
+    flush();
+}
+
+void Container::markDependents(Node* node) {
     for (auto& listener : node->listeners)
         m_pendingListeners.emplace_back(node, listener.id);
-    auto watchers = node->watchers;
+    auto watchers = node->watchers; // a watcher's recompute may change the list
     for (auto& edge : watchers)
         if (!edge->changed || edge->changed())
             enqueue(edge->watcher);
-    --m_flushDepth;
-    flush();
 }
 
 void Container::enqueue(Node* node) {
@@ -160,14 +164,8 @@ void Container::flush() {
             m_dirty.erase(it);
             if (!isLive(node))
                 continue;
-            if (recompute(node)) {
-                for (auto& listener : node->listeners)
-                    m_pendingListeners.emplace_back(node, listener.id);
-                auto watchers = node->watchers;
-                for (auto& edge : watchers)
-                    if (!edge->changed || edge->changed())
-                        enqueue(edge->watcher);
-            }
+            if (recompute(node))
+                markDependents(node);
             continue;
         }
         auto [node, id] = m_pendingListeners.front();
@@ -244,12 +242,7 @@ void Container::invalidateNode(Node* node) {
     node->computed = false;
     ++m_flushDepth;
     recompute(node);
-    for (auto& listener : node->listeners)
-        m_pendingListeners.emplace_back(node, listener.id);
-    auto watchers = node->watchers;
-    for (auto& edge : watchers)
-        if (!edge->changed || edge->changed())
-            enqueue(edge->watcher);
+    markDependents(node);
     --m_flushDepth;
     flush();
 }

@@ -124,6 +124,8 @@ private:
     void runDispose(Node* node);
     void dispose(Node* node);
     void maybeDispose(Node* node);
+    // Queues the listeners of a changed cell and the watchers it concerns.
+    void markDependents(Node* node);
     void enqueue(Node* node);
     void flush();
     Subscription addListener(Node* node, std::function<void()> fn);
