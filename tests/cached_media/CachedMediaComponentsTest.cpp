@@ -206,6 +206,7 @@ TEST_F(CachedMediaComponents, ControllersFollowTheAppLifecycle) {
 class CachedImages : public CachedMediaComponents {
 protected:
     void SetUp() override {
+        CachedMediaComponents::SetUp();
         QFile png(QString::fromStdString(
             (sandbox::SandboxServer::defaultContentDir() / "media" / "squat.png").string()));
         ASSERT_TRUE(png.open(QIODevice::ReadOnly));
@@ -217,7 +218,6 @@ protected:
         });
         images.reply("GET", "/missing.png", 404, "not here", "text/plain");
         base = QString::fromStdString(images.start());
-        CachedMediaComponents::SetUp();
     }
     RecordingServer images;
     QString base;
