@@ -68,7 +68,10 @@ struct MediaCache::InFlight {
 
 namespace {
 
+// A class with its own constructor: GCC 12 destroys an aggregate temporary awaiter twice.
 struct FlightAwaiter {
+    explicit FlightAwaiter(std::shared_ptr<MediaCache::InFlight> f)
+        : flight(std::move(f)) {}
     std::shared_ptr<MediaCache::InFlight> flight;
     bool await_ready() const noexcept { return flight->done; }
     void await_suspend(std::coroutine_handle<> handle) { flight->waiters.push_back(handle); }

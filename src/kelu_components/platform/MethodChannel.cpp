@@ -49,7 +49,10 @@ struct PendingResult {
     }
 };
 
+// A class with its own constructor: GCC 12 destroys an aggregate temporary awaiter twice.
 struct ResultAwaiter {
+    explicit ResultAwaiter(std::shared_ptr<PendingResult> p)
+        : pending(std::move(p)) {}
     std::shared_ptr<PendingResult> pending;
 
     bool await_ready() const noexcept { return pending->result.has_value(); }

@@ -18,7 +18,10 @@ struct VideoController::Waiter {
 
 namespace {
 
+// A class with its own constructor: GCC 12 destroys an aggregate temporary awaiter twice.
 struct WaiterAwaiter {
+    explicit WaiterAwaiter(std::shared_ptr<VideoController::Waiter> w)
+        : waiter(std::move(w)) {}
     std::shared_ptr<VideoController::Waiter> waiter;
     bool await_ready() const noexcept { return waiter->done; }
     void await_suspend(std::coroutine_handle<> h) { waiter->handle = h; }
