@@ -25,8 +25,9 @@ Item {
         delegate: NavigatorView {
             required property var modelData
 
-            width: root.width
-            height: root.height
+            // The Repeater puts its items into root.
+            width: parent ? parent.width : 0
+            height: parent ? parent.height : 0
             navigator: modelData
         }
     }

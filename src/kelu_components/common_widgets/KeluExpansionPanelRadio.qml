@@ -14,7 +14,7 @@ Item {
     property color backgroundColor: "white"
     property real elevation: 2
     // Set by the list.
-    property Item list: null
+    property KeluExpansionPanelList list: null
     property int index: -1
     readonly property bool isExpanded: list !== null && index >= 0 && list.controller.expanded[index] === true
     readonly property bool isKeluExpansionPanel: true

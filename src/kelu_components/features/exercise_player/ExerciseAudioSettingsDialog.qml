@@ -16,7 +16,14 @@ KeluDialog {
         id: sheet
 
         source: root.player.settingsSheet
-        onLoaded: item.confirm.connect(() => root.player.closeAudioSettings())
+    }
+
+    Connections {
+        function onConfirm() {
+            root.player.closeAudioSettings();
+        }
+
+        target: sheet.item
     }
 
     Connections {
