@@ -17,7 +17,8 @@ Item {
 
         anchors.fill: parent
         source: root.source.startsWith("assets/") ? "qrc:/kelu/" + root.source : root.source
-        sourceSize: Qt.size(Math.max(1, Math.ceil(root.width * 2)), Math.max(1, Math.ceil(root.height * 2)))
+        sourceSize.width: Math.max(1, Math.ceil(root.width * 2))
+        sourceSize.height: Math.max(1, Math.ceil(root.height * 2))
         fillMode: Image.PreserveAspectFit
         smooth: true
         visible: false

@@ -19,7 +19,8 @@ Rectangle {
         width: Math.min(120, root.width)
         height: Math.min(90, root.height)
         source: "qrc:/kelu/assets/empty_video.svg"
-        sourceSize: Qt.size(240, 180)
+        sourceSize.width: 240
+        sourceSize.height: 180
         fillMode: Image.PreserveAspectFit
     }
 

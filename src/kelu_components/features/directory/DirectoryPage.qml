@@ -90,7 +90,8 @@ Rectangle {
             width: 92
             height: 38
             source: "qrc:/kelu/" + page.logoAsset
-            sourceSize: Qt.size(184, 76)
+            sourceSize.width: 184
+            sourceSize.height: 76
             fillMode: Image.PreserveAspectFit
             smooth: true
         }
