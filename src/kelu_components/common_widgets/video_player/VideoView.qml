@@ -23,18 +23,18 @@ Item {
 
     function _attach() {
         if (_attached === controller)
-            return
+            return;
         if (_attached)
-            _attached.detachView(output.videoSink)
-        _attached = controller
+            _attached.detachView(output.videoSink);
+        _attached = controller;
         if (controller)
-            controller.attachView(output.videoSink)
+            controller.attachView(output.videoSink);
     }
 
     onControllerChanged: _attach()
     Component.onCompleted: _attach()
     Component.onDestruction: {
         if (_attached)
-            _attached.detachView(output.videoSink)
+            _attached.detachView(output.videoSink);
     }
 }
