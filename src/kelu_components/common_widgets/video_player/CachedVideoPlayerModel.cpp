@@ -6,44 +6,26 @@
 namespace kelu {
 
 CachedVideoPlayerModel::CachedVideoPlayerModel(QObject* parent)
-    : QObject(parent) {}
+    : UrlCellModel(parent) {}
 
-CachedVideoPlayerModel::~CachedVideoPlayerModel() = default;
-
-void CachedVideoPlayerModel::setUrl(const QString& url) {
-    if (url == m_url)
-        return;
-    m_url = url;
-    emit urlChanged();
-    if (m_complete)
-        subscribe();
+CachedVideoPlayerModel::~CachedVideoPlayerModel() {
+    unsubscribe();
 }
 
-void CachedVideoPlayerModel::componentComplete() {
-    m_complete = true;
-    subscribe();
+state::Subscription CachedVideoPlayerModel::listen(ModuleContext& context) {
+    return context.container().listenAny(cachedFileProvider(url()), [this] { refresh(); });
 }
 
-void CachedVideoPlayerModel::subscribe() {
-    // The new cell first, so a cell shared with the old URL is not dropped in between.
-    state::Subscription previous = std::move(m_subscription);
-    ModuleContext* context = ModuleContext::fromObject(this);
-    if (!context) {
-        m_status = Status::Error;
-        emit changed();
-        return;
-    }
-    m_subscription =
-        context->container().listenAny(cachedFileProvider(m_url), [this] { refresh(); });
-    previous.reset();
-    refresh();
+void CachedVideoPlayerModel::showMissingContext() {
+    m_status = Status::Error;
+    emit changed();
 }
 
 void CachedVideoPlayerModel::refresh() {
     ModuleContext* context = ModuleContext::fromObject(this);
     if (!context)
         return;
-    const auto& value = context->container().read(cachedFileProvider(m_url));
+    const auto& value = context->container().read(cachedFileProvider(url()));
     Status status = Status::Loading;
     QString file;
     if (value.hasError()) {

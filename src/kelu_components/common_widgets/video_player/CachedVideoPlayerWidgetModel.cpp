@@ -7,52 +7,33 @@
 namespace kelu {
 
 CachedVideoPlayerWidgetModel::CachedVideoPlayerWidgetModel(QObject* parent)
-    : QObject(parent) {}
+    : UrlCellModel(parent) {}
 
-// The subscription goes first (member order): the cell disposes the controller, then our
-// reference lets go of the object.
+// The subscription goes first: the cell disposes the controller, then our reference lets go of
+// the object.
 CachedVideoPlayerWidgetModel::~CachedVideoPlayerWidgetModel() {
-    m_subscription.reset();
+    unsubscribe();
 }
 
 QObject* CachedVideoPlayerWidgetModel::controller() const {
     return m_controller.get();
 }
 
-void CachedVideoPlayerWidgetModel::setUrl(const QString& url) {
-    if (url == m_url)
-        return;
-    m_url = url;
-    emit urlChanged();
-    if (m_complete)
-        subscribe();
+state::Subscription CachedVideoPlayerWidgetModel::listen(ModuleContext& context) {
+    return context.container().listenAny(videoPlayerNotifierProvider(url()), [this] { refresh(); });
 }
 
-void CachedVideoPlayerWidgetModel::componentComplete() {
-    m_complete = true;
-    subscribe();
-}
-
-void CachedVideoPlayerWidgetModel::subscribe() {
-    state::Subscription previous = std::move(m_subscription);
-    ModuleContext* context = ModuleContext::fromObject(this);
-    if (!context) {
-        m_status = Status::Error;
-        m_controller.reset();
-        emit changed();
-        return;
-    }
-    m_subscription =
-        context->container().listenAny(videoPlayerNotifierProvider(m_url), [this] { refresh(); });
-    previous.reset();
-    refresh();
+void CachedVideoPlayerWidgetModel::showMissingContext() {
+    m_status = Status::Error;
+    m_controller.reset();
+    emit changed();
 }
 
 void CachedVideoPlayerWidgetModel::refresh() {
     ModuleContext* context = ModuleContext::fromObject(this);
     if (!context)
         return;
-    const auto& value = context->container().read(videoPlayerNotifierProvider(m_url));
+    const auto& value = context->container().read(videoPlayerNotifierProvider(url()));
     Status status = Status::Loading;
     std::shared_ptr<VideoController> controller;
     if (value.hasError()) {

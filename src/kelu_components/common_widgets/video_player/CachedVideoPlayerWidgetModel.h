@@ -1,10 +1,7 @@
 #pragma once
 
-#include "kelu_components/state/Subscription.h"
+#include "UrlCellModel.h"
 
-#include <QObject>
-#include <QPointer>
-#include <QQmlParserStatus>
 #include <QtQml/qqmlregistration.h>
 
 #include <memory>
@@ -15,11 +12,9 @@ class VideoController;
 
 // Holds the preview cell of one URL for a CachedVideoPlayerWidget. Every widget of the same URL
 // shows the one controller of that cell; the last one to go releases it.
-class CachedVideoPlayerWidgetModel : public QObject, public QQmlParserStatus {
+class CachedVideoPlayerWidgetModel : public kelu::UrlCellModel {
     Q_OBJECT
     QML_ELEMENT
-    Q_INTERFACES(QQmlParserStatus)
-    Q_PROPERTY(QString url READ url WRITE setUrl NOTIFY urlChanged)
     Q_PROPERTY(Status status READ status NOTIFY changed)
     // The initialised, muted, looping kelu::VideoController once Data; null otherwise.
     Q_PROPERTY(QObject* controller READ controller NOTIFY changed)
@@ -31,28 +26,21 @@ public:
     explicit CachedVideoPlayerWidgetModel(QObject* parent = nullptr);
     ~CachedVideoPlayerWidgetModel() override;
 
-    QString url() const { return m_url; }
-    void setUrl(const QString& url);
     Status status() const { return m_status; }
     QObject* controller() const;
     VideoController* videoController() const { return m_controller.get(); }
 
-    void classBegin() override {}
-    void componentComplete() override;
-
 signals:
-    void urlChanged();
     void changed();
 
-private:
-    void subscribe();
-    void refresh();
+protected:
+    state::Subscription listen(ModuleContext& context) override;
+    void refresh() override;
+    void showMissingContext() override;
 
-    QString m_url;
+private:
     Status m_status = Status::Loading;
     std::shared_ptr<VideoController> m_controller;
-    bool m_complete = false;
-    state::Subscription m_subscription;
 };
 
 } // namespace kelu
