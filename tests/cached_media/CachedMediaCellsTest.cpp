@@ -1,7 +1,6 @@
 #include "CachedMediaFixture.h"
 #include "TestEventLoop.h"
 #include "kelu_api/Exception.h"
-#include "kelu_components/platform/DesktopPlatformServices.h"
 #include "kelu_components/platform/MediaCache.h"
 #include "kelu_components/platform/VideoController.h"
 #include "kelu_components/services/CachedFileProvider.h"
@@ -207,15 +206,9 @@ TEST_F(CachedMediaCells, AFailedBackgroundDownloadIsSilentAndTheNextLookupMisses
 
 // A module instance whose cache folder cannot be made: the lookup cell is an error.
 TEST(CachedFileWithoutACache, IsAnError) {
-    QTemporaryDir dir;
-    QFile blocker(dir.filePath("file"));
-    ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
-    blocker.close();
-    InProcessMessenger messenger;
-    DesktopPlatformServices platform;
-    ModuleContext context(messenger.moduleEnd(), platform,
-                          ModuleContextOptions{.channelName = "x.test_kelu_module/result",
-                                               .cacheDirectory = dir.filePath("file/cache")});
+    ModuleWithoutACache module;
+    ASSERT_TRUE(module.blocked);
+    ModuleContext& context = *module.context;
     auto keep =
         context.container().listenAny(cachedFileProvider(QStringLiteral("http://x/a.mp4")), [] {});
     const Lookup& value =

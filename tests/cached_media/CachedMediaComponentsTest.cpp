@@ -2,8 +2,6 @@
 #include "ItemFinder.h"
 #include "RecordingServer.h"
 #include "TestEventLoop.h"
-#include "kelu_components/platform/DesktopPlatformServices.h"
-#include "kelu_components/platform/InProcessMessenger.h"
 #include "kelu_components/platform/MediaCache.h"
 #include "kelu_components/platform/VideoController.h"
 #include "kelu_components/services/ModuleContext.h"
@@ -16,7 +14,6 @@
 #include <QQmlEngine>
 #include <QQuickView>
 #include <QStyleHints>
-#include <QTemporaryDir>
 #include <QTest>
 
 #include <httplib.h>
@@ -371,15 +368,9 @@ TEST_F(Controls, DoubleTapOnPreviousOnlyWhenGiven) {
 
 // A module instance whose cache folder cannot be used.
 TEST(CachedVideoPlayerWithoutACache, ShowsTheUnexpectedErrorText) {
-    QTemporaryDir dir;
-    QFile blocker(dir.filePath("file"));
-    ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
-    blocker.close();
-    InProcessMessenger messenger;
-    DesktopPlatformServices platform;
-    ModuleContext context(messenger.moduleEnd(), platform,
-                          ModuleContextOptions{.channelName = "x.test_kelu_module/result",
-                                               .cacheDirectory = dir.filePath("file/cache")});
+    ModuleWithoutACache module;
+    ASSERT_TRUE(module.blocked);
+    ModuleContext& context = *module.context;
     {
         QQuickView view;
         view.engine()->addImportPath(QStringLiteral("qrc:/qt/qml"));

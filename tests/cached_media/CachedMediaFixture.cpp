@@ -6,6 +6,7 @@
 #include "kelu_components/services/ModuleContext.h"
 #include "kelu_module/ModuleRuntime.h"
 
+#include <QFile>
 #include <QQmlComponent>
 #include <QQmlEngine>
 
@@ -68,6 +69,16 @@ bool CachedMediaTest::waitForCacheEntry(const QString& url, int timeoutMs) {
 VideoController* CachedMediaTest::controllerOf(const QQuickItem* item) {
     return item ? qobject_cast<VideoController*>(item->property("controller").value<QObject*>())
                 : nullptr;
+}
+
+ModuleWithoutACache::ModuleWithoutACache() {
+    QFile blocker(dir.filePath("file"));
+    blocked = blocker.open(QIODevice::WriteOnly);
+    blocker.close();
+    context = std::make_unique<ModuleContext>(
+        messenger.moduleEnd(), platform,
+        ModuleContextOptions{.channelName = "x.test_kelu_module/result",
+                             .cacheDirectory = dir.filePath("file/cache")});
 }
 
 bool hasDetail(const QImage& image, const QRect& area) {
