@@ -1,3 +1,4 @@
+#include "LoopbackServerTest.h"
 #include "ReadyServer.h"
 #include "RecordingServer.h"
 #include "RunTask.h"
@@ -22,16 +23,7 @@ using kelu::test::run;
 
 namespace {
 
-const QString kKey = QStringLiteral("secret-key-1234");
-
-class HttpClientTest : public ::testing::Test {
-protected:
-    void SetUp() override { base = kelu::test::startReady(server); }
-
-    RecordingServer server;
-    QNetworkAccessManager network; // closes its connections before the server stops
-    QString base;
-};
+class HttpClientTest : public kelu::test::LoopbackServerTest {};
 
 std::vector<int> toInts(const nlohmann::json& json) {
     return json.get<std::vector<int>>();

@@ -1,3 +1,4 @@
+#include "LoopbackServerTest.h"
 #include "ReadyServer.h"
 #include "RecordingServer.h"
 #include "RunTask.h"
@@ -26,17 +27,9 @@ using kelu::test::run;
 
 namespace {
 
-const QString kKey = QStringLiteral("secret-key-1234");
-
-class KeluApiTest : public ::testing::Test {
+class KeluApiTest : public kelu::test::LoopbackServerTest {
 protected:
-    void SetUp() override { base = kelu::test::startReady(server); }
-
     KeluApi api(const QString& suffix = {}) { return KeluApi(base + suffix, kKey, network); }
-
-    RecordingServer server;
-    QNetworkAccessManager network; // closes its connections before the server stops
-    QString base;
 };
 
 bool hasHeaderNamedExactly(const kelu::test::RecordedRequest& request, const std::string& name) {
