@@ -1,4 +1,5 @@
 #include "CachedMediaFixture.h"
+#include "ModuleWithoutACache.h"
 #include "TestEventLoop.h"
 #include "kelu_api/Exception.h"
 #include "kelu_components/platform/MediaCache.h"

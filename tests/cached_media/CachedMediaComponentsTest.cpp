@@ -1,5 +1,6 @@
 #include "CachedMediaFixture.h"
 #include "ItemFinder.h"
+#include "ModuleWithoutACache.h"
 #include "RecordingServer.h"
 #include "TestEventLoop.h"
 #include "kelu_components/platform/MediaCache.h"

@@ -71,16 +71,6 @@ VideoController* CachedMediaTest::controllerOf(const QQuickItem* item) {
                 : nullptr;
 }
 
-ModuleWithoutACache::ModuleWithoutACache() {
-    QFile blocker(dir.filePath("file"));
-    blocked = blocker.open(QIODevice::WriteOnly);
-    blocker.close();
-    context = std::make_unique<ModuleContext>(
-        messenger.moduleEnd(), platform,
-        ModuleContextOptions{.channelName = "x.test_kelu_module/result",
-                             .cacheDirectory = dir.filePath("file/cache")});
-}
-
 bool hasDetail(const QImage& image, const QRect& area) {
     std::set<QRgb> colours;
     const QRect box = area.intersected(image.rect());

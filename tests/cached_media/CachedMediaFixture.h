@@ -1,15 +1,11 @@
 #pragma once
 
 #include "ModuleHarness.h"
-#include "kelu_components/platform/DesktopPlatformServices.h"
-#include "kelu_components/platform/InProcessMessenger.h"
-#include "kelu_components/services/ModuleContext.h"
 #include "kelu_sandbox/SandboxServer.h"
 
 #include <QPointer>
 #include <QQuickItem>
 #include <QString>
-#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -46,17 +42,6 @@ protected:
     std::unique_ptr<sandbox::SandboxServer> sandbox;
     std::unique_ptr<ModuleHarness> harness;
     QQuickItem* backdrop = nullptr;
-};
-
-// A module instance whose cache folder cannot be made: a file stands where its parent would be.
-struct ModuleWithoutACache {
-    ModuleWithoutACache();
-
-    QTemporaryDir dir;
-    bool blocked = false; // whether the file in the way was made
-    InProcessMessenger messenger;
-    DesktopPlatformServices platform;
-    std::unique_ptr<ModuleContext> context;
 };
 
 // Whether an area of a picture shows more than one flat colour (a drawn video frame or image).
