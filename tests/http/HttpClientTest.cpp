@@ -1,5 +1,4 @@
 #include "LoopbackServerTest.h"
-#include "ReadyServer.h"
 #include "RecordingServer.h"
 #include "RunTask.h"
 
@@ -108,7 +107,7 @@ TEST_F(HttpClientTest, ReadsTheEnvelopeAndReportsEveryFailureAsAnException) {
         RecordingServer one;
         QNetworkAccessManager caseNetwork;
         one.reply("GET", "/api/v1/workout_templates/12/generate_workout", c.status, c.body);
-        const HttpClient client(kelu::test::startReady(one), kKey, caseNetwork);
+        const HttpClient client(QString::fromStdString(one.start()), kKey, caseNetwork);
         auto convert = [](const nlohmann::json& json) { return toInts(json); };
         const auto outcome =
             run(client.getEnveloped("getWorkout", "/api/v1/workout_templates/12/generate_workout",
@@ -134,7 +133,7 @@ TEST_F(HttpClientTest, ReadsTheEnvelopeAndReportsEveryFailureAsAnException) {
 
 TEST_F(HttpClientTest, TransportFailuresAndRefusalsBecomeExceptionsToo) {
     RecordingServer gone;
-    const QString goneBase = kelu::test::startReady(gone);
+    const QString goneBase = QString::fromStdString(gone.start());
     gone.stop();
     auto convert = [](const nlohmann::json& json) { return toInts(json); };
 
@@ -168,7 +167,7 @@ TEST_F(HttpClientTest, TransportFailuresAndRefusalsBecomeExceptionsToo) {
 
 TEST_F(HttpClientTest, FollowsNoRedirectToAnotherOrigin) {
     RecordingServer other;
-    const std::string otherBase = kelu::test::startReady(other).toStdString();
+    const std::string otherBase = QString::fromStdString(other.start()).toStdString();
     other.reply("GET", "/api/v1/exercises/equipment", 200, R"({"success":true,"result":[]})");
     server.on("GET", "/api/v1/exercises/equipment",
               [otherBase](const httplib::Request&, httplib::Response& res) {

@@ -1,5 +1,4 @@
 #include "LoopbackServerTest.h"
-#include "ReadyServer.h"
 #include "RecordingServer.h"
 #include "RunTask.h"
 
@@ -167,7 +166,7 @@ TEST_F(KeluApiTest, ReadsResponsesByStatusAndBody) {
         QNetworkAccessManager caseNetwork;
         one.reply(c.call == Call::GetResult || c.call == Call::FindResult ? "GET" : "POST",
                   path.toStdString(), c.status, c.body, c.contentType);
-        const KeluApi client(kelu::test::startReady(one), kKey, caseNetwork);
+        const KeluApi client(QString::fromStdString(one.start()), kKey, caseNetwork);
 
         std::string got;
         std::exception_ptr error;
@@ -255,7 +254,7 @@ TEST_F(KeluApiTest, JsonWithoutACharsetIsUtf8AndANamedCharsetIsHonoured) {
 
 TEST_F(KeluApiTest, FollowsRedirectsOnlyWithinTheSameOrigin) {
     RecordingServer other;
-    const std::string otherBase = kelu::test::startReady(other).toStdString();
+    const std::string otherBase = QString::fromStdString(other.start()).toStdString();
     other.reply("GET", "/api/v1/assessments", 200, R"({"result":"stolen"})");
     server.on("GET", "/api/v1/moved", [](const httplib::Request&, httplib::Response& res) {
         res.set_redirect("/api/v1/assessments");
@@ -331,7 +330,7 @@ TEST_F(KeluApiTest, AnUnusableBaseAddressFailsInTheTransport) {
 
 TEST_F(KeluApiTest, NoConnectionIsATransportFailureWithoutTheKey) {
     RecordingServer gone;
-    const QString goneBase = kelu::test::startReady(gone);
+    const QString goneBase = QString::fromStdString(gone.start());
     gone.stop();
     const auto outcome =
         run(KeluApi(goneBase, kKey, network).getResult("GET /assessments", "/api/v1/assessments"));

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "ReadyServer.h"
 #include "RecordingServer.h"
 
 #include <QNetworkAccessManager>
@@ -15,7 +14,7 @@ class LoopbackServerTest : public ::testing::Test {
 protected:
     static inline const QString kKey = QStringLiteral("secret-key-1234");
 
-    void SetUp() override { base = startReady(server); }
+    void SetUp() override { base = QString::fromStdString(server.start()); }
 
     RecordingServer server;
     QNetworkAccessManager network; // closes its connections before the server stops
