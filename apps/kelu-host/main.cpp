@@ -58,16 +58,16 @@ int main(int argc, char** argv) {
             sandbox = std::make_unique<kelu::sandbox::SandboxServer>(
                 kelu::sandbox::SandboxServer::Options{apiKey.toStdString()});
             apiBaseUrl = QString::fromStdString(sandbox->start());
-            for (const QString& spec : parser.values(faultOption)) {
-                const qsizetype eq = spec.indexOf(u'=');
-                const auto fault = eq > 0
-                                       ? kelu::sandbox::Fault::parse(spec.mid(eq + 1).toStdString())
-                                       : std::nullopt;
+            for (const QString& entry : parser.values(faultOption)) {
+                const qsizetype eq = entry.indexOf(u'=');
+                const auto fault =
+                    eq > 0 ? kelu::sandbox::Fault::parse(entry.mid(eq + 1).toStdString())
+                           : std::nullopt;
                 if (!fault) {
-                    err << "kelu-host: bad --sandbox-fault " << spec << Qt::endl;
+                    err << "kelu-host: bad --sandbox-fault " << entry << Qt::endl;
                     return 2;
                 }
-                sandbox->setFault(spec.left(eq).toStdString(), *fault);
+                sandbox->setFault(entry.left(eq).toStdString(), *fault);
             }
         } catch (const std::exception& e) {
             err << "kelu-host: the sandbox service did not start: " << e.what() << Qt::endl;

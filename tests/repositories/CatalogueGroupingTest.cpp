@@ -43,7 +43,7 @@ std::string describe(const std::vector<AssessmentCategory>& categories) {
 
 struct GroupingCase {
     const char* name;
-    std::vector<AssessmentSpec> assessments;
+    std::vector<AssessmentShape> assessments;
     std::vector<std::int64_t> answered;
     json dimensions;
     std::string expected;

@@ -14,37 +14,37 @@ namespace kelu::test::repo {
 
 using nlohmann::json;
 
-struct AssessmentSpec {
+struct AssessmentShape {
     std::int64_t id = 0;
     std::optional<std::int64_t> seriesId{};
     std::string thumbnail{};
     std::optional<std::int64_t> categoryId{};
 };
 
-inline json assessment(const AssessmentSpec& spec) {
-    json a = {{"id", spec.id},
+inline json assessment(const AssessmentShape& shape) {
+    json a = {{"id", shape.id},
               {"partner_id", 2},
-              {"label", "Assessment " + std::to_string(spec.id)},
+              {"label", "Assessment " + std::to_string(shape.id)},
               {"assessment_type", "Drop-down"},
               {"cues", json::array()},
-              {"description", "About " + std::to_string(spec.id)},
-              {"available_assessment_values", json::array({{{"id", spec.id * 10},
+              {"description", "About " + std::to_string(shape.id)},
+              {"available_assessment_values", json::array({{{"id", shape.id * 10},
                                                             {"description", "Low"},
-                                                            {"assessment_id", spec.id},
+                                                            {"assessment_id", shape.id},
                                                             {"value", "1"}}})},
               {"is_bilateral", false}};
-    if (!spec.thumbnail.empty())
-        a["assessment_thumbnail"] = spec.thumbnail;
-    a["assessment_series_id"] = spec.seriesId ? json(*spec.seriesId) : json(nullptr);
-    if (spec.categoryId)
-        a["assessment_category_id"] = *spec.categoryId;
+    if (!shape.thumbnail.empty())
+        a["assessment_thumbnail"] = shape.thumbnail;
+    a["assessment_series_id"] = shape.seriesId ? json(*shape.seriesId) : json(nullptr);
+    if (shape.categoryId)
+        a["assessment_category_id"] = *shape.categoryId;
     return a;
 }
 
-inline json assessments(const std::vector<AssessmentSpec>& specs) {
+inline json assessments(const std::vector<AssessmentShape>& shapes) {
     json list = json::array();
-    for (const AssessmentSpec& spec : specs)
-        list.push_back(assessment(spec));
+    for (const AssessmentShape& shape : shapes)
+        list.push_back(assessment(shape));
     return list;
 }
 
