@@ -1,3 +1,4 @@
+#include "ExceptionMessage.h"
 #include "RecordingServer.h"
 #include "RunTask.h"
 
@@ -14,6 +15,7 @@ using kelu::Exception;
 using kelu::HttpClient;
 using kelu::health_score::HealthScoreRepository;
 using kelu::health_score::UserBodyFlag;
+using kelu::test::exceptionMessage;
 using kelu::test::RecordingServer;
 using kelu::test::run;
 
@@ -48,24 +50,6 @@ protected:
     QNetworkAccessManager network; // closes its connections before the server stops
     QString base;
 };
-
-// The message of the Exception a failed call raised; fails the test for any other outcome.
-template<class T>
-QString exceptionMessage(const kelu::test::Outcome<T>& outcome) {
-    if (!outcome.error) {
-        ADD_FAILURE() << "the call succeeded";
-        return {};
-    }
-    try {
-        std::rethrow_exception(outcome.error);
-    } catch (const Exception& e) {
-        EXPECT_EQ(QString::fromUtf8(e.what()), "Exception: " + e.message());
-        return e.message();
-    } catch (const std::exception& e) {
-        ADD_FAILURE() << "not an Exception: " << e.what();
-    }
-    return {};
-}
 
 UserBodyFlag flag(std::int64_t id, const char* status, const char* label) {
     return UserBodyFlag({.bodySegmentId = id, .status = status, .label = label});

@@ -1,3 +1,4 @@
+#include "ExceptionMessage.h"
 #include "RecordingServer.h"
 #include "RunTask.h"
 
@@ -17,6 +18,7 @@
 using kelu::Exception;
 using kelu::HttpClient;
 using kelu::QueryParameters;
+using kelu::test::exceptionMessage;
 using kelu::test::RecordingServer;
 using kelu::test::run;
 using namespace kelu::workout;
@@ -40,24 +42,6 @@ const std::string kTemplateJson = R"({"id":12,"name":"Mini","num_exercises":4,
 
 std::string ok(const std::string& result) {
     return R"({"success":true,"result":)" + result + "}";
-}
-
-// The message of the Exception a failed call raised; fails the test for any other outcome.
-template<class T>
-QString exceptionMessage(const kelu::test::Outcome<T>& outcome) {
-    if (!outcome.error) {
-        ADD_FAILURE() << "the call succeeded";
-        return {};
-    }
-    try {
-        std::rethrow_exception(outcome.error);
-    } catch (const Exception& e) {
-        EXPECT_EQ(QString::fromUtf8(e.what()), "Exception: " + e.message());
-        return e.message();
-    } catch (const std::exception& e) {
-        ADD_FAILURE() << "not an Exception: " << e.what();
-    }
-    return {};
 }
 
 // Runs one operation and gives the message of its failure, or "" when it succeeded.
