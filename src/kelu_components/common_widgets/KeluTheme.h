@@ -13,6 +13,24 @@ class QJSEngine;
 
 namespace kelu {
 
+// The fifteen text styles, for the two lists below (properties and their getters).
+#define KELU_TEXT_STYLES(X)                                                                        \
+    X(displayLarge)                                                                                \
+    X(displayMedium)                                                                               \
+    X(displaySmall)                                                                                \
+    X(headlineLarge)                                                                               \
+    X(headlineMedium)                                                                              \
+    X(headlineSmall)                                                                               \
+    X(titleLarge)                                                                                  \
+    X(titleMedium)                                                                                 \
+    X(titleSmall)                                                                                  \
+    X(bodyLarge)                                                                                   \
+    X(bodyMedium)                                                                                  \
+    X(bodySmall)                                                                                   \
+    X(labelLarge)                                                                                  \
+    X(labelMedium)                                                                                 \
+    X(labelSmall)
+
 class ModuleContext;
 
 // The host's theme for QML, one per engine: colours, the fifteen text styles (a font and a
@@ -61,21 +79,7 @@ class KeluTheme : public QObject {
 #define KELU_THEME_STYLE(name)                                                                     \
     Q_PROPERTY(QFont name READ name NOTIFY changed)                                                \
     Q_PROPERTY(QColor name##Color READ name##Color NOTIFY changed)
-    KELU_THEME_STYLE(displayLarge)
-    KELU_THEME_STYLE(displayMedium)
-    KELU_THEME_STYLE(displaySmall)
-    KELU_THEME_STYLE(headlineLarge)
-    KELU_THEME_STYLE(headlineMedium)
-    KELU_THEME_STYLE(headlineSmall)
-    KELU_THEME_STYLE(titleLarge)
-    KELU_THEME_STYLE(titleMedium)
-    KELU_THEME_STYLE(titleSmall)
-    KELU_THEME_STYLE(bodyLarge)
-    KELU_THEME_STYLE(bodyMedium)
-    KELU_THEME_STYLE(bodySmall)
-    KELU_THEME_STYLE(labelLarge)
-    KELU_THEME_STYLE(labelMedium)
-    KELU_THEME_STYLE(labelSmall)
+    KELU_TEXT_STYLES(KELU_THEME_STYLE)
 #undef KELU_THEME_STYLE
 
 public:
@@ -174,21 +178,7 @@ public:
     QColor name##Color() const {                                                                   \
         return colorOf(m_theme.application.textTheme.name);                                        \
     }
-    KELU_THEME_STYLE(displayLarge)
-    KELU_THEME_STYLE(displayMedium)
-    KELU_THEME_STYLE(displaySmall)
-    KELU_THEME_STYLE(headlineLarge)
-    KELU_THEME_STYLE(headlineMedium)
-    KELU_THEME_STYLE(headlineSmall)
-    KELU_THEME_STYLE(titleLarge)
-    KELU_THEME_STYLE(titleMedium)
-    KELU_THEME_STYLE(titleSmall)
-    KELU_THEME_STYLE(bodyLarge)
-    KELU_THEME_STYLE(bodyMedium)
-    KELU_THEME_STYLE(bodySmall)
-    KELU_THEME_STYLE(labelLarge)
-    KELU_THEME_STYLE(labelMedium)
-    KELU_THEME_STYLE(labelSmall)
+    KELU_TEXT_STYLES(KELU_THEME_STYLE)
 #undef KELU_THEME_STYLE
 
     // A text style as a QML font (family resolved to a packaged font or the platform default).
