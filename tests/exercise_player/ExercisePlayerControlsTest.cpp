@@ -1,5 +1,6 @@
 // The player's controls, the settings sheet, restart and the app lifecycle.
 #include "PlayerRig.h"
+#include "kelu_components/persistence/UsageDataManager.h"
 #include "kelu_components/platform/CountdownTimer.h"
 #include "kelu_components/theme/ColorTheme.h"
 
@@ -193,6 +194,27 @@ TEST_P(Controls, TearDownDisposesAndUnregisters) {
     EXPECT_EQ(rig.ends, 0);
 }
 
+// The usage report counts one exercise viewed per player that started, whatever happens on it.
+TEST_P(Controls, AStartedPlayerCountsOneExerciseViewedOnce) {
+    const auto viewed = [this] {
+        return rig.container.read(usageDataManagerProvider.cell()).exercisesViewed;
+    };
+    EXPECT_EQ(viewed(), 1);
+    rig.player->tapPlayPause();
+    rig.player->tapPlayPause();
+    rig.player->tapPrevious(); // restart
+    rig.player->tapCueList();
+    rig.player->tapCueList();
+    rig.clock.advance(40000);   // the end
+    rig.player->tapPlayPause(); // ends again at once
+    rig.player->tapNext();
+    EXPECT_EQ(viewed(), 1);
+
+    // The next screen's player is another exercise viewed.
+    rig.start(GetParam(), 30);
+    EXPECT_EQ(viewed(), 2);
+}
+
 INSTANTIATE_TEST_SUITE_P(BothHosts, Controls,
                          ::testing::Values(ExercisePlayerHost::Prescription,
                                            ExercisePlayerHost::Workout),
@@ -243,6 +265,18 @@ TEST(Display, ShowsThePresetBeforeTheFirstStart) {
     rig.video->finish(true);
     EXPECT_EQ(rig.player->timerText(), "1:34");
     EXPECT_EQ(rig.player->cueTexts().size(), 2);
+}
+
+TEST(ExercisesViewed, APrescriptionWhoseVideoNeverStartsIsNotCountedUntilPlayed) {
+    PlayerRig rig;
+    rig.start(ExercisePlayerHost::Prescription, 30, false);
+    rig.video->finish(false);
+    const auto viewed = [&rig] {
+        return rig.container.read(usageDataManagerProvider.cell()).exercisesViewed;
+    };
+    EXPECT_EQ(viewed(), 0);
+    rig.player->tapPlayPause();
+    EXPECT_EQ(viewed(), 1);
 }
 
 TEST(Display, ColoursFollowTheHost) {

@@ -8,7 +8,7 @@ namespace kelu {
 struct UsageData {
     int assessmentsStarted = 0;
     int assessmentsSubmitted = 0;
-    int exercisesViewed = 0; // reported; no operation counts it
+    int exercisesViewed = 0; // one per exercise screen whose player started
     int workoutsStarted = 0;
     int workoutsCompleted = 0;
 

@@ -17,6 +17,12 @@ void UsageDataManager::incrementAssessmentsSubmitted() {
     setState(next);
 }
 
+void UsageDataManager::incrementExercisesViewed() {
+    UsageData next = state();
+    ++next.exercisesViewed;
+    setState(next);
+}
+
 void UsageDataManager::incrementWorkoutsStarted() {
     UsageData next = state();
     ++next.workoutsStarted;

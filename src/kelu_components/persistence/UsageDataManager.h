@@ -12,6 +12,7 @@ public:
 
     void incrementAssessmentsStarted();
     void incrementAssessmentsSubmitted();
+    void incrementExercisesViewed();
     void incrementWorkoutsStarted();
     void incrementWorkoutsCompleted();
 };

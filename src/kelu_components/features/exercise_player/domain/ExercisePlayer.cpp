@@ -1,4 +1,5 @@
 #include "kelu_components/features/exercise_player/domain/ExercisePlayer.h"
+#include "kelu_components/persistence/UsageDataManager.h"
 
 #include "kelu_components/platform/AudioSession.h"
 #include "kelu_components/platform/AudioSessionConfiguration.h"
@@ -180,6 +181,12 @@ void ExercisePlayer::playTimerVideo(bool restart) {
     if (m_tornDown || !m_timer)
         return;
     QPointer<ExercisePlayer> self(this);
+    if (!m_counted) {
+        // Counted before the timer starts: a start can end the exercise and its screen at once.
+        m_counted = true;
+        m_services.container.notifier(usageDataManagerProvider.notifier())
+            .incrementExercisesViewed();
+    }
     m_timer->start(); // may publish a cue value or end the timer (and the screen) at once
     if (!self || m_tornDown)
         return;

@@ -144,6 +144,8 @@ private:
     bool m_settingsOpen = false;
     bool m_videoReady = false;
     bool m_videoFailed = false;
+    // The first start of this player counts one exercise viewed in the usage report.
+    bool m_counted = false;
 };
 
 } // namespace kelu
