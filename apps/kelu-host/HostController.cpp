@@ -41,7 +41,7 @@ QVariantList HostController::presets() const {
         {"Directory", "directory", 0},         {"Dashboard", "movement-health-dashboard", 0},
         {"Assessments", "assessments", 0},     {"One assessment", "assessment", 101},
         {"Prescriptions", "prescriptions", 0}, {"Session builder", "workout", 0},
-        {"Your sessions", "minis", 0},         {"Relief flow", "relief", 1},
+        {"Your sessions", "minis", 0},         {"Relief flow", "relief", 4},
     };
     // One exercise with its timer and spoken cues, on its own.
     static const char* kPlayerPreview =

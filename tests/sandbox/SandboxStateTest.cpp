@@ -168,6 +168,29 @@ TEST_F(SandboxStateTest, ReliefFlowWalksItsNodesAndPicksThePrescriptionFromTheAn
     EXPECT_EQ(res->status, 400);
 }
 
+// The full relief graph: two assessments (the first two-sided), a prescription chosen from the
+// first answer, which must still travel two requests later, and an infographic before the end.
+TEST_F(SandboxStateTest, TheFullReliefFlowVisitsEveryKindOfPageAndNeedsEveryAnswer) {
+    auto page = [](int node, const char* type, int id) {
+        return Json{{"node_id", node}, {"page", {{"type", type}, {"id", id}}}};
+    };
+    EXPECT_EQ(relief(4, 0, Json::object())["body"]["result"], page(41, "Assessment", 301));
+    EXPECT_EQ(relief(4, 41, {{"301", "flat"}})["body"]["result"], page(42, "Assessment", 302));
+    struct Case {
+        Json answers;
+        int prescription;
+    };
+    for (const Case& c :
+         {Case{{{"301", "flat"}, {"302", "60+"}}, 3}, Case{{{"301", "raised"}, {"302", "60+"}}, 8},
+          Case{{{"301", "high"}, {"302", "60+"}}, 2}, Case{{{"302", "60+"}}, 8}}) {
+        SCOPED_TRACE(c.answers.dump());
+        EXPECT_EQ(relief(4, 42, c.answers)["body"]["result"],
+                  page(43, "Prescription", c.prescription));
+    }
+    EXPECT_EQ(relief(4, 43, {{"301", "flat"}})["body"]["result"], page(44, "Infographic", 2));
+    EXPECT_TRUE(relief(4, 44, {{"301", "flat"}})["body"]["result"]["node_id"].is_null());
+}
+
 TEST_F(SandboxStateTest, WorkoutListsAndGeneration) {
     auto ids = [](const Json& list) {
         std::vector<int> result;
