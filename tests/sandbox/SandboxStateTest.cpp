@@ -189,6 +189,11 @@ TEST_F(SandboxStateTest, TheFullReliefFlowVisitsEveryKindOfPageAndNeedsEveryAnsw
     }
     EXPECT_EQ(relief(4, 43, {{"301", "flat"}})["body"]["result"], page(44, "Infographic", 2));
     EXPECT_TRUE(relief(4, 44, {{"301", "flat"}})["body"]["result"]["node_id"].is_null());
+
+    // A flow without assessments.
+    EXPECT_EQ(relief(5, 0, Json::object())["body"]["result"], page(51, "Prescription", 4));
+    EXPECT_EQ(relief(5, 51, Json::object())["body"]["result"], page(52, "Infographic", 3));
+    EXPECT_TRUE(relief(5, 52, Json::object())["body"]["result"]["node_id"].is_null());
 }
 
 TEST_F(SandboxStateTest, WorkoutListsAndGeneration) {
