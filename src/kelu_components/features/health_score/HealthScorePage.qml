@@ -15,10 +15,10 @@ Item {
     Loader {
         anchors.fill: parent
         sourceComponent: {
-            switch (page.healthScore.phase) {
-            case HealthScoreViewModel.Failed:
+            switch (page.healthScore.status) {
+            case AsyncStatus.Failed:
                 return errorScreen;
-            case HealthScoreViewModel.Ready:
+            case AsyncStatus.Ready:
                 return content;
             default:
                 return loading;

@@ -2,7 +2,6 @@
 
 #include "kelu_components/features/health_score/domain/BodyFlagStatusColor.h"
 #include "kelu_components/features/health_score/domain/HealthScoreController.h"
-#include "kelu_components/services/ModuleContext.h"
 
 #include <QVariantMap>
 
@@ -22,33 +21,12 @@ int toInt(std::int64_t value) {
 
 } // namespace
 
-HealthScoreViewModel::HealthScoreViewModel(QObject* parent)
-    : QObject(parent) {}
-
-HealthScoreViewModel::~HealthScoreViewModel() = default;
-
-void HealthScoreViewModel::componentComplete() {
-    m_context = ModuleContext::fromObject(this);
-    if (!m_context)
-        return;
-    m_controller = m_context->container().listenAny(healthScoreControllerProvider.cell(),
-                                                    [this] { refresh(); });
-    refresh();
-}
-
-void HealthScoreViewModel::refresh() {
-    const auto& value = m_context->container().read(healthScoreControllerProvider.cell());
-    if (value.isLoading()) {
-        m_phase = Phase::Loading;
-        m_seeAll = false; // a fresh fetch starts collapsed
-    } else if (value.hasError()) {
-        m_phase = Phase::Failed;
-        m_seeAll = false;
-    } else {
-        m_phase = Phase::Ready;
-    }
-    m_state = value.hasData() ? value.valueOrNull() : std::nullopt;
-    emit changed();
+void HealthScoreViewModel::bind() {
+    watch(healthScoreControllerProvider.cell(), [this](const HealthScoreState* data) {
+        if (!data)
+            m_seeAll = false; // a fresh fetch, or a failure, starts collapsed
+        m_state = data ? std::optional(*data) : std::nullopt;
+    });
 }
 
 int HealthScoreViewModel::score() const {
@@ -76,16 +54,12 @@ QVariantList HealthScoreViewModel::bodyFlags() const {
     return out;
 }
 
-bool HealthScoreViewModel::canSeeAll() const {
-    return m_state && m_state->canToggleFullList();
-}
-
 void HealthScoreViewModel::toggleSeeAll() {
-    if (!m_context || m_phase != Phase::Ready)
+    if (!container() || status() != AsyncStatus::Ready)
         return;
     m_seeAll = !m_seeAll;
     try {
-        m_context->container().notifier(healthScoreControllerProvider.notifier()).setList(m_seeAll);
+        container()->notifier(healthScoreControllerProvider.notifier()).setList(m_seeAll);
     } catch (...) {
         // Only a failed controller refuses, and the page already shows that failure.
     }

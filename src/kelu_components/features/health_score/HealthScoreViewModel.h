@@ -1,29 +1,20 @@
 #pragma once
 
+#include "kelu_components/common_widgets/ViewModel.h"
 #include "kelu_components/features/health_score/domain/HealthScoreState.h"
-#include "kelu_components/state/Subscription.h"
 
-#include <QObject>
-#include <QQmlParserStatus>
 #include <QVariantList>
 #include <QtQml/qqmlregistration.h>
 
 #include <optional>
 
-namespace kelu {
-class ModuleContext;
-}
-
 namespace kelu::health_score {
 
-// The health-score screen's view of healthScoreControllerProvider: which of the three screens
-// to show, the score and the listed flags, and the "see all" switch. Holding it keeps the
-// controller alive; the page's end releases it.
-class HealthScoreViewModel : public QObject, public QQmlParserStatus {
+// The health-score screen's view of healthScoreControllerProvider: the score, the listed flags
+// and the "see all" switch.
+class HealthScoreViewModel : public ViewModel {
     Q_OBJECT
     QML_ELEMENT
-    Q_INTERFACES(QQmlParserStatus)
-    Q_PROPERTY(Phase phase READ phase NOTIFY changed)
     Q_PROPERTY(int score READ score NOTIFY changed)
     // The score's share of the full ring, 0 to 1.
     Q_PROPERTY(qreal ringProgress READ ringProgress NOTIFY changed)
@@ -34,35 +25,22 @@ class HealthScoreViewModel : public QObject, public QQmlParserStatus {
     Q_PROPERTY(bool canSeeAll READ canSeeAll NOTIFY changed)
     Q_PROPERTY(bool seeAll READ seeAll NOTIFY changed)
 public:
-    enum class Phase { Loading, Failed, Ready };
-    Q_ENUM(Phase)
+    using ViewModel::ViewModel;
 
-    explicit HealthScoreViewModel(QObject* parent = nullptr);
-    ~HealthScoreViewModel() override;
-
-    Phase phase() const { return m_phase; }
     int score() const;
     qreal ringProgress() const;
     int totalBodyFlags() const;
     QVariantList bodyFlags() const;
-    bool canSeeAll() const;
+    bool canSeeAll() const { return m_state && m_state->canToggleFullList(); }
     bool seeAll() const { return m_seeAll; }
 
     // Flips "see all" and lists every flag or the short list accordingly.
     Q_INVOKABLE void toggleSeeAll();
 
-    void classBegin() override {}
-    void componentComplete() override;
-
-signals:
-    void changed();
+protected:
+    void bind() override;
 
 private:
-    void refresh();
-
-    ModuleContext* m_context = nullptr;
-    state::Subscription m_controller;
-    Phase m_phase = Phase::Loading;
     std::optional<HealthScoreState> m_state;
     bool m_seeAll = false;
 };

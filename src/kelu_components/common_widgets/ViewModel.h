@@ -1,0 +1,147 @@
+#pragma once
+
+#include "AsyncStatus.h"
+#include "kelu_components/state/AsyncValue.h"
+#include "kelu_components/state/Container.h"
+#include "kelu_components/state/Subscription.h"
+
+#include <QObject>
+#include <QQmlParserStatus>
+#include <QtQml/qqmlregistration.h>
+
+#include <functional>
+#include <type_traits>
+#include <utility>
+
+namespace kelu {
+
+class ModuleContext;
+
+// The base of an object a QML page creates to show one cell. Once the component is complete it
+// finds the module instance of its engine, asks the subclass which cell to watch and how to map
+// its value, and keeps that subscription until it goes (so the page's end releases the cell).
+// `status` follows an async cell (loading, data, error); a plain cell is Ready unless reading it
+// fails. Without a module instance the status is Failed.
+//
+// A page view-model names its cell in bind() and maps the value into its own members:
+//
+//     class HealthScoreViewModel : public ViewModel {
+//         Q_OBJECT
+//         QML_ELEMENT
+//         Q_PROPERTY(int score READ score NOTIFY changed)
+//     public:
+//         using ViewModel::ViewModel;
+//         int score() const { return m_state ? m_state->score() : 0; }
+//     protected:
+//         void bind() override {
+//             watch(healthScoreControllerProvider.cell(), [this](const HealthScoreState* data) {
+//                 m_state = data ? std::optional(*data) : std::nullopt;
+//             });
+//         }
+//     private:
+//         std::optional<HealthScoreState> m_state;
+//     };
+//
+// The map runs on every notification, after `status` is updated. It may return a bool saying
+// whether anything it maps changed; `changed` is emitted when that or the status changed (a map
+// returning nothing counts as a change). A property the cell depends on (a URL, an id) calls
+// rebind() when it changes: the new cell is subscribed before the old one is let go, and
+// `changed` is emitted.
+class ViewModel : public QObject, public QQmlParserStatus {
+    Q_OBJECT
+    QML_ANONYMOUS
+    Q_INTERFACES(QQmlParserStatus)
+    Q_PROPERTY(kelu::AsyncStatus::Value status READ status NOTIFY changed)
+
+public:
+    explicit ViewModel(QObject* parent = nullptr);
+    ~ViewModel() override;
+
+    AsyncStatus::Value status() const { return m_status; }
+
+    void classBegin() override {}
+    void componentComplete() override;
+
+signals:
+    void changed();
+
+protected:
+    // Names the cell through one call of watch(); called on completion and on every rebind().
+    // Watching nothing shows Ready with nothing mapped; throwing shows Failed.
+    virtual void bind() = 0;
+
+    // Watches a plain cell; `map` gets its value.
+    template<class T, class F>
+    void watch(const state::Cell<T>& cell, F map) {
+        follow(cell, [map = std::move(map)](const T& value) mutable {
+            return std::pair{AsyncStatus::Ready, mapped(map, value)};
+        });
+    }
+    // Watches an async cell; `map` gets its data, or null while loading or after a failure.
+    template<class T, class F>
+    void watch(const state::Cell<state::AsyncValue<T>>& cell, F map) {
+        follow(cell, [map = std::move(map)](const state::AsyncValue<T>& value) mutable {
+            const AsyncStatus::Value status = value.hasError()  ? AsyncStatus::Failed
+                                              : value.hasData() ? AsyncStatus::Ready
+                                                                : AsyncStatus::Loading;
+            const T* data = value.hasData() ? &*value.valueOrNull() : nullptr;
+            return std::pair{status, mapped(map, data)};
+        });
+    }
+
+    // Subscribes again, to the cell bind() names now; nothing before completion.
+    void rebind();
+    // Lets go of the cell. A subclass whose members the cell's end still needs calls it first
+    // in its destructor.
+    void unbind();
+
+    // The module instance, once complete; null outside a module's engine.
+    ModuleContext* context() const { return m_context; }
+    state::Container* container() const;
+
+    // Sets `member` to `value`; whether it changed (for a map's result).
+    template<class V>
+    static bool assign(V& member, V value) {
+        if (member == value)
+            return false;
+        member = std::move(value);
+        return true;
+    }
+
+private:
+    // Reads the cell and gives the status and whether the mapped members changed.
+    using Refresh = std::function<std::pair<AsyncStatus::Value, bool>()>;
+
+    template<class F, class V>
+    static bool mapped(F& map, V&& value) {
+        if constexpr (std::is_void_v<std::invoke_result_t<F&, V>>) {
+            map(std::forward<V>(value));
+            return true;
+        } else {
+            return static_cast<bool>(map(std::forward<V>(value)));
+        }
+    }
+
+    template<class T, class F>
+    void follow(const state::Cell<T>& cell, F fromValue) {
+        state::Container& c = *container();
+        m_refresh = [&c, cell, fromValue = std::move(fromValue)]() mutable {
+            return fromValue(c.read(cell));
+        };
+        m_subscription = c.listenAny(cell, [this] { refresh(false); });
+    }
+
+    // Reads the cell again; after a rebind `changed` is emitted even when nothing mapped
+    // changed, since what bind() sets aside from the cell may have.
+    void refresh(bool rebound);
+    void settle(AsyncStatus::Value status, bool changedAnyway);
+
+    ModuleContext* m_context = nullptr;
+    bool m_complete = false;
+    bool m_bindFailed = false;
+    AsyncStatus::Value m_status = AsyncStatus::Loading;
+    Refresh m_refresh;
+    state::Subscription m_subscription;
+};
+
+} // namespace kelu
