@@ -18,17 +18,18 @@ set(KELU_CORE_DIRS
     kelu_components/state kelu_components/platform kelu_components/services
     kelu_components/persistence kelu_components/theme kelu_components/utils)
 
-# kelu_add_qml_module(<target> URI <uri> [RECURSE] [LIBS ...] [RESOURCES ...])
-# A static QML module of every .qml, .cpp and .h in the current folder; the module library
-# links its plugin and imports it, so hosts see one library.
+# kelu_add_qml_module(<target> URI <uri> [RECURSE] [LIBS ...] [RESOURCES ...] [SOURCES ...])
+# A static QML module of every .qml, .cpp and .h in the current folder (and the SOURCES given);
+# the module library links its plugin and imports it, so hosts see one library.
 function(kelu_add_qml_module target)
     file(GLOB qml_files RELATIVE ${CMAKE_CURRENT_SOURCE_DIR} CONFIGURE_DEPENDS *.qml)
     file(GLOB sources CONFIGURE_DEPENDS *.cpp *.h)
-    cmake_parse_arguments(ARG "RECURSE" "URI" "LIBS;RESOURCES" ${ARGN})
+    cmake_parse_arguments(ARG "RECURSE" "URI" "LIBS;RESOURCES;SOURCES" ${ARGN})
     if(ARG_RECURSE)
         file(GLOB_RECURSE qml_files RELATIVE ${CMAKE_CURRENT_SOURCE_DIR} CONFIGURE_DEPENDS *.qml)
         file(GLOB_RECURSE sources CONFIGURE_DEPENDS *.cpp *.h)
     endif()
+    list(APPEND sources ${ARG_SOURCES})
     string(REPLACE "." "/" uri_path ${ARG_URI})
     # Type information for qmllint: Qt Quick's value types, and the shared components.
     set(deps "")

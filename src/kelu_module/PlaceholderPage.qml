@@ -1,14 +1,27 @@
 import QtQuick
 
-// A page that is not part of this build yet: shows its route name.
+// The stand-in for a page that is not built yet: says so, with the page's route name.
 Rectangle {
+    id: placeholder
+
     property string routeName
 
     color: "white"
 
-    Text {
+    Column {
         anchors.centerIn: parent
-        text: parent.routeName
-        font.pixelSize: 20
+        spacing: 8
+
+        Text {
+            anchors.horizontalCenter: parent.horizontalCenter
+            text: placeholder.routeName
+            font.pixelSize: 20
+        }
+        Text {
+            anchors.horizontalCenter: parent.horizontalCenter
+            text: "This page is not built yet"
+            font.pixelSize: 14
+            color: "#4F4F4F"
+        }
     }
 }

@@ -1,29 +1,29 @@
 #include "StartPage.h"
 
-#include "kelu_components/common_widgets/navigation/Routes.h"
+#include "ShellRoutes.h"
+#include "kelu_components/common_widgets/navigation/RouteTable.h"
+#include "kelu_components/features/directory/routes/DirectoryRoutes.h"
 #include "kelu_components/persistence/ModuleKeys.h"
 
 namespace kelu {
 
 PageRoute startPageRoute(const ModuleKeys& keys) {
-    const QString& page = keys.startingPage;
-    if (page == u"assessments")
-        return Routes::assessmentsPage();
-    if (page == u"assessment")
-        return keys.assessmentId ? Routes::assessmentPage(static_cast<int>(*keys.assessmentId))
-                                 : Routes::errorEmptyKeysPage();
-    if (page == u"prescriptions")
-        return Routes::prescriptionsPage();
-    if (page == u"workout")
-        return Routes::sessionBuilderPage();
-    if (page == u"minis")
-        return Routes::sessionsPage();
-    if (page == u"movement-health-dashboard")
-        return Routes::healthDashboardPage();
-    if (page == u"relief")
-        return keys.reliefId ? Routes::reliefPage(static_cast<int>(*keys.reliefId))
-                             : Routes::errorEmptyKeysPage();
-    return Routes::directoryPage();
+    // The pages a host may start on are named by their routes' names.
+    static const QStringList startPages{
+        QStringLiteral("assessments"),   QStringLiteral("assessment"),
+        QStringLiteral("prescriptions"), QStringLiteral("workout"),
+        QStringLiteral("minis"),         QStringLiteral("movement-health-dashboard"),
+        QStringLiteral("relief")};
+    if (!startPages.contains(keys.startingPage))
+        return DirectoryRoutes::directoryPage();
+    QVariantMap identifiers;
+    if (keys.assessmentId)
+        identifiers.insert(QStringLiteral("assessmentId"), *keys.assessmentId);
+    if (keys.reliefId)
+        identifiers.insert(QStringLiteral("reliefId"), *keys.reliefId);
+    // A start page whose identifier is not set shows the empty-keys page.
+    return RouteTable::route(keys.startingPage, identifiers)
+        .value_or(ShellRoutes::errorEmptyKeysPage());
 }
 
 } // namespace kelu

@@ -2,10 +2,12 @@
 
 #include "ItemFinder.h"
 #include "TestEventLoop.h"
+#include "kelu_components/common_widgets/ModuleScope.h"
 #include "kelu_components/platform/PlatformException.h"
 #include "kelu_module/ModuleRuntime.h"
 
 #include <QQuickItem>
+#include <gtest/gtest.h>
 
 namespace kelu::test {
 
@@ -28,6 +30,12 @@ ModuleHarness::ModuleHarness()
 }
 
 ModuleHarness::~ModuleHarness() {
+    // A page that could not be shown fails the test that opened it (one that expects it takes
+    // the failures first).
+    if (auto* scope = ModuleScope::ofEngine(m_runtime->engine())) {
+        const QStringList failures = scope->takePageFailures();
+        EXPECT_TRUE(failures.isEmpty()) << failures.join(u"; ").toStdString();
+    }
     m_host.setMethodCallHandler({});
     m_runtime.reset();
 }

@@ -2,9 +2,9 @@
 #include "TestEventLoop.h"
 
 #include "kelu_components/common_widgets/ModuleScope.h"
-#include "kelu_components/common_widgets/navigation/Routes.h"
 #include "kelu_components/features/health_score/data/HealthScoreRepository.h"
 #include "kelu_components/features/health_score/domain/HealthScoreController.h"
+#include "kelu_components/features/health_score/routes/HealthScoreRoutes.h"
 #include "kelu_module/ModuleRuntime.h"
 #include "kelu_sandbox/SandboxServer.h"
 
@@ -134,7 +134,7 @@ TEST_F(HealthScorePageTest, ShowsThePlaceholderWhileLoadingAndReleasesTheControl
     sandbox->setFault(kScorePath, SandboxServer::Fault::delay(800));
     kelu::ModuleScope::ofEngine(harness->runtime().engine())
         ->navigator()
-        ->push(kelu::Routes::healthScorePage());
+        ->push(kelu::HealthScoreRoutes::healthScorePage());
     harness->settle(200);
     EXPECT_NE(object("healthScoreLoading"), nullptr);
     EXPECT_FALSE(shows("Body Segments"));
@@ -198,7 +198,7 @@ TEST_P(HealthScoreContent, ShowsTheScoreRingAndEveryListedFlag) {
     ASSERT_TRUE(h.launch(R"({"startingPage":"movement-health-dashboard","userId":"u"})").ok);
     kelu::ModuleScope::ofEngine(h.runtime().engine())
         ->navigator()
-        ->push(kelu::Routes::healthScorePage());
+        ->push(kelu::HealthScoreRoutes::healthScorePage());
     ASSERT_TRUE(h.waitForText("Body Segments"));
     h.settle(700);
     if (qEnvironmentVariableIsSet("HEALTH_SCORE_SHOTS"))

@@ -1,7 +1,10 @@
 #include "ModuleHarness.h"
 #include "TestEventLoop.h"
 #include "kelu_components/common_widgets/ModuleScope.h"
-#include "kelu_components/common_widgets/navigation/Routes.h"
+#include "kelu_components/features/assessment/routes/AssessmentRoutes.h"
+#include "kelu_components/features/assessment_series/routes/AssessmentSeriesRoutes.h"
+#include "kelu_components/features/assessments/routes/AssessmentsRoutes.h"
+#include "kelu_components/features/health_score/routes/HealthScoreRoutes.h"
 #include "kelu_components/persistence/UsageDataManager.h"
 #include "kelu_components/platform/DesktopPlatformServices.h"
 #include "kelu_components/services/ExitSdk.h"
@@ -56,6 +59,40 @@ INSTANTIATE_TEST_SUITE_P(
         StartCase{"Assessments", "", "directory"}, StartCase{"health-score", "", "directory"},
         StartCase{"assessment-series", "", "directory"}));
 
+struct WideIdCase {
+    const char* startingPage;
+    const char* key;
+    qint64 id;
+};
+
+void PrintTo(const WideIdCase& c, std::ostream* os) {
+    *os << c.startingPage << ' ' << c.key << '=' << c.id;
+}
+
+class StartPageIdentifier : public ::testing::TestWithParam<WideIdCase> {};
+
+// Identifiers are 64-bit from the launch message to the page's arguments.
+TEST_P(StartPageIdentifier, ReachesThePageUncut) {
+    const WideIdCase& c = GetParam();
+    ModuleHarness h;
+    ASSERT_TRUE(
+        h.launch(launchFor(c.startingPage,
+                           QStringLiteral(",\"%1\":%2").arg(QString::fromLatin1(c.key)).arg(c.id)))
+            .ok);
+    ASSERT_EQ(h.routeNames(), QStringList{QString::fromLatin1(c.startingPage)});
+    const QVariant argument = navigatorOf(h)->routes().front().arguments.value(c.key);
+    EXPECT_EQ(argument.toLongLong(), c.id);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    AboveThirtyTwoBits, StartPageIdentifier,
+    ::testing::Values(WideIdCase{"assessment", "assessmentId", (qint64(1) << 31) + 5},
+                      WideIdCase{"assessment", "assessmentId", (qint64(1) << 32) + 1},
+                      WideIdCase{"relief", "reliefId", (qint64(1) << 40) + 3}),
+    [](const auto& info) {
+        return std::string(info.param.key) + "_" + std::to_string(info.index);
+    });
+
 TEST(Shell, EmptyKeysPageShowsItsText) {
     ModuleHarness h;
     ASSERT_TRUE(h.launch(launchFor("relief")).ok);
@@ -66,7 +103,7 @@ TEST(Shell, NavigatorIsRecreatedOnlyWhenTheStartPageChanges) {
     ModuleHarness h;
     ASSERT_TRUE(h.launch(launchFor("assessment", ",\"assessmentId\":1")).ok);
     kelu::Navigator* first = navigatorOf(h);
-    first->push(kelu::Routes::assessmentSeriesPage(4));
+    first->push(kelu::AssessmentSeriesRoutes::assessmentSeriesPage(4));
     h.settle();
     ASSERT_TRUE(h.launch(launchFor("assessment", ",\"assessmentId\":2")).ok);
     EXPECT_EQ(navigatorOf(h), first);
@@ -82,10 +119,10 @@ TEST(Shell, NavigatorOperations) {
     kelu::Navigator* nav = navigatorOf(h);
     EXPECT_FALSE(nav->canPop());
     EXPECT_FALSE(nav->pop());
-    nav->push(kelu::Routes::assessmentsPage());
-    nav->push(kelu::Routes::assessmentPage(3));
-    nav->pushReplacement(kelu::Routes::assessmentPage(4));
-    nav->push(kelu::Routes::healthScorePage());
+    nav->push(kelu::AssessmentsRoutes::assessmentsPage());
+    nav->push(kelu::AssessmentRoutes::assessmentPage(3));
+    nav->pushReplacement(kelu::AssessmentRoutes::assessmentPage(4));
+    nav->push(kelu::HealthScoreRoutes::healthScorePage());
     h.settle();
     EXPECT_EQ(h.routeNames(),
               (QStringList{"directory", "assessments", "assessment", "health-score"}));
@@ -93,6 +130,7 @@ TEST(Shell, NavigatorOperations) {
     h.settle();
     EXPECT_EQ(h.routeNames(), (QStringList{"directory", "assessments"}));
     EXPECT_TRUE(h.waitForText("assessments")); // the placeholder shows its route name
+    EXPECT_TRUE(h.waitForText("This page is not built yet"));
     EXPECT_TRUE(nav->pop());
     nav->popUntil("nowhere");
     EXPECT_EQ(h.routeNames(), QStringList{"directory"});

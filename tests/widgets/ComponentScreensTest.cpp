@@ -3,7 +3,7 @@
 #include "kelu_components/common_widgets/KeluExpansionPanelListController.h"
 #include "kelu_components/common_widgets/KeluTheme.h"
 #include "kelu_components/common_widgets/ModuleScope.h"
-#include "kelu_components/common_widgets/navigation/Routes.h"
+#include "kelu_components/features/health_score/routes/HealthScoreRoutes.h"
 #include "kelu_module/ModuleRuntime.h"
 
 #include <QAccessible>
@@ -105,7 +105,7 @@ TEST(BackButton, DecidesWhenBuiltNotWhenTapped) {
     QQuickItem* back = h.findObject("probeBack");
     ASSERT_NE(back, nullptr);
     EXPECT_FALSE(back->property("canGoBack").toBool());
-    navigatorOf(h)->push(kelu::Routes::healthScorePage());
+    navigatorOf(h)->push(kelu::HealthScoreRoutes::healthScorePage());
     h.settle();
     EXPECT_TRUE(navigatorOf(h)->canPop());
     EXPECT_FALSE(back->property("canGoBack").toBool());

@@ -30,6 +30,11 @@ void ModuleScope::setNavigator(Navigator* navigator) {
     if (m_navigator == navigator)
         return;
     m_navigator = navigator;
+    if (navigator) {
+        m_pageFailures += navigator->failures();
+        connect(navigator, &Navigator::failed, this,
+                [this](const QString& reason) { m_pageFailures << reason; });
+    }
     emit navigatorChanged();
 }
 

@@ -4,7 +4,10 @@
 
 #include <QObject>
 #include <QPointer>
+#include <QStringList>
 #include <QtQml/qqmlregistration.h>
+
+#include <utility>
 
 class QQmlEngine;
 class QJSEngine;
@@ -29,6 +32,9 @@ public:
     ModuleContext* context() const { return m_context; }
     Navigator* navigator() const { return m_navigator; }
     void setNavigator(Navigator* navigator);
+    // Every page that could not be shown, by any navigator of this module; a screen test fails
+    // on any it did not expect.
+    QStringList takePageFailures() { return std::exchange(m_pageFailures, {}); }
 
     // Reports the usage counters to the host and closes the module.
     Q_INVOKABLE void exitSdk();
@@ -39,6 +45,7 @@ signals:
 private:
     ModuleContext* m_context;
     QPointer<Navigator> m_navigator;
+    QStringList m_pageFailures;
 };
 
 } // namespace kelu

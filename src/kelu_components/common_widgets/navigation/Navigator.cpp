@@ -4,10 +4,26 @@
 
 namespace kelu {
 
+namespace {
+QString noPage(const PageRoute& route) {
+    return QStringLiteral("no page is packaged for the route \"%1\"").arg(route.name);
+}
+} // namespace
+
 Navigator::Navigator(PageRoute initialRoute, QObject* parent)
     : QObject(parent)
     , m_initialRoute(std::move(initialRoute)) {
     m_routes.push_back(m_initialRoute);
+    if (!m_initialRoute.isValid())
+        m_failures << noPage(m_initialRoute);
+}
+
+bool Navigator::refuse(const PageRoute& route) {
+    if (route.isValid())
+        return false;
+    m_failures << noPage(route);
+    emit failed(m_failures.back());
+    return true;
 }
 
 QStringList Navigator::routeNames() const {
@@ -18,6 +34,8 @@ QStringList Navigator::routeNames() const {
 }
 
 void Navigator::push(const PageRoute& route) {
+    if (refuse(route))
+        return;
     m_routes.push_back(route);
     emit pushed(route);
     emit stackChanged();
@@ -33,6 +51,8 @@ void Navigator::pushPage(const QUrl& page, const QVariantMap& properties) {
 }
 
 void Navigator::pushReplacement(const PageRoute& route) {
+    if (refuse(route))
+        return;
     m_routes.back() = route;
     emit replaced(route);
     emit stackChanged();
@@ -55,6 +75,16 @@ void Navigator::popUntil(const QString& name) {
     }
     if (count > 0) {
         emit popped(count);
+        emit stackChanged();
+    }
+}
+
+void Navigator::pageNotCreated(const QString& routeName, bool replacing) {
+    m_failures
+        << QStringLiteral("the page of the route \"%1\" could not be created").arg(routeName);
+    emit failed(m_failures.back());
+    if (!replacing && m_routes.size() > 1 && m_routes.back().name == routeName) {
+        m_routes.pop_back();
         emit stackChanged();
     }
 }

@@ -26,6 +26,8 @@ public:
     int depth() const { return static_cast<int>(m_routes.size()); }
     bool canPop() const { return m_routes.size() > 1; }
 
+    // A route without a page (its file is not packaged) is refused: the stack stays as it was
+    // and `failed` says which route it was.
     Q_INVOKABLE void push(const kelu::PageRoute& route);
     // Pushes any QML page, named after its file (for tools and previews; pages open each other
     // through Routes).
@@ -36,15 +38,26 @@ public:
     Q_INVOKABLE bool pop();
     // Pops until the top page carries `name` (never the first page).
     Q_INVOKABLE void popUntil(const QString& name);
+    // The view could not create the page of the route it was given (a page that does not
+    // load): a pushed route leaves the stack again, so the stack names only pages that are
+    // shown; a replacement is only reported.
+    Q_INVOKABLE void pageNotCreated(const QString& routeName, bool replacing = false);
+
+    // What went wrong so far, oldest first (a refused first route included).
+    const QStringList& failures() const { return m_failures; }
 
 signals:
     void pushed(const kelu::PageRoute& route);
     void replaced(const kelu::PageRoute& route);
     void popped(int count);
     void stackChanged();
+    void failed(const QString& reason);
 
 private:
+    bool refuse(const PageRoute& route);
+
     PageRoute m_initialRoute;
+    QStringList m_failures;
     QList<PageRoute> m_routes;
 };
 

@@ -23,7 +23,7 @@ public:
     // Initial properties of the page item (its arguments, or what a stand-in page shows).
     QVariantMap properties;
 
-    bool isValid() const { return page.isValid(); }
+    Q_INVOKABLE bool isValid() const { return page.isValid(); }
     bool operator==(const PageRoute&) const = default;
 };
 

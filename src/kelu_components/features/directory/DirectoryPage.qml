@@ -36,7 +36,7 @@ Rectangle {
                 accent: KeluTheme.assessments
                 picture: "qrc:/kelu/assets/assessments_thumbnail.png"
                 cardName: "assessmentsCard"
-                onOpen: ModuleScope.navigator.push(Routes.assessmentsPage())
+                onOpen: ModuleScope.navigator.push(AssessmentsRoutes.assessmentsPage())
             }
 
             Item {
@@ -50,7 +50,7 @@ Rectangle {
                 accent: KeluTheme.prescriptions
                 picture: "qrc:/kelu/assets/prescriptions_thumbnail.png"
                 cardName: "prescriptionsCard"
-                onOpen: ModuleScope.navigator.push(Routes.prescriptionsPage())
+                onOpen: ModuleScope.navigator.push(PrescriptionsRoutes.prescriptionsPage())
             }
         }
     }

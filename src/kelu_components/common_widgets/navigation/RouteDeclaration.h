@@ -1,0 +1,33 @@
+#pragma once
+
+#include "PageRoute.h"
+
+#include <QStringList>
+
+namespace kelu {
+
+// One page as its feature declares it: the name its routes carry, the QML file that shows it
+// and the arguments it needs. Features build their routes from these, so a route's name, page
+// and arguments are written in one place.
+struct RouteDeclaration {
+    enum class Page {
+        Built,
+        // No page exists yet: the route opens a stand-in page that says so.
+        NotBuiltYet,
+    };
+
+    QString name;
+    // The page's file below qrc:/qt/qml/Kelu/, as its QML module packages it.
+    QString file;
+    // What the page needs to be opened; identifiers are 64-bit integers.
+    QStringList argumentNames{};
+    Page page = Page::Built;
+
+    // The route with these arguments. A built page whose file is not packaged gives a route
+    // without a page, which the navigator refuses (and reports) instead of showing anything.
+    PageRoute route(QVariantMap arguments = {}) const;
+    // The packaged location of `file`, whether or not it exists.
+    QUrl pageUrl() const;
+};
+
+} // namespace kelu

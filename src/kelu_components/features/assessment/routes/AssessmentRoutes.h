@@ -1,0 +1,23 @@
+#pragma once
+
+#include "kelu_components/common_widgets/navigation/RouteDeclaration.h"
+
+#include <QObject>
+#include <QtQml/qqmlregistration.h>
+
+namespace kelu {
+
+// How the pages of one assessment are opened, from C++ and from any page's QML.
+class AssessmentRoutes : public QObject {
+    Q_OBJECT
+    QML_ELEMENT
+    QML_SINGLETON
+public:
+    using QObject::QObject;
+
+    static QList<RouteDeclaration> declarations();
+
+    Q_INVOKABLE static kelu::PageRoute assessmentPage(qint64 assessmentId);
+};
+
+} // namespace kelu

@@ -1,0 +1,24 @@
+#pragma once
+
+#include "kelu_components/common_widgets/navigation/RouteDeclaration.h"
+
+#include <QObject>
+#include <QtQml/qqmlregistration.h>
+
+namespace kelu {
+
+// How the pages of the directory, the default start page are opened, from C++ and from any page's
+// QML.
+class DirectoryRoutes : public QObject {
+    Q_OBJECT
+    QML_ELEMENT
+    QML_SINGLETON
+public:
+    using QObject::QObject;
+
+    static QList<RouteDeclaration> declarations();
+
+    Q_INVOKABLE static kelu::PageRoute directoryPage();
+};
+
+} // namespace kelu

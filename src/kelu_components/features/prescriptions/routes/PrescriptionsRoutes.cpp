@@ -1,0 +1,20 @@
+#include "PrescriptionsRoutes.h"
+
+namespace kelu {
+
+namespace {
+const RouteDeclaration kPrescriptionsPage{
+    .name = QStringLiteral("prescriptions"),
+    .file = QStringLiteral("Features/Prescriptions/PrescriptionsPage.qml"),
+    .page = RouteDeclaration::Page::NotBuiltYet};
+} // namespace
+
+QList<RouteDeclaration> PrescriptionsRoutes::declarations() {
+    return {kPrescriptionsPage};
+}
+
+PageRoute PrescriptionsRoutes::prescriptionsPage() {
+    return kPrescriptionsPage.route();
+}
+
+} // namespace kelu
