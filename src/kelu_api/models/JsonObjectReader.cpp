@@ -19,24 +19,6 @@ std::optional<std::int64_t> exactInt(const nlohmann::json& value) {
     return std::nullopt;
 }
 
-std::int64_t intAt(const nlohmann::json& value, std::string_view path) {
-    if (const std::optional<std::int64_t> number = exactInt(value))
-        return *number;
-    throw InvalidRecordError::expected(std::string(path), "integer", &value);
-}
-
-bool boolAt(const nlohmann::json& value, std::string_view path) {
-    if (!value.is_boolean())
-        throw InvalidRecordError::expected(std::string(path), "boolean", &value);
-    return value.get<bool>();
-}
-
-std::string stringAt(const nlohmann::json& value, std::string_view path) {
-    if (!value.is_string())
-        throw InvalidRecordError::expected(std::string(path), "string", &value);
-    return value.get_ref<const std::string&>();
-}
-
 std::vector<std::string> stringsAt(const nlohmann::json& value, std::string_view path) {
     if (!value.is_array())
         throw InvalidRecordError::expected(std::string(path), "array", &value);
@@ -58,7 +40,8 @@ std::vector<std::int64_t> intsAt(const nlohmann::json& value, std::string_view p
     std::vector<std::int64_t> numbers;
     numbers.reserve(value.size());
     for (std::size_t i = 0; i < value.size(); ++i)
-        numbers.push_back(intAt(value[i], JsonObjectReader::elementPath(path, i)));
+        numbers.push_back(
+            JsonObjectReader::intAt(value[i], JsonObjectReader::elementPath(path, i)));
     return numbers;
 }
 
@@ -89,6 +72,32 @@ std::string JsonObjectReader::elementPath(std::string_view path, std::size_t ind
     text.append(std::to_string(index));
     text.push_back(']');
     return text;
+}
+
+std::int64_t JsonObjectReader::intAt(const nlohmann::json& value, std::string_view path) {
+    if (const std::optional<std::int64_t> number = exactInt(value))
+        return *number;
+    throw InvalidRecordError::expected(std::string(path), "integer", &value);
+}
+
+bool JsonObjectReader::boolAt(const nlohmann::json& value, std::string_view path) {
+    if (!value.is_boolean())
+        throw InvalidRecordError::expected(std::string(path), "boolean", &value);
+    return value.get<bool>();
+}
+
+std::string JsonObjectReader::stringAt(const nlohmann::json& value, std::string_view path) {
+    if (!value.is_string())
+        throw InvalidRecordError::expected(std::string(path), "string", &value);
+    return value.get_ref<const std::string&>();
+}
+
+QDateTime JsonObjectReader::dateTimeAt(const nlohmann::json& value, std::string_view path) {
+    if (!value.is_string())
+        throw InvalidRecordError::expected(std::string(path), "ISO 8601 date-time", &value);
+    if (std::optional<QDateTime> parsed = parseIsoDateTime(value.get_ref<const std::string&>()))
+        return *std::move(parsed);
+    throw InvalidRecordError(std::string(path), "expected ISO 8601 date-time");
 }
 
 std::int64_t JsonObjectReader::requiredInt(std::string_view key) const {
@@ -133,12 +142,7 @@ std::optional<std::string> JsonObjectReader::optionalString(std::string_view key
 }
 
 QDateTime JsonObjectReader::requiredDateTime(std::string_view key) const {
-    const nlohmann::json& value = present(key, "ISO 8601 date-time");
-    if (!value.is_string())
-        throw InvalidRecordError::expected(std::string(key), "ISO 8601 date-time", &value);
-    if (std::optional<QDateTime> parsed = parseIsoDateTime(value.get_ref<const std::string&>()))
-        return *std::move(parsed);
-    throw InvalidRecordError(std::string(key), "expected ISO 8601 date-time");
+    return dateTimeAt(present(key, "ISO 8601 date-time"), key);
 }
 
 std::vector<std::string> JsonObjectReader::requiredStringList(std::string_view key) const {

@@ -128,6 +128,13 @@ public:
 
     static std::string elementPath(std::string_view path, std::size_t index);
 
+    // A value already known to be present and not null, read as one type with the member
+    // readers' failures, reported under `path`.
+    static std::int64_t intAt(const nlohmann::json& value, std::string_view path);
+    static bool boolAt(const nlohmann::json& value, std::string_view path);
+    static std::string stringAt(const nlohmann::json& value, std::string_view path);
+    static QDateTime dateTimeAt(const nlohmann::json& value, std::string_view path);
+
 private:
     // The member, which must be present and not null.
     const nlohmann::json& present(std::string_view key, std::string_view expected) const;

@@ -31,7 +31,7 @@ std::int64_t JsonStringToInt::fromJson(const nlohmann::json& value) {
     case nlohmann::json::value_t::number_unsigned: {
         const auto unsignedValue = value.get<std::uint64_t>();
         if (unsignedValue > static_cast<std::uint64_t>(std::numeric_limits<std::int64_t>::max()))
-            throw InvalidRecordError::expected({}, "integer or decimal text", &value);
+            throw InvalidRecordError::expected({}, kExpected, &value);
         return static_cast<std::int64_t>(unsignedValue);
     }
     case nlohmann::json::value_t::number_float: {
@@ -40,13 +40,13 @@ std::int64_t JsonStringToInt::fromJson(const nlohmann::json& value) {
         // cast would be undefined.
         constexpr double kLimit = 9223372036854775808.0;
         if (!(truncated >= -kLimit && truncated < kLimit))
-            throw InvalidRecordError::expected({}, "integer or decimal text", &value);
+            throw InvalidRecordError::expected({}, kExpected, &value);
         return static_cast<std::int64_t>(truncated);
     }
     case nlohmann::json::value_t::string:
         return parseDecimal(value.get_ref<const std::string&>());
     default:
-        throw InvalidRecordError::expected({}, "integer or decimal text", &value);
+        throw InvalidRecordError::expected({}, kExpected, &value);
     }
 }
 

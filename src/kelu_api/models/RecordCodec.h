@@ -1,0 +1,130 @@
+#pragma once
+
+// Reading and writing one field's value. Each codec has `expected` (the JSON shape named when
+// the member is missing), read(value, path) for a value known to be present and not null, and
+// write(value). Failures are InvalidRecordError under `path`, with JsonObjectReader's texts.
+
+#include "kelu_api/models/InvalidRecordError.h"
+#include "kelu_api/models/JsonObjectReader.h"
+#include "kelu_api/models/RecordRule.h"
+
+#include <QDateTime>
+#include <nlohmann/json.hpp>
+
+#include <concepts>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace kelu::records {
+
+template<class T>
+struct Codec;
+
+template<>
+struct Codec<std::int64_t> {
+    static constexpr std::string_view expected = "integer";
+    static std::int64_t read(const nlohmann::json& value, std::string_view path) {
+        return JsonObjectReader::intAt(value, path);
+    }
+    static nlohmann::ordered_json write(std::int64_t value) { return value; }
+};
+
+template<>
+struct Codec<bool> {
+    static constexpr std::string_view expected = "boolean";
+    static bool read(const nlohmann::json& value, std::string_view path) {
+        return JsonObjectReader::boolAt(value, path);
+    }
+    static nlohmann::ordered_json write(bool value) { return value; }
+};
+
+template<>
+struct Codec<std::string> {
+    static constexpr std::string_view expected = "string";
+    static std::string read(const nlohmann::json& value, std::string_view path) {
+        return JsonObjectReader::stringAt(value, path);
+    }
+    static nlohmann::ordered_json write(const std::string& value) { return value; }
+};
+
+// ISO 8601 text, written in UTC with milliseconds.
+template<>
+struct Codec<QDateTime> {
+    static constexpr std::string_view expected = "ISO 8601 date-time";
+    static QDateTime read(const nlohmann::json& value, std::string_view path) {
+        return JsonObjectReader::dateTimeAt(value, path);
+    }
+    static nlohmann::ordered_json write(const QDateTime& value);
+};
+
+// A nested record: its own fromJson and toJson, failures under the member's path.
+template<class Record>
+requires requires(const nlohmann::json& json) {
+    { Record::fromJson(json) } -> std::same_as<Record>;
+}
+struct Codec<Record> {
+    static constexpr std::string_view expected = "object";
+    static Record read(const nlohmann::json& value, std::string_view path) {
+        return JsonObjectReader::readRecord<Record>(value, path);
+    }
+    static nlohmann::ordered_json write(const Record& value) { return value.toJson(); }
+};
+
+// A list; element i fails under "<path>[i]".
+template<class T>
+struct Codec<std::vector<T>> {
+    static constexpr std::string_view expected = "array";
+    static std::vector<T> read(const nlohmann::json& value, std::string_view path) {
+        if (!value.is_array())
+            throw InvalidRecordError::expected(std::string(path), "array", &value);
+        std::vector<T> elements;
+        elements.reserve(value.size());
+        std::size_t index = 0;
+        for (const nlohmann::json& element : value)
+            elements.push_back(
+                Codec<T>::read(element, JsonObjectReader::elementPath(path, index++)));
+        return elements;
+    }
+    static nlohmann::ordered_json write(const std::vector<T>& values) {
+        nlohmann::ordered_json array = nlohmann::ordered_json::array();
+        array.get_ref<nlohmann::ordered_json::array_t&>().reserve(values.size());
+        for (const T& element : values)
+            array.push_back(Codec<T>::write(element));
+        return array;
+    }
+};
+
+template<class Converter>
+struct ViaConverter {
+    static constexpr std::string_view expected = Converter::kExpected;
+    static auto read(const nlohmann::json& value, std::string_view path) {
+        try {
+            return Converter::fromJson(value);
+        } catch (const InvalidRecordError& error) {
+            throw error.within(path);
+        }
+    }
+    template<class T>
+    static nlohmann::ordered_json write(const T& value) {
+        return Converter::toJson(value);
+    }
+};
+
+template<auto fromText>
+struct EnumText {
+    using Enum = typename decltype(fromText(std::string_view{}))::value_type;
+    static constexpr std::string_view expected = "string";
+    static Enum read(const nlohmann::json& value, std::string_view path) {
+        if (!value.is_string())
+            throw InvalidRecordError::expected(std::string(path), "string", &value);
+        if (const std::optional<Enum> parsed = fromText(value.get_ref<const std::string&>()))
+            return *parsed;
+        throw InvalidRecordError(std::string(path), "unknown value");
+    }
+    static nlohmann::ordered_json write(Enum value) { return std::string(toText(value)); }
+};
+
+} // namespace kelu::records
