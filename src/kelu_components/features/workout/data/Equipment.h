@@ -1,5 +1,7 @@
 #pragma once
 
+#include "kelu_api/models/Record.h"
+
 #include <nlohmann/json.hpp>
 
 #include <cstdint>
@@ -8,41 +10,16 @@
 
 namespace kelu::workout {
 
+#define KELU_EQUIPMENT_FIELDS(F)                                                                   \
+    F(std::int64_t, id, "id", Required)                                                            \
+    F(std::string, label, "label", Required)
+
 // One piece of equipment a user may own.
 class Equipment {
 public:
-    struct Fields {
-        std::int64_t id = 0;
-        std::string label{};
-
-        bool operator==(const Fields&) const = default;
-    };
-    // Fields to replace in copyWith; unset members keep the record's value.
-    struct Changes {
-        std::optional<std::int64_t> id{};
-        std::optional<std::string> label{};
-    };
-
-    Equipment() = default;
-    explicit Equipment(Fields fields)
-        : m_fields(std::move(fields)) {}
-
-    static Equipment fromJson(const nlohmann::json& json);
-    nlohmann::ordered_json toJson() const;
-    Equipment copyWith(Changes changes) const;
-
-    std::int64_t id() const { return m_fields.id; }
-    const std::string& label() const { return m_fields.label; }
-
-    bool operator==(const Equipment&) const = default;
-
-private:
-    Fields m_fields;
+    KELU_JSON_RECORD(Equipment, KELU_EQUIPMENT_FIELDS)
 };
 
 } // namespace kelu::workout
 
-template<>
-struct std::hash<kelu::workout::Equipment> {
-    std::size_t operator()(const kelu::workout::Equipment& value) const noexcept;
-};
+KELU_RECORD_HASH(kelu::workout::Equipment)

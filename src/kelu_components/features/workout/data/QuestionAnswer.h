@@ -1,5 +1,7 @@
 #pragma once
 
+#include "kelu_api/models/Record.h"
+
 #include <nlohmann/json.hpp>
 
 #include <cstdint>
@@ -8,51 +10,20 @@
 
 namespace kelu::workout {
 
+#define KELU_QUESTION_ANSWER_FIELDS(F)                                                             \
+    F(std::int64_t, id, "id", Required) /* position in its list, or the equipment id */            \
+    F(std::int64_t, questionId, "question_id", Required)                                           \
+    F(std::string, description, "description", Required)                                           \
+    F(std::string, value, "value", Required)                                                       \
+    F(bool, selected, "selected", Required)
+
 // One answer of a session-builder question. The builder makes these; the reader exists for
 // round trips and is strict about every member.
 class QuestionAnswer {
 public:
-    struct Fields {
-        std::int64_t id = 0; // position in its list, or the equipment id
-        std::int64_t questionId = 0;
-        std::string description{};
-        std::string value{};
-        bool selected = false;
-
-        bool operator==(const Fields&) const = default;
-    };
-    // Fields to replace in copyWith; unset members keep the record's value.
-    struct Changes {
-        std::optional<std::int64_t> id{};
-        std::optional<std::int64_t> questionId{};
-        std::optional<std::string> description{};
-        std::optional<std::string> value{};
-        std::optional<bool> selected{};
-    };
-
-    QuestionAnswer() = default;
-    explicit QuestionAnswer(Fields fields)
-        : m_fields(std::move(fields)) {}
-
-    static QuestionAnswer fromJson(const nlohmann::json& json);
-    nlohmann::ordered_json toJson() const;
-    QuestionAnswer copyWith(Changes changes) const;
-
-    std::int64_t id() const { return m_fields.id; }
-    std::int64_t questionId() const { return m_fields.questionId; }
-    const std::string& description() const { return m_fields.description; }
-    const std::string& value() const { return m_fields.value; }
-    bool selected() const { return m_fields.selected; }
-
-    bool operator==(const QuestionAnswer&) const = default;
-
-private:
-    Fields m_fields;
+    KELU_JSON_RECORD(QuestionAnswer, KELU_QUESTION_ANSWER_FIELDS)
 };
 
 } // namespace kelu::workout
 
-template<>
-struct std::hash<kelu::workout::QuestionAnswer> {
-    std::size_t operator()(const kelu::workout::QuestionAnswer& value) const noexcept;
-};
+KELU_RECORD_HASH(kelu::workout::QuestionAnswer)
