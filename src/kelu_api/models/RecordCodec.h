@@ -4,9 +4,11 @@
 // the member is missing), read(value, path) for a value known to be present and not null, and
 // write(value). Failures are InvalidRecordError under `path`, with JsonObjectReader's texts.
 
+#include "kelu_api/models/EnumText.h"
 #include "kelu_api/models/InvalidRecordError.h"
 #include "kelu_api/models/JsonObjectReader.h"
 #include "kelu_api/models/RecordRule.h"
+#include "kelu_api/models/ViaConverter.h"
 
 #include <QDateTime>
 #include <nlohmann/json.hpp>
@@ -95,36 +97,6 @@ struct Codec<std::vector<T>> {
             array.push_back(Codec<T>::write(element));
         return array;
     }
-};
-
-template<class Converter>
-struct ViaConverter {
-    static constexpr std::string_view expected = Converter::kExpected;
-    static auto read(const nlohmann::json& value, std::string_view path) {
-        try {
-            return Converter::fromJson(value);
-        } catch (const InvalidRecordError& error) {
-            throw error.within(path);
-        }
-    }
-    template<class T>
-    static nlohmann::ordered_json write(const T& value) {
-        return Converter::toJson(value);
-    }
-};
-
-template<auto fromText>
-struct EnumText {
-    using Enum = typename decltype(fromText(std::string_view{}))::value_type;
-    static constexpr std::string_view expected = "string";
-    static Enum read(const nlohmann::json& value, std::string_view path) {
-        if (!value.is_string())
-            throw InvalidRecordError::expected(std::string(path), "string", &value);
-        if (const std::optional<Enum> parsed = fromText(value.get_ref<const std::string&>()))
-            return *parsed;
-        throw InvalidRecordError(std::string(path), "unknown value");
-    }
-    static nlohmann::ordered_json write(Enum value) { return std::string(toText(value)); }
 };
 
 } // namespace kelu::records
