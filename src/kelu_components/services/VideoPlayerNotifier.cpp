@@ -33,15 +33,10 @@ QCoro::Task<std::shared_ptr<VideoController>> VideoPlayerNotifier::build() {
     const QString url = arg<QString>();
     const std::shared_ptr<VideoPlayerService> service =
         ref().watch(videoPlayerRepositoryProvider.cell());
-    const std::uint64_t generation = ref().generation();
-    const std::weak_ptr<std::uint64_t> token = generationToken();
-    const auto current = [token, generation] {
-        const auto g = token.lock();
-        return g && *g == generation;
-    };
+    const state::Guard guard = this->guard();
 
     std::shared_ptr<VideoController> controller = co_await service->getControllerForVideo(url);
-    if (!current()) {
+    if (!guard) {
         controller->dispose();
         co_return controller; // superseded: not published
     }
@@ -68,6 +63,8 @@ QCoro::Task<std::shared_ptr<VideoController>> VideoPlayerNotifier::build() {
         }
         throw Exception(QStringLiteral("Failed to load video"));
     }
+    if (!guard)
+        co_return controller; // superseded: disposed with its cell, not published
     controller->setLooping(true);
     controller->setVolume(0);
     controller->play();

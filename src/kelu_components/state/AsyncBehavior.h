@@ -24,12 +24,7 @@ protected:
         if (this->m_value)
             previous = this->m_value->valueOrNull();
         const bool changed = this->store(AsyncValue<T>::loading(std::move(previous)));
-        const std::uint64_t generation = ref.generation();
-        std::weak_ptr<std::uint64_t> token = ref.generationToken();
-        auto current = [token, generation] {
-            auto g = token.lock();
-            return g && *g == generation;
-        };
+        const Guard current = ref.guard();
         QCoro::Task<T> task;
         try {
             task = makeTask();
@@ -42,11 +37,11 @@ protected:
         runDetached<T>(
             std::move(task),
             [this, current](T value) {
-                if (current())
+                if (current)
                     settle(AsyncValue<T>::data(std::move(value)));
             },
             [this, current](std::exception_ptr error) {
-                if (current())
+                if (current)
                     settle(AsyncValue<T>::error(error, this->m_value->valueOrNull()));
             });
         const bool settledAtOnce = m_settledDuringStart;

@@ -29,8 +29,8 @@ protected:
     const A& arg() const {
         return m_arg->as<A>();
     }
-    // Still the computation that `token` was taken from (re-check after every co_await).
-    std::weak_ptr<std::uint64_t> generationToken() const { return m_ref->generationToken(); }
+    // Whether this build (taken at its start) is still current; ask it after every co_await.
+    Guard guard() const { return m_ref->guard(); }
 
 private:
     template<class N>

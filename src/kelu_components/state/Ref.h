@@ -1,11 +1,14 @@
 #pragma once
 
 #include "kelu_components/state/Container.h"
+#include "kelu_components/state/Guard.h"
 
 namespace kelu::state {
 
 // A cell's access to the container while it computes (and, for holder cells, afterwards):
-// `watch` subscribes, `read` does not.
+// `watch` subscribes, `read` does not. The references they return live only as long as the
+// source's current value: a coroutine keeps a copy (watchValue) across co_await, and takes
+// guard() first, since after a suspension this Ref may be gone.
 class Ref {
 public:
     Ref(Container& container, Node* node)
@@ -43,6 +46,11 @@ public:
             Container::valueOf<T>(source); // rethrows the source's failure
         return **last;
     }
+    // watch(), as a copy that stays valid across co_await.
+    template<class T>
+    T watchValue(const Cell<T>& cell) {
+        return watch(cell);
+    }
     template<class T>
     const T& read(const Cell<T>& cell) {
         return m_container->read(cell);
@@ -55,16 +63,12 @@ public:
     void invalidate(const Cell<T>& cell) {
         m_container->invalidate(cell);
     }
-    // Makes this cell recompute (on its next read, or now when it is watched).
-    void invalidateSelf() { m_container->invalidateNode(m_node); }
-
     // Runs when this cell is recomputed or destroyed.
     void onDispose(std::function<void()> fn) { m_node->onDispose.push_back(std::move(fn)); }
 
     Container& container() { return *m_container; }
-    // A token that expires when this computation is superseded (recomputed or disposed).
-    std::weak_ptr<std::uint64_t> generationToken() const { return m_node->generation; }
-    std::uint64_t generation() const { return *m_node->generation; }
+    // Whether the computation running now is still current, for use after a co_await.
+    Guard guard() const { return Guard(m_node->generation, *m_node->generation); }
 
 private:
     Container* m_container;

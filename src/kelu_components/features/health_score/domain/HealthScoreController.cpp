@@ -10,21 +10,16 @@ QCoro::Task<HealthScoreState> HealthScoreController::build() {
         moduleKeysManagerProvider.cell(), [](const ModuleKeys& keys) { return keys.userId; }));
     const std::shared_ptr<IHealthScoreRepository> repository =
         ref().watch(healthScoreRepositoryProvider.cell());
-    const std::weak_ptr<std::uint64_t> token = generationToken();
-    const std::uint64_t generation = ref().generation();
-    // After a suspension this object may have been recomputed or destroyed: only a current
-    // computation touches its members (a superseded one's result is dropped anyway).
-    auto stillCurrent = [token, generation] {
-        const auto current = token.lock();
-        return current && *current == generation;
-    };
+    // After a suspension this object may have been recomputed or destroyed. The calls still run
+    // to their end (their answers go nowhere), but only a current build touches its members.
+    const state::Guard guard = this->guard();
 
     const std::int64_t score = co_await repository->getUserHealthScore(userId);
     std::vector<UserBodyFlag> flags = co_await repository->getUserBodyFlags(userId);
     const auto total = static_cast<std::int64_t>(flags.size());
     std::vector<UserBodyFlag> shortList = HealthScoreState::shortListOf(flags);
     HealthScoreState result({.score = score, .userBodyFlags = shortList, .totalBodyFlags = total});
-    if (stillCurrent()) {
+    if (guard) {
         m_original = std::move(flags);
         m_shortList = std::move(shortList);
     }

@@ -1,0 +1,74 @@
+#include "KeluVideoPlayerViewModel.h"
+
+#include "kelu_components/platform/PlatformServices.h"
+#include "kelu_components/platform/VideoController.h"
+#include "kelu_components/services/CachedVideoPlayerService.h"
+#include "kelu_components/services/ModuleContext.h"
+
+namespace kelu {
+
+namespace {
+
+// Not waited for: the view redraws from the controller's own change signal.
+QCoro::Task<> initializeInBackground(std::shared_ptr<VideoController> controller) {
+    try {
+        co_await controller->initialize();
+    } catch (...) {
+        // Stays on the loading placeholder.
+    }
+}
+
+} // namespace
+
+KeluVideoPlayerViewModel::KeluVideoPlayerViewModel(QObject* parent)
+    : QObject(parent) {}
+
+KeluVideoPlayerViewModel::~KeluVideoPlayerViewModel() {
+    if (m_controller)
+        m_controller->dispose();
+}
+
+QObject* KeluVideoPlayerViewModel::controller() const {
+    return m_controller.get();
+}
+
+void KeluVideoPlayerViewModel::setUrl(const QString& url) {
+    if (url == m_url)
+        return;
+    m_url = url;
+    emit sourceChanged();
+    if (m_complete)
+        createController();
+}
+
+void KeluVideoPlayerViewModel::setFile(const QString& file) {
+    if (file == m_file)
+        return;
+    m_file = file;
+    emit sourceChanged();
+    if (m_complete)
+        createController();
+}
+
+void KeluVideoPlayerViewModel::componentComplete() {
+    m_complete = true;
+    createController();
+}
+
+void KeluVideoPlayerViewModel::createController() {
+    if (m_controller)
+        m_controller->dispose();
+    ModuleContext* context = ModuleContext::fromObject(this);
+    VideoPlayerOptions options;
+    options.mixWithOthers = true;
+    options.allowBackgroundPlayback = false;
+    const QUrl source = m_file.isEmpty() ? QUrl(m_url) : QUrl::fromLocalFile(m_file);
+    m_controller = CachedVideoPlayerService::makeController(
+        source, options, context ? &context->platform() : nullptr);
+    m_controller->setLooping(true);
+    initializeInBackground(m_controller);
+    m_controller->play();
+    emit controllerChanged();
+}
+
+} // namespace kelu
