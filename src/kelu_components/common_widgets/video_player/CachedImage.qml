@@ -10,15 +10,15 @@ Item {
 
     property string imageUrl
     property int fit: Image.PreserveAspectFit
-    readonly property bool loading: model.status === CachedImageModel.Loading || picture.status === Image.Loading
-    readonly property bool failed: model.status === CachedImageModel.Error || picture.status === Image.Error
+    readonly property bool loading: model.status === AsyncStatus.Loading || picture.status === Image.Loading
+    readonly property bool failed: model.status === AsyncStatus.Failed || picture.status === Image.Error
 
     objectName: "cachedImage"
     implicitWidth: 82
     implicitHeight: 82
     clip: true
 
-    CachedImageModel {
+    CachedImageViewModel {
         id: model
 
         url: root.imageUrl
@@ -26,7 +26,7 @@ Item {
 
     EmptyImage {
         anchors.fill: parent
-        visible: model.status === CachedImageModel.Empty
+        visible: model.empty
     }
 
     Image {
@@ -34,7 +34,7 @@ Item {
 
         objectName: "cachedImagePicture"
         anchors.fill: parent
-        source: model.status === CachedImageModel.Ready ? model.source : ""
+        source: model.status === AsyncStatus.Ready ? model.source : ""
         fillMode: root.fit
         asynchronous: true
         smooth: true

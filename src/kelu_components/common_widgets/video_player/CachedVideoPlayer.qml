@@ -12,7 +12,7 @@ Item {
     implicitWidth: 300
     implicitHeight: 300
 
-    CachedVideoPlayerModel {
+    CachedVideoPlayerViewModel {
         id: model
 
         url: root.url
@@ -22,9 +22,9 @@ Item {
         anchors.fill: parent
         sourceComponent: {
             switch (model.status) {
-            case CachedVideoPlayerModel.Data:
+            case AsyncStatus.Ready:
                 return player;
-            case CachedVideoPlayerModel.Error:
+            case AsyncStatus.Failed:
                 return failure;
             default:
                 return loading;

@@ -16,7 +16,7 @@ Item {
     implicitWidth: 375
     implicitHeight: 375
 
-    CachedVideoPlayerWidgetModel {
+    CachedVideoPlayerWidgetViewModel {
         id: model
 
         url: root.url
@@ -26,7 +26,7 @@ Item {
         objectName: "videoProgress"
         anchors.centerIn: parent
         running: visible
-        visible: model.status !== CachedVideoPlayerWidgetModel.Error && !root.initialized
+        visible: model.status !== AsyncStatus.Failed && !root.initialized
     }
 
     VideoView {
@@ -35,12 +35,12 @@ Item {
         anchors.centerIn: parent
         width: Math.min(root.width, root.height * ratio)
         height: width / ratio
-        visible: model.status === CachedVideoPlayerWidgetModel.Data && root.initialized
-        controller: model.status === CachedVideoPlayerWidgetModel.Data ? root.controller : null
+        visible: model.status === AsyncStatus.Ready && root.initialized
+        controller: model.status === AsyncStatus.Ready ? root.controller : null
     }
 
     EmptyVideo {
         anchors.fill: parent
-        visible: model.status === CachedVideoPlayerWidgetModel.Error
+        visible: model.status === AsyncStatus.Failed
     }
 }

@@ -16,7 +16,7 @@ Item {
     implicitWidth: 300
     implicitHeight: 300
 
-    KeluVideoPlayerModel {
+    KeluVideoPlayerViewModel {
         id: model
 
         url: root.url
