@@ -5,7 +5,7 @@
 #include "kelu_components/features/assessment/routes/AssessmentRoutes.h"
 #include "kelu_components/features/assessment_series/routes/AssessmentSeriesRoutes.h"
 #include "kelu_components/features/assessments/routes/AssessmentsRoutes.h"
-#include "kelu_components/features/dashboard/HealthDashboardController.h"
+#include "kelu_components/features/dashboard/HealthDashboardViewModel.h"
 #include "kelu_components/features/dashboard/domain/DashboardTiles.h"
 #include "kelu_components/features/dashboard/routes/DashboardRoutes.h"
 #include "kelu_components/features/directory/routes/DirectoryRoutes.h"
@@ -185,9 +185,9 @@ TEST(Routes, EveryDashboardTileOpensTheRouteOfItsItem) {
     for (const kelu::DashboardTile& tile : kelu::DashboardTiles::all()) {
         SCOPED_TRACE(tile.item.toStdString());
         ASSERT_NE(RouteTable::find(tile.item), nullptr);
-        EXPECT_EQ(kelu::HealthDashboardController::routeFor(tile.item).name, tile.item);
+        EXPECT_EQ(kelu::HealthDashboardViewModel::routeFor(tile.item).name, tile.item);
     }
-    EXPECT_FALSE(kelu::HealthDashboardController::routeFor("Minis").isValid());
+    EXPECT_FALSE(kelu::HealthDashboardViewModel::routeFor("Minis").isValid());
 }
 
 TEST(Routes, ARouteWithoutAPackagedPageIsRefusedAndReported) {

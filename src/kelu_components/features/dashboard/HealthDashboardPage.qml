@@ -9,7 +9,7 @@ Rectangle {
     objectName: "healthDashboardPage"
     color: KeluTheme.keluBeige
 
-    HealthDashboardController {
+    HealthDashboardViewModel {
         id: dashboard
     }
 

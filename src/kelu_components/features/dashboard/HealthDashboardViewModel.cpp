@@ -1,6 +1,6 @@
 #include "HealthDashboardViewModel.h"
 
-#include "kelu_components/common_widgets/navigation/Routes.h"
+#include "kelu_components/common_widgets/navigation/RouteTable.h"
 #include "kelu_components/features/dashboard/domain/DashboardTiles.h"
 #include "kelu_components/persistence/ModuleKeysManager.h"
 
@@ -25,17 +25,8 @@ QVariantList HealthDashboardViewModel::tiles() const {
 }
 
 PageRoute HealthDashboardViewModel::routeFor(const QString& item) {
-    if (item == u"assessments")
-        return Routes::assessmentsPage();
-    if (item == u"prescriptions")
-        return Routes::prescriptionsPage();
-    if (item == u"workout")
-        return Routes::sessionBuilderPage();
-    if (item == u"minis")
-        return Routes::sessionsPage();
-    if (item == u"health-score")
-        return Routes::healthScorePage();
-    return {};
+    // A tile's item text is the name of the route it opens.
+    return RouteTable::route(item).value_or(PageRoute{});
 }
 
 } // namespace kelu

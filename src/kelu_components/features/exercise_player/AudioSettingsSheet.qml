@@ -16,7 +16,7 @@ ColumnLayout {
 
     spacing: 12
 
-    AudioSettingsModel {
+    AudioSettingsViewModel {
         id: settings
 
         workout: root.workout

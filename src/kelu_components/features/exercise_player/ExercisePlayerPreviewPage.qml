@@ -19,7 +19,7 @@ Item {
     implicitWidth: 390
     implicitHeight: 844
 
-    ExercisePreviewModel {
+    ExercisePreviewViewModel {
         id: exercise
 
         prescribedExerciseId: root.prescribedExerciseId
@@ -27,20 +27,20 @@ Item {
 
     BusyIndicator {
         anchors.centerIn: parent
-        visible: exercise.status === ExercisePreviewModel.Loading
+        visible: exercise.status === AsyncStatus.Loading
         running: visible
     }
 
     Loader {
         anchors.fill: parent
-        active: exercise.status === ExercisePreviewModel.Failed
+        active: exercise.status === AsyncStatus.Failed
         sourceComponent: ErrorScreen {
         }
     }
 
     Loader {
         anchors.fill: parent
-        active: exercise.status === ExercisePreviewModel.Ready
+        active: exercise.status === AsyncStatus.Ready
         sourceComponent: root.workout ? workoutScreen : prescriptionScreen
     }
 
