@@ -57,7 +57,7 @@ const state::FutureProviderFamily<int, int>
     asyncProvider("asyncProvider", [](state::Ref&, const int& key) { return fetch(key); });
 
 // A view-model of one cell of either family, keyed by `key`; -1 maps to "nothing shown".
-class ProbeViewModel : public ViewModel {
+class ProbeViewModel : public kelu::ViewModel {
     Q_OBJECT
 public:
     enum class Kind { Plain, Async, Throws, Nothing };

@@ -25,7 +25,7 @@ class ModuleContext;
 //
 // A page view-model names its cell in bind() and maps the value into its own members:
 //
-//     class HealthScoreViewModel : public ViewModel {
+//     class HealthScoreViewModel : public kelu::ViewModel {
 //         Q_OBJECT
 //         QML_ELEMENT
 //         Q_PROPERTY(int score READ score NOTIFY changed)
@@ -41,6 +41,9 @@ class ModuleContext;
 //     private:
 //         std::optional<HealthScoreState> m_state;
 //     };
+//
+// The base is named in full (kelu::ViewModel): the QML type registrar does not resolve an
+// unqualified base class, and qmllint then knows none of the inherited properties.
 //
 // The map runs on every notification, after `status` is updated. It may return a bool saying
 // whether anything it maps changed; `changed` is emitted when that or the status changed (a map

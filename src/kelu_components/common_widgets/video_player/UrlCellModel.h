@@ -8,7 +8,7 @@ namespace kelu {
 
 // The url property of a media component's view-model: a new URL binds the view-model to that
 // URL's cell (subscribed before the old one is let go, so a cell shared by both stays).
-class UrlCellModel : public ViewModel {
+class UrlCellModel : public kelu::ViewModel {
     Q_OBJECT
     QML_ANONYMOUS
     Q_PROPERTY(QString url READ url WRITE setUrl NOTIFY urlChanged)

@@ -11,7 +11,7 @@
 namespace kelu {
 
 // The dashboard's tiles for the host's dashboard items, kept current across launch messages.
-class HealthDashboardViewModel : public ViewModel {
+class HealthDashboardViewModel : public kelu::ViewModel {
     Q_OBJECT
     QML_ELEMENT
     // Each tile: {item, title, subtitle, icon (a qrc URL text)}.

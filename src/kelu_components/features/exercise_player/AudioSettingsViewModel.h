@@ -12,7 +12,7 @@ struct ExercisePlayerVariant;
 
 // One audio-settings cell for a settings sheet: each row shows its field (redrawn when that
 // field changes) and flips it when toggled, whatever value the checkbox reports.
-class AudioSettingsViewModel : public ViewModel {
+class AudioSettingsViewModel : public kelu::ViewModel {
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(bool workout READ workout WRITE setWorkout NOTIFY workoutChanged)

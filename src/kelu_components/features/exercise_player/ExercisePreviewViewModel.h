@@ -9,7 +9,7 @@
 namespace kelu {
 
 // One prescribed exercise and its video's cache entry, for the player preview page.
-class ExercisePreviewViewModel : public ViewModel {
+class ExercisePreviewViewModel : public kelu::ViewModel {
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(int prescribedExerciseId READ prescribedExerciseId WRITE setPrescribedExerciseId

@@ -12,7 +12,7 @@ namespace kelu::health_score {
 
 // The health-score screen's view of healthScoreControllerProvider: the score, the listed flags
 // and the "see all" switch.
-class HealthScoreViewModel : public ViewModel {
+class HealthScoreViewModel : public kelu::ViewModel {
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(int score READ score NOTIFY changed)
