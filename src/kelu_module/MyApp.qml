@@ -9,7 +9,7 @@ Item {
 
     readonly property alias shell: shell
 
-    ShellController {
+    ShellViewModel {
         id: shell
     }
 

@@ -1,10 +1,9 @@
-#include "ShellController.h"
+#include "ShellViewModel.h"
 
 #include "StartPage.h"
 #include "kelu_components/common_widgets/ModuleScope.h"
 #include "kelu_components/persistence/ModuleKeysManager.h"
-#include "kelu_components/services/ModuleContext.h"
-#include "kelu_components/state/Ref.h"
+#include "kelu_components/state/Provider.h"
 
 #include <tuple>
 
@@ -21,32 +20,23 @@ const state::Provider<ShellInputs> shellInputsProvider("shellInputsProvider", []
 });
 } // namespace
 
-ShellController::ShellController(QObject* parent)
-    : QObject(parent) {}
-
-ShellController::~ShellController() = default;
-
-void ShellController::componentComplete() {
-    m_context = ModuleContext::fromObject(this);
-    if (!m_context)
-        return;
-    m_inputs = m_context->container().listenAny(shellInputsProvider.cell(), [this] { rebuild(); });
-    rebuild();
+void ShellViewModel::bind() {
+    watch(shellInputsProvider.cell(), [this](const ShellInputs&) { return rebuild(); });
 }
 
-void ShellController::rebuild() {
-    const ModuleKeys& keys = m_context->container().read(moduleKeysManagerProvider.cell());
+bool ShellViewModel::rebuild() {
+    const ModuleKeys& keys = container()->read(moduleKeysManagerProvider.cell());
     const QString key = QStringLiteral("key-") + keys.startingPage;
     if (m_navigator && key == m_identityKey)
-        return; // same identity: the open pages stay
+        return false; // same identity: the open pages stay
     m_identityKey = key;
     Navigator* previous = m_navigator;
     m_navigator = new Navigator(startPageRoute(keys), this);
     if (auto* scope = ModuleScope::of(this))
         scope->setNavigator(m_navigator);
-    emit navigatorChanged();
     if (previous)
         previous->deleteLater();
+    return true;
 }
 
 } // namespace kelu
