@@ -221,6 +221,20 @@ TEST_F(ViewModelTest, RebindingSubscribesTheNewCellBeforeDroppingTheOld) {
     EXPECT_TRUE(cells().exists(plainProvider(2)));
 }
 
+TEST_F(ViewModelTest, ARebindAlwaysSaysChanged) {
+    // What bind() sets aside from the cell (an empty URL, say) may differ, even when the
+    // status and the mapped value do not.
+    const ProbeViewModel::Kind kinds[] = {ProbeViewModel::Kind::Plain,
+                                          ProbeViewModel::Kind::Nothing};
+    for (const ProbeViewModel::Kind kind : kinds) {
+        SCOPED_TRACE(static_cast<int>(kind));
+        auto model = make(kind, 3);
+        QSignalSpy changed(model.get(), &ViewModel::changed);
+        model->setKey(3);
+        EXPECT_EQ(changed.count(), 1);
+    }
+}
+
 TEST_F(ViewModelTest, CellsAreSubscribedFromCompletionUntilTheModelGoes) {
     auto model = std::make_unique<ProbeViewModel>(ProbeViewModel::Kind::Plain);
     QQmlEngine::setContextForObject(model.get(), engine.rootContext());
