@@ -32,7 +32,7 @@ QCoro::Task<std::shared_ptr<VideoController>> VideoPlayerNotifier::build() {
     // Everything used after a co_await is a local: the cell (and this notifier) may be gone.
     const QString url = arg<QString>();
     const std::shared_ptr<VideoPlayerService> service =
-        ref().watch(videoPlayerRepositoryProvider.cell());
+        ref().watchValue(videoPlayerRepositoryProvider.cell());
     const state::Guard guard = this->guard();
 
     std::shared_ptr<VideoController> controller = co_await service->getControllerForVideo(url);

@@ -9,7 +9,7 @@ QCoro::Task<HealthScoreState> HealthScoreController::build() {
     const QString userId = ref().watch(state::select(
         moduleKeysManagerProvider.cell(), [](const ModuleKeys& keys) { return keys.userId; }));
     const std::shared_ptr<IHealthScoreRepository> repository =
-        ref().watch(healthScoreRepositoryProvider.cell());
+        ref().watchValue(healthScoreRepositoryProvider.cell());
     // After a suspension this object may have been recomputed or destroyed. The calls still run
     // to their end (their answers go nowhere), but only a current build touches its members.
     const state::Guard guard = this->guard();
