@@ -25,12 +25,13 @@ FPS=15
 FF=(ffmpeg -hide_banner -loglevel error -nostdin -y)
 EXACT=(-map_metadata -1 -fflags +bitexact -flags:v +bitexact)
 
-# video SLUG "Title" AX AY PERIOD [BG]: a looping clip of a block figure whose upper body moves by
-# AX*sin and AY*(1-cos)/2 over PERIOD seconds, so the last frame runs into the first one.
+# video SLUG "Title" AX AY PERIOD [BG] [LENGTH]: a looping clip of a block figure whose upper body
+# moves by AX*sin and AY*(1-cos)/2 over PERIOD seconds, so the last frame runs into the first one.
+# LENGTH (seconds, may be fractional) cuts the clip shorter than the period.
 video() {
-    local slug=$1 title=$2 ax=$3 ay=$4 period=$5 bg=${6:-$PAPER}
+    local slug=$1 title=$2 ax=$3 ay=$4 period=$5 bg=${6:-$PAPER} length=${7:-$5}
     local u="(${ax}*sin(2*PI*t/${period}))" v="(${ay}*(1-cos(2*PI*t/${period}))/2)"
-    local d="r=${FPS}:d=${period}"
+    local d="r=${FPS}:d=${length}"
     "${FF[@]}" -f lavfi -i "color=c=${bg}:s=320x568:${d}" \
         -f lavfi -i "color=c=${INK}:s=44x44:${d}" \
         -f lavfi -i "color=c=${INK}:s=56x100:${d}" \
@@ -93,7 +94,14 @@ ASSESSMENT_VIDEOS=(
     "assess-shoulder-reach|Shoulder Reach|28|-10|4"
     "assess-hip-flexor|Hip Flexor Test|20|20|4"
     "assess-trunk-rotation|Trunk Rotation|40|0|4"
+    "assess-ankle-mobility|Ankle Mobility|16|30|4"
+    "assess-calf-raise|Calf Raise|0|-24|2"
+    "assess-wrist-extension|Wrist Extension|-18|20|4"
+    "assess-arm-raise|Arm Raise|0|-30|4"
+    "assess-posture-check|Posture Check|14|0|4"
 )
+# A video slider over a clip of a fractional length: 12.9 s gives whole seconds 0 to 12.
+LONG_ASSESSMENT_VIDEO="assess-forward-fold|Forward Fold|0|110|13|12.9"
 
 for entry in "${EXERCISES[@]}"; do
     IFS='|' read -r slug title ax ay period tip <<<"$entry"
@@ -107,6 +115,8 @@ for entry in "${ASSESSMENT_VIDEOS[@]}"; do
     IFS='|' read -r slug title ax ay period <<<"$entry"
     video "$slug" "$title" "$ax" "$ay" "$period" 0xEAF2F8
 done
+IFS='|' read -r slug title ax ay period length <<<"$LONG_ASSESSMENT_VIDEO"
+video "$slug" "$title" "$ax" "$ay" "$period" 0xEAF2F8 "$length"
 
 # Catalogue thumbnails (single assessments and series).
 picture thumb-hip-flexor-test "Hip Flexor Test" 0xEAF2F8 12
@@ -114,11 +124,20 @@ picture thumb-plank-hold "Plank Hold" 0xEAF2F8 0
 picture thumb-trunk-rotation "Trunk Rotation" 0xEAF2F8 30
 picture series-lower-body "Lower Body Screen" 0xF6E0A6 0
 picture series-upper-body "Upper Body Screen" 0xF6E0A6 20
+picture series-posture-check "Posture Check" 0xF6E0A6 8
+picture thumb-ankle-mobility "Ankle Mobility" 0xEAF2F8 -8
+picture thumb-calf-raise "Calf Raise" 0xEAF2F8 4
+picture thumb-wrist-extension "Wrist Extension" 0xEAF2F8 16
+picture thumb-arm-raise "Arm Raise" 0xEAF2F8 -16
+picture thumb-forward-fold "Forward Fold" 0xEAF2F8 36
 
 # Answer pictures: discrete slider steps and drop-down values, leaning further at each step.
 for i in 1 2 3 4; do picture "balance-$i" "Single-Leg Balance" 0xFFFFFF $(((i - 1) * 14)) "Level $i"; done
 for i in 1 2 3; do picture "hip-$i" "Hip Flexor Test" 0xFFFFFF $(((i - 1) * 20)) "Level $i"; done
 for i in 1 2 3; do picture "reach-$i" "Shoulder Reach" 0xFFFFFF $(((i - 1) * 24)) "Reach $i"; done
+for i in 1 2 3; do picture "ankle-$i" "Ankle Mobility" 0xFFFFFF $(((i - 1) * 18)) "Knee $i"; done
+for i in 1 2 3; do picture "calf-$i" "Calf Raise" 0xFFFFFF $(((i - 1) * 10)) "Level $i"; done
+for i in 1 2 3; do picture "arm-$i" "Arm Raise" 0xFFFFFF $(((i - 1) * -20)) "Height $i"; done
 
 # Workout template pictures.
 picture template-morning-mobility "Morning Mobility" 0xDDEFE9 10
