@@ -18,11 +18,11 @@ using namespace kelu::test;
 using assessment::AssessmentInput;
 using assessment::assessmentInputProvider;
 using assessment::FormSubmissionStatus;
-using assessment_series::AssessmentSeries;
-using assessment_series::assessmentSeriesProvider;
-using assessment_series::AssessmentSeriesNotFound;
 using assessment_catalogue::assessmentsCounterProvider;
 using assessment_catalogue::assessmentsProvider;
+using assessment_series::AssessmentSeries;
+using assessment_series::AssessmentSeriesNotFound;
+using assessment_series::assessmentSeriesProvider;
 using nlohmann::json;
 using repo::AssessmentShape;
 
@@ -157,7 +157,8 @@ TEST_F(AssessmentInputTest, AFailedSubmissionKeepsTheAnswersAndTheNextPressSends
 TEST_F(AssessmentInputTest, ASuccessRefetchesTheCatalogueWithTheNewMark) {
     serveCatalogue({{.id = 5, .thumbnail = "t"}}, json::array({repo::category(1, "c", 1)}));
     const auto catalogue = loadCatalogue();
-    EXPECT_EQ(container().read(assessmentsCounterProvider.cell()), (assessment_catalogue::AssessmentsCounter{0, 1}));
+    EXPECT_EQ(container().read(assessmentsCounterProvider.cell()),
+              (assessment_catalogue::AssessmentsCounter{0, 1}));
     ASSERT_EQ(catalogueFetches(), 1);
 
     serveCatalogue({{.id = 5, .thumbnail = "t"}}, json::array({repo::category(1, "c", 1)}), {5});
@@ -166,7 +167,8 @@ TEST_F(AssessmentInputTest, ASuccessRefetchesTheCatalogueWithTheNewMark) {
     apply(a, {pick("x"), Confirm{}});
     ASSERT_TRUE(waitWhileSubmitting(a));
     ASSERT_TRUE(processEventsUntil([&] {
-        return container().read(assessmentsCounterProvider.cell()) == assessment_catalogue::AssessmentsCounter{1, 1};
+        return container().read(assessmentsCounterProvider.cell()) ==
+               assessment_catalogue::AssessmentsCounter{1, 1};
     }));
     EXPECT_EQ(catalogueFetches(), 2);
 }
@@ -188,10 +190,12 @@ TEST_F(AssessmentsFixture, TheCounterIsZeroWhileTheCatalogueLoadsOrFailed) {
     server.set("GET", "/api/v1/assessments_dimensions", {503, "{}"});
     const auto keep = container().listenAny(assessmentsCounterProvider.cell(), [] {});
     EXPECT_TRUE(container().read(assessmentsProvider.cell()).isLoading());
-    EXPECT_EQ(container().read(assessmentsCounterProvider.cell()), (assessment_catalogue::AssessmentsCounter{0, 0}));
+    EXPECT_EQ(container().read(assessmentsCounterProvider.cell()),
+              (assessment_catalogue::AssessmentsCounter{0, 0}));
     ASSERT_TRUE(processEventsUntil(
         [&] { return container().read(assessmentsProvider.cell()).hasError(); }));
-    EXPECT_EQ(container().read(assessmentsCounterProvider.cell()), (assessment_catalogue::AssessmentsCounter{0, 0}));
+    EXPECT_EQ(container().read(assessmentsCounterProvider.cell()),
+              (assessment_catalogue::AssessmentsCounter{0, 0}));
 }
 
 TEST_F(AssessmentsFixture, TheNextRuleNeverCreatesTheCatalogueAndWaitsForItsData) {
@@ -206,13 +210,15 @@ TEST_F(AssessmentsFixture, TheNextRuleNeverCreatesTheCatalogueAndWaitsForItsData
     const auto next = container().listenAny(assessment::nextAssessmentIdProvider(5), [] {});
     EXPECT_EQ(container().read(assessment::nextAssessmentIdProvider(5)), std::nullopt); // loading
     ASSERT_TRUE(processEventsUntil([&] {
-        return container().read(assessment::nextAssessmentIdProvider(5)) == std::optional<std::int64_t>(6);
+        return container().read(assessment::nextAssessmentIdProvider(5)) ==
+               std::optional<std::int64_t>(6);
     }));
     // Invalidated after a submission: nothing while it is fetched again, then the same answer.
     container().invalidate(assessmentsProvider.cell());
     EXPECT_EQ(container().read(assessment::nextAssessmentIdProvider(5)), std::nullopt);
     EXPECT_TRUE(processEventsUntil([&] {
-        return container().read(assessment::nextAssessmentIdProvider(5)) == std::optional<std::int64_t>(6);
+        return container().read(assessment::nextAssessmentIdProvider(5)) ==
+               std::optional<std::int64_t>(6);
     }));
 }
 
@@ -223,17 +229,17 @@ protected:
     // Series 1 of assessments 11, 12, 13; series 2 of 21 alone; series 3 lists 31 twice (the
     // service sent it twice); series 4 has none.
     void serveSeries() {
-        serveCatalogue({{.id = 11, .seriesId = 1},
-                        {.id = 12, .seriesId = 1},
-                        {.id = 13, .seriesId = 1},
-                        {.id = 21, .seriesId = 2},
-                        {.id = 31, .seriesId = 3},
-                        {.id = 32, .seriesId = 3},
-                        {.id = 31, .seriesId = 3}},
-                       json::array({repo::category(
-                           1, "c", 1,
-                           json::array({repo::serie(1), repo::serie(2), repo::serie(3),
-                                        repo::serie(4)}))}));
+        serveCatalogue(
+            {{.id = 11, .seriesId = 1},
+             {.id = 12, .seriesId = 1},
+             {.id = 13, .seriesId = 1},
+             {.id = 21, .seriesId = 2},
+             {.id = 31, .seriesId = 3},
+             {.id = 32, .seriesId = 3},
+             {.id = 31, .seriesId = 3}},
+            json::array({repo::category(
+                1, "c", 1,
+                json::array({repo::serie(1), repo::serie(2), repo::serie(3), repo::serie(4)}))}));
         m_catalogue = loadCatalogue();
     }
     AssessmentSeries& series(std::int64_t id) {
@@ -274,19 +280,36 @@ TEST_F(AssessmentSeriesTest, StepsForwardAndBackKeepingOnlyTheAnswersUpToTheQues
         {"first answer", {{"a"}}, 1, "a", {{"11", "a"}}, false},
         {"answer replaced", {{"a"}, {"b"}}, 1, "b", {{"11", "b"}}, false},
         {"next keeps the answer", {{"a"}, {Op::Next}}, 2, "", {{"11", "a"}}, false},
-        {"back on the first question does nothing", {{"a"}, {Op::Back}}, 1, "a", {{"11", "a"}}, false},
+        {"back on the first question does nothing",
+         {{"a"}, {Op::Back}},
+         1,
+         "a",
+         {{"11", "a"}},
+         false},
         {"next past the last does nothing",
          {{"a"}, {Op::Next}, {"b"}, {Op::Next}, {"c"}, {Op::Next}},
-         3, "c", {{"11", "a"}, {"12", "b"}, {"13", "c"}}, true},
+         3,
+         "c",
+         {{"11", "a"}, {"12", "b"}, {"13", "c"}},
+         true},
         {"answer 1 and 2, back to 1, forward: 2 has no answer",
          {{"a"}, {Op::Next}, {"b"}, {Op::Back}, {Op::Next}},
-         2, "", {{"11", "a"}}, false},
+         2,
+         "",
+         {{"11", "a"}},
+         false},
         {"back restores the previous answer",
          {{"a"}, {Op::Next}, {"b"}, {Op::Back}},
-         1, "a", {{"11", "a"}}, false},
+         1,
+         "a",
+         {{"11", "a"}},
+         false},
         {"back without an answer keeps the others",
          {{"a"}, {Op::Next}, {"b"}, {Op::Next}, {Op::Back}},
-         2, "b", {{"11", "a"}, {"12", "b"}}, false},
+         2,
+         "b",
+         {{"11", "a"}, {"12", "b"}},
+         false},
     };
     for (const Row& row : rows) {
         const auto held = keep(1);
@@ -320,8 +343,8 @@ TEST_F(AssessmentSeriesTest, CompleteSendsEveryAnswerInOneRequestAndCountsOneSub
     ASSERT_TRUE(state(1).isValid());
     series(1).submitAnswers();
     EXPECT_EQ(state(1).status(), FormSubmissionStatus::inProgress);
-    ASSERT_TRUE(processEventsUntil(
-        [&] { return state(1).status() != FormSubmissionStatus::inProgress; }));
+    ASSERT_TRUE(
+        processEventsUntil([&] { return state(1).status() != FormSubmissionStatus::inProgress; }));
     EXPECT_EQ(state(1).status(), FormSubmissionStatus::success);
     ASSERT_EQ(posts().size(), 1u);
     EXPECT_EQ(submittedValues(posts()[0]), (json{{"11", "a"}, {"12", "b"}, {"13", "c"}}));
@@ -338,16 +361,16 @@ TEST_F(AssessmentSeriesTest, AFailedSubmissionKeepsTheAnswersForASecondPress) {
     series(2).addAnswer("only");
     ASSERT_TRUE(state(2).isValid());
     series(2).submitAnswers();
-    ASSERT_TRUE(processEventsUntil(
-        [&] { return state(2).status() != FormSubmissionStatus::inProgress; }));
+    ASSERT_TRUE(
+        processEventsUntil([&] { return state(2).status() != FormSubmissionStatus::inProgress; }));
     EXPECT_EQ(state(2).status(), FormSubmissionStatus::failure);
     EXPECT_EQ(state(2).answers().size(), 1u);
     EXPECT_EQ(usage().assessmentsSubmitted, 0);
 
     server.ok("POST", kValuesPath, "{}");
     series(2).submitAnswers();
-    ASSERT_TRUE(processEventsUntil(
-        [&] { return state(2).status() != FormSubmissionStatus::inProgress; }));
+    ASSERT_TRUE(
+        processEventsUntil([&] { return state(2).status() != FormSubmissionStatus::inProgress; }));
     EXPECT_EQ(state(2).status(), FormSubmissionStatus::success);
     ASSERT_EQ(posts().size(), 2u);
     EXPECT_EQ(posts()[0].body, posts()[1].body);

@@ -23,10 +23,8 @@ using nlohmann::json;
 namespace {
 
 AssessmentInfo single(std::int64_t id, bool complete = false) {
-    return AssessmentInfo({.id = id,
-                           .name = "A" + std::to_string(id),
-                           .isComplete = complete,
-                           .assessmentId = id});
+    return AssessmentInfo(
+        {.id = id, .name = "A" + std::to_string(id), .isComplete = complete, .assessmentId = id});
 }
 
 AssessmentInfo series(std::int64_t id, bool complete = false) {
@@ -35,7 +33,8 @@ AssessmentInfo series(std::int64_t id, bool complete = false) {
 }
 
 AssessmentCategory category(std::int64_t id, std::vector<AssessmentInfo> infos) {
-    return AssessmentCategory({.id = id, .name = "c" + std::to_string(id), .assessmentInfos = infos});
+    return AssessmentCategory(
+        {.id = id, .name = "c" + std::to_string(id), .assessmentInfos = infos});
 }
 
 } // namespace
@@ -55,7 +54,8 @@ TEST(AssessmentInputStateTest, MapValuesHasTheServiceShapeForEachAnswerCount) {
         {{"a", "b", "c"}, json::object()},
     };
     for (const Row& row : rows) {
-        const AssessmentInputState state(assessment, row.answers, "", FormSubmissionStatus::initial);
+        const AssessmentInputState state(assessment, row.answers, "",
+                                         FormSubmissionStatus::initial);
         EXPECT_EQ(state.mapValues(), row.expected) << row.expected.dump();
     }
 }
@@ -118,7 +118,7 @@ TEST(NextAssessmentRuleTest, StaysInTheCategoryOfTheFirstEntryAndNeverWraps) {
         {4, 5},
         {5, std::nullopt},
         {6, std::nullopt},
-        {7, std::nullopt}, // the next entry is a series, which names no assessment
+        {7, std::nullopt},  // the next entry is a series, which names no assessment
         {99, std::nullopt}, // in no entry
         {9, std::nullopt},  // a series id is not an assessment id
     };

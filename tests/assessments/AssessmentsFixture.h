@@ -21,9 +21,8 @@
 namespace kelu::test {
 
 inline assessments::Assessment makeAssessment(std::int64_t id, bool bilateral = false) {
-    return assessments::Assessment({.id = id,
-                                    .label = "Assessment " + std::to_string(id),
-                                    .isBilateral = bilateral});
+    return assessments::Assessment(
+        {.id = id, .label = "Assessment " + std::to_string(id), .isBilateral = bilateral});
 }
 
 // A module instance launched for user "u-1" against a canned loopback server whose answer POST
@@ -53,9 +52,11 @@ protected:
     }
     // Keeps the catalogue alive and waits until it has left loading.
     state::Subscription loadCatalogue() {
-        auto subscription = container().listenAny(assessment_catalogue::assessmentsProvider.cell(), [] {});
-        EXPECT_TRUE(processEventsUntil(
-            [&] { return !container().read(assessment_catalogue::assessmentsProvider.cell()).isLoading(); }));
+        auto subscription =
+            container().listenAny(assessment_catalogue::assessmentsProvider.cell(), [] {});
+        EXPECT_TRUE(processEventsUntil([&] {
+            return !container().read(assessment_catalogue::assessmentsProvider.cell()).isLoading();
+        }));
         return subscription;
     }
     std::vector<RecordedRequest> posts() const {
@@ -76,7 +77,8 @@ protected:
     repo::CannedServer server;
     InProcessMessenger messenger;
     DesktopPlatformServices platform;
-    ModuleContext context{messenger.moduleEnd(), platform,
+    ModuleContext context{messenger.moduleEnd(),
+                          platform,
                           {QStringLiteral("com.example.test_kelu_module/result"), {}, nullptr}};
     MethodChannel host{QStringLiteral("com.example.test_kelu_module/result"), messenger.hostEnd()};
 };

@@ -82,11 +82,11 @@ void AssessmentSeries::setNextAssessment() {
     const assessments::Assessment& assessment =
         current.assessmentsSerie()[static_cast<std::size_t>(next - 1)];
     const auto recorded = current.answers().find(keyOf(assessment));
-    setState(current.copyWith(
-        {.currentAssessment = assessment,
-         .currentNumberQuestion = next,
-         .currentAnswerQuestion =
-             recorded == current.answers().end() ? std::string() : recorded->second}));
+    setState(current.copyWith({.currentAssessment = assessment,
+                               .currentNumberQuestion = next,
+                               .currentAnswerQuestion = recorded == current.answers().end()
+                                                            ? std::string()
+                                                            : recorded->second}));
 }
 
 void AssessmentSeries::setPreviousAssessment() {

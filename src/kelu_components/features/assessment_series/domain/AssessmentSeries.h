@@ -34,7 +34,6 @@ private:
 };
 
 // One holder per series identifier, discarded with the page that watches it.
-extern const state::NotifierProviderFamily<AssessmentSeries, std::int64_t>
-    assessmentSeriesProvider;
+extern const state::NotifierProviderFamily<AssessmentSeries, std::int64_t> assessmentSeriesProvider;
 
 } // namespace kelu::assessment_series

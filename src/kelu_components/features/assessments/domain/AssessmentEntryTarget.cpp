@@ -2,7 +2,8 @@
 
 namespace kelu::assessment_catalogue {
 
-AssessmentEntryTarget AssessmentEntryTarget::of(const assessments_repository::AssessmentInfo& info) {
+AssessmentEntryTarget
+AssessmentEntryTarget::of(const assessments_repository::AssessmentInfo& info) {
     if (const auto id = info.assessmentId())
         return {Kind::Assessment, *id};
     if (const auto id = info.serieId())

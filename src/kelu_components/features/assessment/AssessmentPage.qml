@@ -1,0 +1,53 @@
+import QtQuick
+import Kelu.Components
+import Kelu.Features.Assessment
+
+// One assessment by its identifier: the spinner while it loads, the shared error screen on any
+// failure, the question screen with the data.
+Item {
+    id: page
+
+    property int assessmentId: 0
+
+    objectName: "assessmentPage"
+
+    readonly property AssessmentPageModel loader: AssessmentPageModel {
+        assessmentId: page.assessmentId
+    }
+
+    Loader {
+        anchors.fill: parent
+        sourceComponent: {
+            switch (page.loader.phase) {
+            case AssessmentPageModel.Failed:
+                return errorScreen;
+            case AssessmentPageModel.Ready:
+                return content;
+            default:
+                return loading;
+            }
+        }
+    }
+
+    Component {
+        id: loading
+
+        AssessmentLoading {
+        }
+    }
+
+    Component {
+        id: errorScreen
+
+        ErrorScreen {
+        }
+    }
+
+    Component {
+        id: content
+
+        AssessmentContent {
+            assessment: page.loader.assessment
+        }
+    }
+}

@@ -1,0 +1,134 @@
+import QtQuick
+import QtQuick.Layouts
+import Kelu.Components
+import Kelu.Features.Assessment
+import Kelu.Features.AssessmentSeries
+
+// A series answered question by question on one page: back steps to the previous question (and
+// leaves on the first one), close asks before leaving, "Continue" moves on and "Complete" sends
+// every answer at once.
+Item {
+    id: page
+
+    property int serieId: 0
+
+    objectName: "assessmentSeriesPage"
+
+    AssessmentSeriesViewModel {
+        id: series
+
+        serieId: page.serieId
+        onSubmitted: completeDialog.show()
+    }
+
+    Loader {
+        anchors.fill: parent
+        sourceComponent: series.failed ? errorScreen : content
+    }
+
+    Component {
+        id: errorScreen
+
+        ErrorScreen {
+        }
+    }
+
+    Component {
+        id: content
+
+        KeluScaffold {
+            objectName: "assessmentSeriesContent"
+            backgroundColor: KeluTheme.assessmentsLight
+            heightTop: height
+
+            appBar: RowLayout {
+                implicitHeight: 35
+
+                RoundedButton {
+                    objectName: "assessmentSeriesBack"
+                    source: "assets/icon_arrow_back.svg"
+                    foregroundColor: KeluTheme.iconsColor
+                    accessibleName: "Back"
+                    onTap: series.back()
+                }
+
+                Item {
+                    Layout.fillWidth: true
+                }
+
+                Rectangle {
+                    Layout.preferredWidth: counter.implicitWidth + 32
+                    Layout.preferredHeight: 35
+                    radius: height / 2
+                    color: "white"
+
+                    Text {
+                        id: counter
+
+                        objectName: "assessmentSeriesCounter"
+                        anchors.centerIn: parent
+                        text: series.questionCounter
+                        font: KeluTheme.labelMedium
+                        color: KeluTheme.assessments
+                        horizontalAlignment: Text.AlignHCenter
+                    }
+                }
+
+                Item {
+                    Layout.fillWidth: true
+                }
+
+                RoundedButton {
+                    objectName: "assessmentSeriesClose"
+                    source: "assets/icon_close.svg"
+                    foregroundColor: KeluTheme.iconsColor
+                    accessibleName: "Close"
+                    onTap: leaveDialog.show()
+                }
+            }
+
+            AssessmentInputContent {
+                anchors.fill: parent
+                anchors.topMargin: 100
+                assessment: series.currentAssessment
+                question: series.question
+                directions: ""
+                selectedValue: series.selectedValue
+                actionText: series.buttonText
+                showButton: series.showButton
+                inProgress: series.inProgress
+                formKey: String(series.currentAssessmentId)
+                onValueChanged: value => series.addAnswer(value)
+                onPressed: series.proceed()
+            }
+        }
+    }
+
+    KeluDialog {
+        id: leaveDialog
+
+        objectName: "assessmentSeriesLeaveDialog"
+
+        AlertDialogView {
+            width: parent ? parent.width : 300
+            title: "Leave without finishing?"
+            content: "If you leave now, your responses won't be saved."
+            confirmText: "Stay and Finish"
+            cancelText: "Leave Anyway"
+            colorTexts: KeluTheme.assessments
+            onConfirm: leaveDialog.finish()
+            onCancel: {
+                leaveDialog.finish();
+                series.leave();
+            }
+        }
+    }
+
+    AssessmentSeriesCompleteDialog {
+        id: completeDialog
+
+        name: series.serieName
+        thumbnailUrl: series.serieThumbnailUrl
+        onSeeAll: series.leave()
+    }
+}

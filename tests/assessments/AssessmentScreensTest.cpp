@@ -1,0 +1,356 @@
+#include "ModuleHarness.h"
+#include "TestEventLoop.h"
+
+#include "kelu_components/common_widgets/ModuleScope.h"
+#include "kelu_components/common_widgets/navigation/Navigator.h"
+#include "kelu_components/features/assessment/domain/GetAssessmentProvider.h"
+#include "kelu_module/ModuleRuntime.h"
+#include "kelu_sandbox/SandboxServer.h"
+
+#include <QQuickItem>
+#include <QTest>
+#include <gtest/gtest.h>
+#include <httplib.h>
+#include <nlohmann/json.hpp>
+
+#include <memory>
+
+using kelu::sandbox::SandboxServer;
+using kelu::test::ModuleHarness;
+using kelu::test::processEventsUntil;
+using nlohmann::json;
+
+namespace {
+
+constexpr const char* kKey = "assess-key";
+constexpr const char* kUser = "walker";
+
+// The module on the in-process sandbox, driven like a person.
+class AssessmentScreensTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        sandbox = std::make_unique<SandboxServer>(SandboxServer::Options{.apiKey = kKey});
+        base = QString::fromStdString(sandbox->start());
+        harness = std::make_unique<ModuleHarness>();
+    }
+    void TearDown() override {
+        harness.reset();
+        kelu::test::processEventsFor(50);
+        sandbox->stop();
+    }
+
+    void launch(const QString& startingPage, const QString& extra = {}) {
+        const QString message =
+            QStringLiteral(
+                R"({"startingPage":"%1","apiBaseUrl":"%2","apiKey":"%3","userId":"%4"%5})")
+                .arg(startingPage, base, QString::fromLatin1(kKey), QString::fromLatin1(kUser),
+                     extra.isEmpty() ? QString() : QStringLiteral(",") + extra);
+        ASSERT_TRUE(harness->launch(message).ok);
+    }
+    bool waitRoutes(const QStringList& names) {
+        return processEventsUntil([&] { return harness->routeNames() == names; }, 5000);
+    }
+    bool waitFor(const QString& text) { return harness->waitForText(text, 8000); }
+    bool waitGone(const QString& text) {
+        return processEventsUntil([&] { return harness->findText(text) == nullptr; }, 5000);
+    }
+    bool shows(const QString& text) { return harness->findText(text) != nullptr; }
+    // A shown text that contains `part` (rich texts such as the question carry markup).
+    bool showsPart(const QString& part) {
+        for (const QString& text : harness->visibleTexts())
+            if (text.contains(part))
+                return true;
+        return false;
+    }
+    // The user's stored answers, by assessment id.
+    json storedAnswers() {
+        httplib::Client client(base.toStdString());
+        const auto res = client.Get("/api/v1/assessment_values?user_id=" + std::string(kUser),
+                                    {{"Authorization", std::string("Apikey ") + kKey}});
+        EXPECT_TRUE(res && res->status == 200) << (res ? res->body : std::string("no reply"));
+        json byId = json::object();
+        if (!res || res->status != 200)
+            return byId;
+        const json body = json::parse(res->body);
+        for (const json& value : body["result"])
+            byId[std::to_string(value["assessment_id"].get<int>())] = value;
+        return byId;
+    }
+    json report() {
+        kelu::ModuleScope::ofEngine(harness->runtime().engine())->exitSdk();
+        const auto text = harness->takeReport();
+        EXPECT_TRUE(text.has_value());
+        return text ? json::parse(text->toStdString()) : json();
+    }
+    // Presses the slider's handle, moves it by `dx` in a few steps and lets go.
+    void dragHandle(qreal dx) {
+        QQuickItem* handle = harness->findObject("customSliderHandle");
+        ASSERT_TRUE(handle);
+        const QPoint start = handle->mapToScene(handle->boundingRect().center()).toPoint();
+        QTest::mousePress(&harness->window(), Qt::LeftButton, {}, start);
+        for (int i = 1; i <= 5; ++i)
+            QTest::mouseMove(&harness->window(), start + QPoint(int(dx * i / 5), 0));
+        QTest::mouseRelease(&harness->window(), Qt::LeftButton, {}, start + QPoint(int(dx), 0));
+    }
+
+    std::unique_ptr<SandboxServer> sandbox;
+    std::unique_ptr<ModuleHarness> harness;
+    QString base;
+};
+
+} // namespace
+
+TEST_F(AssessmentScreensTest, FromTheCatalogueThroughTheCompletionDialogToTheNextAndBack) {
+    launch("assessments");
+    ASSERT_TRUE(waitFor("0/19 complete"));
+    EXPECT_TRUE(shows("Assessments"));
+    EXPECT_TRUE(shows("Lower Body")); // title case of "lower body"
+    EXPECT_TRUE(shows("Quick Checks"));
+
+    // A person scrolls down to the entry.
+    QQuickItem* list = harness->findObject("assessmentsList");
+    ASSERT_TRUE(list);
+    list->setProperty("contentY", 500);
+    ASSERT_TRUE(harness->tap("Ankle Mobility"));
+    ASSERT_TRUE(waitRoutes({"assessments", "assessment"}));
+    ASSERT_TRUE(waitFor("ANKLE MOBILITY"));
+    EXPECT_FALSE(shows("Confirm")); // nothing chosen yet
+
+    ASSERT_TRUE(harness->tap("Knee passes the toes"));
+    ASSERT_TRUE(waitFor("Confirm"));
+    ASSERT_TRUE(harness->tap("Confirm"));
+    ASSERT_TRUE(waitFor("Complete"));
+    EXPECT_EQ(storedAnswers()["304"]["value"], "full");
+
+    // The catalogue is fetched again after the submission; the next entry of the category.
+    ASSERT_TRUE(waitFor("Continue"));
+    ASSERT_TRUE(harness->tap("Continue"));
+    ASSERT_TRUE(waitFor("CALF RAISE"));
+    EXPECT_EQ(harness->routeNames(), (QStringList{"assessments", "assessment"}));
+    EXPECT_FALSE(shows("ANKLE MOBILITY"));
+
+    ASSERT_TRUE(harness->tapObject("customBackButton"));
+    ASSERT_TRUE(waitRoutes({"assessments"}));
+    // 304 is listed in both categories without series.
+    ASSERT_TRUE(waitFor("2/19 complete"));
+
+    const json usage = report();
+    EXPECT_EQ(usage["assessmentsStarted"], 2);
+    EXPECT_EQ(usage["assessmentsSubmitted"], 1);
+}
+
+TEST_F(AssessmentScreensTest, ABilateralAssessmentAsksLeftThenRightAndSendsBothSides) {
+    launch("assessment", R"("assessmentId":305)");
+    ASSERT_TRUE(waitFor("CALF RAISE"));
+    EXPECT_TRUE(showsPart("Left"));
+
+    ASSERT_TRUE(harness->tap("Fewer than 10 raises"));
+    ASSERT_TRUE(harness->tap("20 or more raises")); // the left value changed before confirming
+    ASSERT_TRUE(waitFor("Confirm Side"));
+    ASSERT_TRUE(harness->tap("Confirm Side"));
+    ASSERT_TRUE(processEventsUntil([&] { return showsPart("Right"); }, 3000));
+    EXPECT_FALSE(shows("Confirm Side"));
+    EXPECT_FALSE(shows("Confirm Values"));
+    // A fresh control: nothing chosen on the right side shows the left choice.
+    EXPECT_FALSE(harness->findObject("dropDownCheck") &&
+                 harness->findObject("dropDownCheck")->isVisible());
+
+    ASSERT_TRUE(harness->tap("10 to 19 raises"));
+    ASSERT_TRUE(waitFor("Confirm Values"));
+    ASSERT_TRUE(harness->tap("Confirm Values"));
+    ASSERT_TRUE(waitFor("See All Assessments"));
+    const json stored = storedAnswers()["305"];
+    EXPECT_EQ(stored["left_value"], "20+");
+    EXPECT_EQ(stored["right_value"], "10-19");
+    // Started on the assessment: no catalogue, so no next assessment.
+    EXPECT_FALSE(shows("Continue"));
+
+    // No catalogue below: it takes the question page's place.
+    ASSERT_TRUE(harness->tap("See All Assessments"));
+    ASSERT_TRUE(waitRoutes({"assessments"}));
+    ASSERT_TRUE(waitFor("2/19 complete")); // listed in both categories without series
+}
+
+TEST_F(AssessmentScreensTest, TheInformationSheetOpensByItselfOnTheModuleClock) {
+    launch("assessment", R"("assessmentId":301)");
+    ASSERT_TRUE(waitFor("HIP FLEXOR TEST"));
+    ASSERT_TRUE(processEventsUntil([&] { return harness->window().isExposed(); }));
+    kelu::test::processEventsFor(100); // a frame is drawn
+    EXPECT_FALSE(shows("Hug one knee to your chest."));
+    harness->advance(699);
+    EXPECT_FALSE(shows("Hug one knee to your chest."));
+    harness->advance(1);
+    ASSERT_TRUE(waitFor("Hug one knee to your chest."));
+
+    // The video and the cue box take their smaller measures below 670 high.
+    struct Row {
+        int height;
+        qreal video;
+        qreal cues;
+    };
+    for (const Row& row : {Row{844, 300, 250}, Row{670, 300, 250}, Row{669, 200, 200}}) {
+        harness->window().resize(390, row.height);
+        EXPECT_TRUE(processEventsUntil(
+            [&] {
+                QQuickItem* video = harness->findObject("assessmentInfoVideo");
+                QQuickItem* cues = harness->findObject("assessmentInfoCues");
+                return video && cues && video->width() == row.video &&
+                       video->height() == row.video && cues->height() == row.cues;
+            },
+            3000))
+            << row.height;
+    }
+}
+
+TEST_F(AssessmentScreensTest, ASeriesWalkedForwardAndBackIsSentInOneRequest) {
+    launch("assessments");
+    ASSERT_TRUE(waitFor("0/19 complete"));
+    ASSERT_TRUE(harness->tap("Upper Body Screen"));
+    ASSERT_TRUE(waitRoutes({"assessments", "assessment-series"}));
+    ASSERT_TRUE(waitFor("QUESTION 1/2"));
+    EXPECT_FALSE(shows("Continue"));
+
+    ASSERT_TRUE(harness->tap("Fingers about a hand apart"));
+    ASSERT_TRUE(harness->tap("Continue"));
+    ASSERT_TRUE(waitFor("QUESTION 2/2"));
+    EXPECT_FALSE(shows("Complete"));
+    ASSERT_TRUE(harness->tap("About halfway"));
+    ASSERT_TRUE(waitFor("Complete"));
+
+    // Back discards the answer of question 2; question 1 keeps its own.
+    ASSERT_TRUE(harness->tapObject("assessmentSeriesBack"));
+    ASSERT_TRUE(waitFor("QUESTION 1/2"));
+    ASSERT_TRUE(waitFor("Continue"));
+    ASSERT_TRUE(harness->tap("Continue"));
+    ASSERT_TRUE(waitFor("QUESTION 2/2"));
+    EXPECT_FALSE(shows("Complete"));
+
+    ASSERT_TRUE(harness->tap("Barely turns"));
+    ASSERT_TRUE(harness->tap("Complete"));
+    ASSERT_TRUE(waitFor("See All Assessments"));
+    const json stored = storedAnswers();
+    EXPECT_EQ(stored["201"]["value"], "gap");
+    EXPECT_EQ(stored["202"]["value"], "minimal");
+
+    ASSERT_TRUE(harness->tap("See All Assessments"));
+    ASSERT_TRUE(waitRoutes({"assessments"}));
+    ASSERT_TRUE(waitFor("1/19 complete"));
+    const json usage = report();
+    EXPECT_EQ(usage["assessmentsStarted"], 1);
+    EXPECT_EQ(usage["assessmentsSubmitted"], 1);
+}
+
+TEST_F(AssessmentScreensTest, TheLeaveDialogStaysClosesOrLeaves) {
+    launch("assessments");
+    ASSERT_TRUE(waitFor("0/19 complete"));
+    ASSERT_TRUE(harness->tap("Posture Check"));
+    ASSERT_TRUE(waitFor("QUESTION 1/1"));
+    ASSERT_TRUE(harness->tap("Ear a little ahead"));
+    ASSERT_TRUE(waitFor("Complete")); // a series of one completes on its first question
+
+    struct Exit {
+        const char* how;
+        bool leaves;
+    };
+    for (const Exit& exit :
+         {Exit{"Stay and Finish", false}, Exit{"", false}, Exit{"Leave Anyway", true}}) {
+        SCOPED_TRACE(exit.how);
+        ASSERT_TRUE(harness->tapObject("assessmentSeriesClose"));
+        ASSERT_TRUE(waitFor("Leave without finishing?"));
+        EXPECT_TRUE(shows("If you leave now, your responses won't be saved."));
+        if (*exit.how)
+            ASSERT_TRUE(harness->tap(exit.how));
+        else
+            ASSERT_TRUE(harness->tapObject("keluDialogClose"));
+        ASSERT_TRUE(waitGone("Leave without finishing?"));
+        ASSERT_TRUE(waitRoutes(exit.leaves ? QStringList{"assessments"}
+                                           : QStringList{"assessments", "assessment-series"}));
+    }
+    EXPECT_TRUE(storedAnswers().empty());
+}
+
+TEST_F(AssessmentScreensTest, BackOnTheFirstQuestionLeavesTheSeriesWithoutAsking) {
+    launch("assessments");
+    ASSERT_TRUE(waitFor("0/19 complete"));
+    ASSERT_TRUE(harness->tap("Lower Body Screen"));
+    ASSERT_TRUE(waitFor("QUESTION 1/3"));
+    ASSERT_TRUE(harness->tapObject("assessmentSeriesBack"));
+    ASSERT_TRUE(waitRoutes({"assessments"}));
+    EXPECT_FALSE(shows("Leave without finishing?"));
+}
+
+TEST_F(AssessmentScreensTest, TheDiscreteSliderChangesItsPictureAndAnswersWhenADragEnds) {
+    launch("assessment", R"("assessmentId":307)");
+    ASSERT_TRUE(waitFor("ARM RAISE"));
+    QQuickItem* image = nullptr;
+    ASSERT_TRUE(processEventsUntil([&] {
+        image = harness->findObject("discreteSliderImage");
+        return image != nullptr;
+    }));
+    EXPECT_TRUE(image->property("imageUrl").toString().endsWith("/media/arm-1.png"));
+    QQuickItem* slider = harness->findObject("customSlider");
+    ASSERT_TRUE(slider);
+    EXPECT_EQ(slider->property("min").toInt(), 1);
+    EXPECT_EQ(slider->property("max").toInt(), 3);
+    EXPECT_FALSE(shows("Confirm"));
+
+    dragHandle(slider->width()); // past the end: the last step
+    ASSERT_TRUE(processEventsUntil(
+        [&] { return image->property("imageUrl").toString().endsWith("/media/arm-3.png"); }));
+    ASSERT_TRUE(waitFor("Confirm"));
+    ASSERT_TRUE(harness->tap("Confirm"));
+    ASSERT_TRUE(waitFor("See All Assessments"));
+    EXPECT_EQ(storedAnswers()["307"]["value"], "shoulder");
+}
+
+TEST_F(AssessmentScreensTest, AVideoOfTwelvePointNineSecondsGivesASliderUpToTwelve) {
+    launch("assessment", R"("assessmentId":308)");
+    ASSERT_TRUE(waitFor("FORWARD FOLD"));
+    QQuickItem* slider = nullptr;
+    ASSERT_TRUE(processEventsUntil(
+        [&] {
+            slider = harness->findObject("customSlider");
+            return slider && slider->isVisible();
+        },
+        20000));
+    EXPECT_EQ(slider->property("min").toInt(), 0);
+    EXPECT_EQ(slider->property("max").toInt(), 12);
+    EXPECT_FALSE(shows("Confirm"));
+
+    dragHandle(slider->width() / 2);
+    ASSERT_TRUE(waitFor("Confirm"));
+    ASSERT_TRUE(harness->tap("Confirm"));
+    ASSERT_TRUE(waitFor("See All Assessments"));
+    const std::string seconds = storedAnswers()["308"]["value"];
+    EXPECT_GE(std::stoi(seconds), 4);
+    EXPECT_LE(std::stoi(seconds), 8);
+}
+
+TEST_F(AssessmentScreensTest, ACustomActionTakesTheAnswersAndNothingIsSent) {
+    launch("assessments");
+    ASSERT_TRUE(waitFor("0/19 complete"));
+    auto& container = harness->container();
+    const auto keep = container.listenAny(kelu::assessment::getAssessmentProvider(305), [] {});
+    ASSERT_TRUE(processEventsUntil(
+        [&] { return container.read(kelu::assessment::getAssessmentProvider(305)).hasData(); }));
+    const auto assessment =
+        *container.read(kelu::assessment::getAssessmentProvider(305)).valueOrNull();
+    kelu::ModuleScope::ofEngine(harness->runtime().engine())
+        ->navigator()
+        ->pushPage(QUrl::fromLocalFile(QStringLiteral(KELU_TEST_DIR) + "/CustomActionFixture.qml"),
+                   {{"assessment", QVariant::fromValue(assessment)}});
+    ASSERT_TRUE(waitFor("CALF RAISE"));
+    ASSERT_TRUE(harness->tap("10 to 19 raises"));
+    ASSERT_TRUE(waitFor("Confirm Side"));
+    ASSERT_TRUE(harness->tap("Confirm Side"));
+
+    QQuickItem* fixture = harness->findObject("customActionFixture");
+    ASSERT_TRUE(fixture);
+    ASSERT_TRUE(processEventsUntil([&] { return fixture->property("calls").toInt() == 1; }));
+    EXPECT_EQ(fixture->property("received").toMap(), (QVariantMap{{"305", "10-19"}}));
+    // No side step, no submission, no completion dialog.
+    EXPECT_TRUE(shows("Confirm Side"));
+    EXPECT_TRUE(showsPart("Left"));
+    EXPECT_FALSE(shows("See All Assessments"));
+    EXPECT_TRUE(storedAnswers().empty());
+}
