@@ -127,7 +127,7 @@ TEST_F(AssessmentScreensTest, FromTheCatalogueThroughTheCompletionDialogToTheNex
     ASSERT_TRUE(harness->tap("Continue"));
     ASSERT_TRUE(waitFor("CALF RAISE"));
     EXPECT_EQ(harness->routeNames(), (QStringList{"assessments", "assessment"}));
-    EXPECT_FALSE(shows("ANKLE MOBILITY"));
+    EXPECT_TRUE(waitGone("ANKLE MOBILITY")); // replaced, not covered
 
     ASSERT_TRUE(harness->tapObject("customBackButton"));
     ASSERT_TRUE(waitRoutes({"assessments"}));

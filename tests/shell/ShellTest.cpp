@@ -129,8 +129,7 @@ TEST(Shell, NavigatorOperations) {
     nav->popUntil("assessments");
     h.settle();
     EXPECT_EQ(h.routeNames(), (QStringList{"directory", "assessments"}));
-    EXPECT_TRUE(h.waitForText("assessments")); // the placeholder shows its route name
-    EXPECT_TRUE(h.waitForText("This page is not built yet"));
+    EXPECT_TRUE(kelu::test::processEventsUntil([&] { return h.findObject("assessmentsPage"); }));
     EXPECT_TRUE(nav->pop());
     nav->popUntil("nowhere");
     EXPECT_EQ(h.routeNames(), QStringList{"directory"});

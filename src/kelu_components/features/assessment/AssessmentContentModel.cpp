@@ -2,7 +2,7 @@
 
 #include "kelu_components/common_widgets/ModuleScope.h"
 #include "kelu_components/common_widgets/navigation/Navigator.h"
-#include "kelu_components/common_widgets/navigation/Routes.h"
+#include "kelu_components/features/assessments/routes/AssessmentsRoutes.h"
 #include "kelu_components/features/assessment/domain/AssessmentInput.h"
 #include "kelu_components/services/ModuleContext.h"
 #include "kelu_components/utils/ListText.h"
@@ -206,7 +206,7 @@ void AssessmentContentModel::seeAllAssessments() {
     if (navigator->routeNames().contains(QStringLiteral("assessments")))
         navigator->popUntil(QStringLiteral("assessments"));
     else
-        navigator->pushReplacement(Routes::assessmentsPage());
+        navigator->pushReplacement(AssessmentsRoutes::assessmentsPage());
 }
 
 } // namespace kelu::assessment

@@ -2,7 +2,7 @@
 
 #include "kelu_components/common_widgets/ModuleScope.h"
 #include "kelu_components/common_widgets/navigation/Navigator.h"
-#include "kelu_components/common_widgets/navigation/Routes.h"
+#include "kelu_components/features/assessment/routes/AssessmentRoutes.h"
 #include "kelu_components/features/assessment/domain/NextAssessmentId.h"
 #include "kelu_components/persistence/UsageDataManager.h"
 #include "kelu_components/services/ModuleContext.h"
@@ -45,13 +45,13 @@ void NextAssessmentModel::refresh() {
 void NextAssessmentModel::openNext() {
     if (!m_context || !m_next)
         return;
-    const int next = static_cast<int>(*m_next);
+    const std::int64_t next = *m_next;
     m_context->container()
         .notifier(usageDataManagerProvider.notifier())
         .incrementAssessmentsStarted();
     ModuleScope* scope = ModuleScope::of(this);
     if (Navigator* navigator = scope ? scope->navigator() : nullptr)
-        navigator->pushReplacement(Routes::assessmentPage(next));
+        navigator->pushReplacement(AssessmentRoutes::assessmentPage(next));
 }
 
 } // namespace kelu::assessment

@@ -2,7 +2,8 @@
 
 #include "kelu_components/common_widgets/ModuleScope.h"
 #include "kelu_components/common_widgets/navigation/Navigator.h"
-#include "kelu_components/common_widgets/navigation/Routes.h"
+#include "kelu_components/features/assessment/routes/AssessmentRoutes.h"
+#include "kelu_components/features/assessment_series/routes/AssessmentSeriesRoutes.h"
 #include "kelu_components/features/assessments/domain/AssessmentEntryTarget.h"
 #include "kelu_components/features/assessments/domain/AssessmentsProvider.h"
 #include "kelu_components/persistence/UsageDataManager.h"
@@ -95,10 +96,10 @@ void AssessmentsViewModel::openEntry(int categoryIndex, int entryIndex) {
         return;
     switch (target.kind) {
     case AssessmentEntryTarget::Kind::Assessment:
-        navigator->push(Routes::assessmentPage(static_cast<int>(target.id)));
+        navigator->push(AssessmentRoutes::assessmentPage(target.id));
         break;
     case AssessmentEntryTarget::Kind::Series:
-        navigator->push(Routes::assessmentSeriesPage(static_cast<int>(target.id)));
+        navigator->push(AssessmentSeriesRoutes::assessmentSeriesPage(target.id));
         break;
     case AssessmentEntryTarget::Kind::Nothing:
         break;

@@ -7,7 +7,7 @@ const RouteDeclaration kAssessmentPage{.name = QStringLiteral("assessment"),
                                        .file =
                                            QStringLiteral("Features/Assessment/AssessmentPage.qml"),
                                        .argumentNames = {QStringLiteral("assessmentId")},
-                                       .page = RouteDeclaration::Page::NotBuiltYet};
+                                       .page = RouteDeclaration::Page::Built};
 } // namespace
 
 QList<RouteDeclaration> AssessmentRoutes::declarations() {

@@ -7,7 +7,7 @@ const RouteDeclaration kAssessmentSeriesPage{
     .name = QStringLiteral("assessment-series"),
     .file = QStringLiteral("Features/AssessmentSeries/AssessmentSeriesPage.qml"),
     .argumentNames = {QStringLiteral("serieId")},
-    .page = RouteDeclaration::Page::NotBuiltYet};
+    .page = RouteDeclaration::Page::Built};
 } // namespace
 
 QList<RouteDeclaration> AssessmentSeriesRoutes::declarations() {

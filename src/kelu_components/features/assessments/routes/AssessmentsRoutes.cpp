@@ -6,7 +6,7 @@ namespace {
 const RouteDeclaration kAssessmentsPage{
     .name = QStringLiteral("assessments"),
     .file = QStringLiteral("Features/Assessments/AssessmentsPage.qml"),
-    .page = RouteDeclaration::Page::NotBuiltYet};
+    .page = RouteDeclaration::Page::Built};
 } // namespace
 
 QList<RouteDeclaration> AssessmentsRoutes::declarations() {
