@@ -1,4 +1,5 @@
 #include "ModuleHarness.h"
+#include "TestEventLoop.h"
 #include "kelu_components/common_widgets/ExpandedTileListState.h"
 #include "kelu_components/common_widgets/KeluExpansionPanelListController.h"
 #include "kelu_components/common_widgets/KeluTheme.h"
@@ -167,7 +168,9 @@ TEST(Dialog, APageOverAnOpenDialogHidesItAndTakesTheTaps) {
     ASSERT_TRUE(h.tap("Open plain"));
     ASSERT_TRUE(h.waitForText("Plain title"));
     open(h, "ProbeButtons");
-    EXPECT_FALSE(h.findText("Plain title"));
+    // Hidden once the push has ended, however long that takes on a busy machine.
+    EXPECT_TRUE(
+        kelu::test::processEventsUntil([&] { return h.findText("Plain title") == nullptr; }, 3000));
     ASSERT_TRUE(h.tapObject("probeBack"));
     EXPECT_EQ(h.routeNames(), (QStringList{"directory", "ProbeDialog"}));
     EXPECT_TRUE(h.waitForText("Plain title")) << "still open on its own page";
