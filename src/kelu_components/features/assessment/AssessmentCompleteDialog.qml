@@ -30,8 +30,14 @@ Popup {
     padding: 0
     closePolicy: Popup.NoAutoClose
 
+    // The theme's light colour may be translucent: an opaque page under it hides the one below.
     background: Rectangle {
-        color: KeluTheme.assessmentsLight
+        color: "white"
+
+        Rectangle {
+            anchors.fill: parent
+            color: KeluTheme.assessmentsLight
+        }
     }
 
     contentItem: ColumnLayout {

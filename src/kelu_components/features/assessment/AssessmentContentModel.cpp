@@ -2,8 +2,8 @@
 
 #include "kelu_components/common_widgets/ModuleScope.h"
 #include "kelu_components/common_widgets/navigation/Navigator.h"
-#include "kelu_components/features/assessments/routes/AssessmentsRoutes.h"
 #include "kelu_components/features/assessment/domain/AssessmentInput.h"
+#include "kelu_components/features/assessments/routes/AssessmentsRoutes.h"
 #include "kelu_components/services/ModuleContext.h"
 #include "kelu_components/utils/ListText.h"
 
@@ -21,7 +21,8 @@ QString spanHtml(const TextSpan& span) {
     const QString text = span.text.toHtmlEscaped();
     if (!span.style.color)
         return text;
-    return QStringLiteral("<span style=\"color:%1\">%2</span>")
+    // Styled text (not full rich text) takes colours from <font>.
+    return QStringLiteral("<font color=\"%1\">%2</font>")
         .arg(span.style.color->name(QColor::HexRgb), text);
 }
 
