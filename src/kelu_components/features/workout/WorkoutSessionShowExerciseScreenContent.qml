@@ -1,0 +1,166 @@
+import QtQuick
+import QtQuick.Layouts
+import Kelu.Components
+import Kelu.Features.ExercisePlayer
+import Kelu.Features.Workout
+
+// One entry of the session: the exercise player in its workout form, the block's name, the move
+// counter, and the leave dialog behind the back arrow.
+KeluScaffold {
+    id: root
+
+    required property SessionExercisesViewModel session
+    // The media cache's copy of the video; empty to stream it.
+    property string file
+    readonly property alias model: exerciseModel
+    readonly property alias player: player
+
+    objectName: "workoutSessionShowExerciseScreenContent"
+    backgroundColor: "white"
+    contentTopPadding: 100
+
+    ExercisePlayerModel {
+        id: player
+
+        host: ExercisePlayerModel.Workout
+        durationSeconds: root.session.exerciseDuration
+        videoUrl: root.session.exerciseVideoUrl
+        nameClipUrl: root.session.exerciseAudioNameUrl
+        formTipsClipUrl: root.session.exerciseAudioCueUrl
+        cueTexts: root.session.exerciseCues
+        cachedFile: root.file
+        hasPreviousItem: exerciseModel.hasPreviousItem
+    }
+
+    WorkoutSessionShowExerciseModel {
+        id: exerciseModel
+
+        movesToGo: root.session.movesToGo
+        currentNumberExercise: root.session.currentNumberExercise
+        totalNumberExercises: root.session.totalExercises
+        player: player
+        screenHeight: root.height
+    }
+
+    appBar: RowLayout {
+        spacing: 12
+
+        RoundedButton {
+            objectName: "sessionExerciseBackButton"
+            Layout.alignment: Qt.AlignTop
+            source: "assets/icon_arrow_back.svg"
+            foregroundColor: KeluTheme.iconsColor
+            accessibleName: "Back"
+            onTap: exerciseModel.tapBack()
+        }
+
+        Text {
+            objectName: "sessionBlockName"
+            Layout.fillWidth: true
+            Layout.alignment: Qt.AlignVCenter
+            text: root.session.currentBlocName.toUpperCase()
+            font: KeluTheme.bodyMedium
+            color: KeluTheme.bodyMediumColor
+            horizontalAlignment: Text.AlignHCenter
+            elide: Text.ElideRight
+        }
+
+        Column {
+            Layout.alignment: Qt.AlignTop
+            spacing: 8
+
+            ExerciseSoundButton {
+                player: player
+            }
+
+            ExerciseCueListButton {
+                player: player
+            }
+        }
+    }
+
+    Flickable {
+        id: content
+
+        anchors.fill: parent
+        contentHeight: column.implicitHeight + 24
+        clip: true
+        boundsBehavior: Flickable.StopAtBounds
+
+        Column {
+            id: column
+
+            x: 20
+            width: parent.width - 40
+            spacing: 12
+
+            Text {
+                objectName: "sessionExerciseName"
+                width: parent.width
+                text: root.session.exerciseName
+                font: KeluTheme.headlineMedium
+                color: KeluTheme.keluNavy
+                horizontalAlignment: Text.AlignHCenter
+                wrapMode: Text.WordWrap
+                maximumLineCount: 2
+                elide: Text.ElideRight
+            }
+
+            ExerciseView {
+                width: parent.width
+                player: player
+                videoBoxSize: exerciseModel.videoBoxSize
+                spinnerWhileLoading: false
+                controlsHeader: RowLayout {
+                    IconLabel {
+                        objectName: "sessionModality"
+                        asset: "assets/type_icon.svg"
+                        label: root.session.workoutModality
+                        iconSize: 28
+                        useTextStyleBodyLarge: true
+                    }
+
+                    Item {
+                        Layout.fillWidth: true
+                    }
+
+                    IconLabel {
+                        objectName: "sessionMoveCounter"
+                        asset: "assets/stat_icon.svg"
+                        label: exerciseModel.moveLabel
+                        iconSize: 28
+                        useTextStyleBodyLarge: true
+                    }
+                }
+            }
+        }
+    }
+
+    KeluDialog {
+        id: leaveDialog
+
+        objectName: "sessionLeaveDialog"
+        closeAction: () => exerciseModel.closeLeaveDialog()
+
+        AlertDialogView {
+            title: "Leave without finishing?"
+            content: "If you leave now, this session won't be saved."
+            confirmText: "Stay and Finish"
+            cancelText: "Leave Anyway"
+            colorActions: KeluTheme.session
+            onConfirm: exerciseModel.stayAndFinish()
+            onCancel: exerciseModel.leaveAnyway()
+        }
+
+        Connections {
+            function onLeaveDialogOpenChanged() {
+                if (exerciseModel.leaveDialogOpen)
+                    leaveDialog.show();
+                else
+                    leaveDialog.finish();
+            }
+
+            target: exerciseModel
+        }
+    }
+}

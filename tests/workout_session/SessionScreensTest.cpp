@@ -1,0 +1,571 @@
+// The session page in a real window against the sandbox's media, with the module clock driven
+// by hand: every screen of a run, the back rules, the leave dialog and the counters reported.
+#include "ItemFinder.h"
+#include "ModuleHarness.h"
+#include "TestEventLoop.h"
+
+#include "kelu_components/common_widgets/ModuleScope.h"
+#include "kelu_components/common_widgets/navigation/Navigator.h"
+#include "kelu_components/common_widgets/navigation/Routes.h"
+#include "kelu_components/features/exercise_player/ExercisePlayerModel.h"
+#include "kelu_components/features/workout/SessionClipPlayer.h"
+#include "kelu_components/features/workout/WorkoutSessionCompleteModel.h"
+#include "kelu_components/features/workout/WorkoutSessionShowExerciseModel.h"
+#include "kelu_components/features/workout/WorkoutSessionShowPhaseModel.h"
+#include "kelu_components/features/workout/domain/BuildrSessionLoadingController.h"
+#include "kelu_components/features/workout/domain/WorkoutSessionController.h"
+#include "kelu_components/persistence/UsageDataManager.h"
+#include "kelu_components/platform/AudioPlaylistPlayer.h"
+#include "kelu_components/platform/AudioSession.h"
+#include "kelu_components/platform/CountdownTimer.h"
+#include "kelu_components/platform/PlatformServices.h"
+#include "kelu_components/services/CachedFileProvider.h"
+#include "kelu_module/ModuleRuntime.h"
+#include "kelu_sandbox/SandboxServer.h"
+
+#include <QQuickItem>
+#include <QTest>
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+using kelu::ExercisePlayerModel;
+using kelu::sandbox::SandboxServer;
+using kelu::test::ModuleHarness;
+using kelu::test::processEventsUntil;
+using kelu::workout::ExerciseCue;
+using kelu::workout::ExerciseData;
+using kelu::workout::Workout;
+using kelu::workout::WorkoutBlock;
+using kelu::workout::WorkoutExercise;
+using kelu::workout::WorkoutTemplateBody;
+
+namespace {
+
+// The sandbox's media of a few exercises.
+struct Move {
+    const char* name;
+    const char* media; // file stem under /media
+    std::int64_t seconds;
+};
+const Move kSquat{"Bodyweight Squat", "squat", 8};
+const Move kPushUp{"Push-up", "push-up", 6};
+const Move kBridge{"Glute Bridge", "glute-bridge", 7};
+
+struct Block {
+    std::string name;
+    std::int64_t repetitions;
+    std::vector<Move> moves;
+};
+
+// The screens by the objectName of their root item.
+const QString kPhase = QStringLiteral("workoutSessionShowPhaseScreen");
+const QString kComingUp = QStringLiteral("workoutSessionComingUpScreen");
+const QString kExercise = QStringLiteral("workoutSessionShowExerciseScreenContent");
+const QString kComplete = QStringLiteral("workoutSessionCompleteScreen");
+const QString kError = QStringLiteral("errorScreen");
+
+class SessionScreens : public ::testing::Test {
+protected:
+    void SetUp() override {
+        sandbox = std::make_unique<SandboxServer>(SandboxServer::Options{.apiKey = "session-key"});
+        base = QString::fromStdString(sandbox->start());
+        harness = std::make_unique<ModuleHarness>();
+        ASSERT_TRUE(harness
+                        ->launch(QStringLiteral(R"({"apiBaseUrl":"%1","apiKey":"session-key",
+                                   "userId":"session-user"})")
+                                     .arg(base))
+                        .ok);
+    }
+    void TearDown() override {
+        loader.reset();
+        harness.reset();
+        kelu::test::processEventsFor(50);
+        sandbox->stop();
+    }
+
+    Workout workoutOf(const std::vector<Block>& blocks) {
+        std::vector<WorkoutBlock> out;
+        for (const Block& block : blocks) {
+            std::vector<WorkoutExercise> exercises;
+            for (const Move& move : block.moves) {
+                const std::string media = base.toStdString() + "/media/" + move.media;
+                exercises.push_back(WorkoutExercise(
+                    {.duration = move.seconds,
+                     .isTimed = true,
+                     .exerciseType = "timed",
+                     .exerciseData =
+                         ExerciseData({.name = move.name,
+                                       .exerciseVideoUrl = media + ".mp4",
+                                       .exerciseImageUrl = media + ".png",
+                                       .exerciseCues = {ExerciseCue(
+                                           {.label = std::string("Cue of ") + move.name})},
+                                       .exerciseAudioCueUrl = media + "-tip.mp3",
+                                       .exerciseAudioNameUrl = media + "-name.mp3"})}));
+            }
+            out.push_back(WorkoutBlock({.workoutExercises = exercises,
+                                        .blockName = block.name,
+                                        .numberOfRepetitions = block.repetitions}));
+        }
+        return Workout(
+            {.id = 5,
+             .workoutTemplateBody = WorkoutTemplateBody({.workoutName = "lower body blast",
+                                                         .workoutBlocks = out,
+                                                         .workoutDuration = 20,
+                                                         .workoutModality = "Strength",
+                                                         .workoutDescription = "Legs.",
+                                                         .workoutAreaOfBody = "Lower Body"}),
+             .partnerId = 1});
+    }
+
+    // The overview's place in the stack, then the session page on top, as "Get Started" opens
+    // it; the loader holds `workout` as the overview keeps it.
+    void openSession(const Workout& workout) {
+        auto& container = harness->container();
+        container.overrideWithValue(kelu::workout::buildrSessionLoadingControllerProvider.cell(),
+                                    kelu::state::AsyncValue<Workout>::data(workout));
+        loader = std::make_unique<kelu::state::Subscription>(container.listenAny(
+            kelu::workout::buildrSessionLoadingControllerProvider.cell(), [] {}));
+        navigator()->push(kelu::Routes::sessionDetailsPage());
+        navigator()->push(kelu::Routes::sessionExercisesPage());
+    }
+
+    kelu::Navigator* navigator() {
+        return kelu::ModuleScope::ofEngine(harness->runtime().engine())->navigator();
+    }
+    QStringList routes() { return harness->routeNames(); }
+    QQuickItem* shownObject(const QString& objectName) {
+        return kelu::host::ItemFinder::findShownByObjectName(harness->window().contentItem(),
+                                                             objectName);
+    }
+    bool shown(const QString& objectName) { return shownObject(objectName) != nullptr; }
+    // Taps the shown item of that name (hidden dialogs hold buttons of the same names).
+    bool tapShown(const QString& objectName) {
+        processEventsUntil([&] { return shown(objectName); }, 3000);
+        // A tap while a page transition runs is dropped.
+        processEventsUntil(
+            [&] { return kelu::host::ItemFinder::isSettled(shownObject(objectName)); }, 3000);
+        const bool tapped = kelu::host::ItemFinder::tap(shownObject(objectName));
+        kelu::test::processEventsFor(0);
+        return tapped;
+    }
+    bool doubleTapShown(const QString& objectName) {
+        processEventsUntil(
+            [&] { return kelu::host::ItemFinder::isSettled(shownObject(objectName)); }, 3000);
+        QQuickItem* item = shownObject(objectName);
+        if (!item)
+            return false;
+        const QPointF centre = item->mapToScene(QPointF(item->width() / 2, item->height() / 2));
+        QTest::mouseDClick(item->window(), Qt::LeftButton, Qt::NoModifier, centre.toPoint());
+        return true;
+    }
+    // The screen on show now, by its root's objectName; empty for none.
+    QString screen() {
+        for (const QString& name : {kPhase, kComingUp, kExercise, kComplete, kError})
+            if (shown(name))
+                return name;
+        return {};
+    }
+    bool waitForScreen(const QString& name, int timeoutMs = 15000) {
+        return processEventsUntil([&] { return screen() == name; }, timeoutMs);
+    }
+    template<class T>
+    T* modelOf(const QString& screenName) {
+        QQuickItem* item = shownObject(screenName);
+        return item ? qobject_cast<T*>(item->property("model").value<QObject*>()) : nullptr;
+    }
+    ExercisePlayerModel* player() {
+        QQuickItem* item = shownObject(kExercise);
+        return item ? qobject_cast<ExercisePlayerModel*>(item->property("player").value<QObject*>())
+                    : nullptr;
+    }
+    bool showsText(const QString& text) { return harness->findText(text) != nullptr; }
+    kelu::UsageData usage() {
+        return harness->container().read(kelu::usageDataManagerProvider.cell());
+    }
+    bool sessionAlive() {
+        return harness->container().exists(kelu::workout::workoutSessionControllerProvider.cell());
+    }
+    // The exercise screen with its player set up and its video ready.
+    bool waitForExercise() {
+        return waitForScreen(kExercise) &&
+               processEventsUntil([&] { return player() && player()->videoReady(); }, 15000);
+    }
+
+    std::unique_ptr<SandboxServer> sandbox;
+    std::unique_ptr<ModuleHarness> harness;
+    std::unique_ptr<kelu::state::Subscription> loader;
+    QString base;
+};
+
+// What each screen of a run says, in order.
+struct Expected {
+    QString screen;
+    QStringList texts;
+};
+
+} // namespace
+
+TEST_F(SessionScreens, RunsEveryScreenToCompleteAndCloseGoesBackPastTheOverview) {
+    // Warm-up: squat; Main x2: push-up, bridge. Five entries, two phases.
+    const Workout workout =
+        workoutOf({{"warm-up", 1, {kSquat}}, {"main set", 2, {kPushUp, kBridge}}});
+    openSession(workout);
+    const std::vector<Expected> run{
+        {kPhase, {"STARTING IN", "0:05", "PHASE 1 / 2", "Warm-up"}},
+        {kComingUp, {"GET READY", "0:05", "NEXT EXERCISE", "Bodyweight Squat"}},
+        {kExercise, {"WARM-UP", "Bodyweight Squat", "0:08", "Strength", "Move 1 of 5"}},
+        {kPhase, {"STARTING IN", "PHASE 2 / 2", "Main Set"}},
+        {kComingUp, {"TAKE A REST", "Push-up"}},
+        {kExercise, {"MAIN SET", "Push-up", "0:06", "Move 2 of 5"}},
+        {kComingUp, {"TAKE A REST", "Glute Bridge"}},
+        {kExercise, {"MAIN SET", "Glute Bridge", "Move 3 of 5"}},
+        {kComingUp, {"TAKE A REST", "Push-up"}},
+        {kExercise, {"Push-up", "Move 4 of 5"}},
+        {kComingUp, {"TAKE A REST", "Glute Bridge"}},
+        {kExercise, {"Glute Bridge", "Last move", "0:07"}},
+        {kComplete,
+         {"LOWER BODY BLAST", "Complete", "Time", "20 min", "Exercises", "5", "Body Area",
+          "Lower Body", "Focus", "Strength"}},
+    };
+    std::vector<std::int64_t> durations{8, 6, 7, 6, 7};
+    std::size_t entry = 0;
+    for (std::size_t i = 0; i < run.size(); ++i) {
+        const Expected& step = run[i];
+        SCOPED_TRACE("screen " + std::to_string(i + 1) + " " + step.screen.toStdString());
+        ASSERT_TRUE(step.screen == kExercise ? waitForExercise() : waitForScreen(step.screen))
+            << "shows " << screen().toStdString();
+        for (const QString& text : step.texts)
+            EXPECT_TRUE(showsText(text)) << text.toStdString();
+        if (step.screen == kPhase || step.screen == kComingUp) {
+            // Shown from 5 down to 0; the next screen comes a second after 0.
+            harness->advance(5000);
+            EXPECT_TRUE(showsText("0:00"));
+            EXPECT_EQ(screen(), step.screen);
+            harness->advance(999);
+            EXPECT_EQ(screen(), step.screen);
+            harness->advance(1);
+        } else if (step.screen == kExercise) {
+            // The workout timer shows D at once and ends a second after 0.
+            const std::int64_t d = durations[entry++];
+            harness->advance(d * 1000);
+            EXPECT_TRUE(showsText("0:00"));
+            EXPECT_EQ(screen(), kExercise);
+            harness->advance(1000);
+        }
+    }
+    EXPECT_EQ(usage().workoutsCompleted, 1);
+    EXPECT_EQ(routes(),
+              (QStringList{"directory", "buildr-session-overview", "workout-session-screen"}));
+
+    ASSERT_TRUE(tapShown("sessionCompleteClose"));
+    ASSERT_TRUE(processEventsUntil([&] { return routes() == QStringList{"directory"}; }, 3000));
+    EXPECT_TRUE(processEventsUntil([&] { return !sessionAlive(); }, 3000));
+    EXPECT_EQ(usage().workoutsCompleted, 1);
+
+    kelu::ModuleScope::ofEngine(harness->runtime().engine())->exitSdk();
+    const std::optional<QString> report = harness->takeReport();
+    ASSERT_TRUE(report.has_value());
+    EXPECT_TRUE(report->contains("\"workoutsCompleted\":1")) << report->toStdString();
+}
+
+TEST_F(SessionScreens, PhaseAndCompleteScreensPlayTheirClipAndStopItInTheBackground) {
+    openSession(workoutOf({{"only", 1, {kSquat}}}));
+    ASSERT_TRUE(waitForScreen(kPhase));
+    auto* phase = modelOf<kelu::workout::WorkoutSessionShowPhaseModel>(kPhase);
+    ASSERT_NE(phase, nullptr);
+    ASSERT_NE(phase->clip()->player(), nullptr);
+    EXPECT_EQ(phase->clip()->player()->clips(),
+              (QList<kelu::AudioClip>{kelu::AudioClip::asset("assets/audio/audio-welcome.mp3")}));
+    EXPECT_TRUE(phase->clip()->player()->isPlaying());
+    ASSERT_TRUE(phase->clip()->audioSession()->configuration().has_value());
+    EXPECT_EQ(*phase->clip()->audioSession()->configuration(),
+              kelu::AudioSessionConfiguration::speech());
+    emit harness->context().platform().paused();
+    EXPECT_FALSE(phase->clip()->player()->isPlaying());
+    // The count-down goes on in the background.
+    EXPECT_TRUE(phase->timer()->isRunning());
+
+    harness->advance(6000);
+    ASSERT_TRUE(waitForScreen(kComingUp));
+    harness->advance(6000);
+    ASSERT_TRUE(waitForExercise());
+    harness->advance(9000);
+    ASSERT_TRUE(waitForScreen(kComplete));
+    auto* complete = modelOf<kelu::workout::WorkoutSessionCompleteModel>(kComplete);
+    ASSERT_NE(complete, nullptr);
+    EXPECT_EQ(complete->clip()->player()->clips(),
+              (QList<kelu::AudioClip>{kelu::AudioClip::asset("assets/audio/audio-complete.mp3")}));
+    EXPECT_TRUE(complete->clip()->player()->isPlaying());
+    emit harness->context().platform().paused();
+    EXPECT_FALSE(complete->clip()->player()->isPlaying());
+}
+
+namespace {
+
+// Where a back action is taken and where it leads.
+struct BackCase {
+    const char* name;
+    // Forward steps from the opening phase before the back action: each ends the shown
+    // screen's count-down or exercise.
+    int forward;
+    QString screenBefore;
+    QString action; // objectName of the button, or "doubleTapPrevious"
+    QString screenAfter;
+    QStringList textsAfter;
+};
+
+void PrintTo(const BackCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class SessionBack : public SessionScreens, public ::testing::WithParamInterface<BackCase> {};
+
+} // namespace
+
+TEST_P(SessionBack, GoesWhereTheScreenSays) {
+    const BackCase& c = GetParam();
+    // Block A: squat, push-up; block B: bridge.
+    openSession(workoutOf({{"block a", 1, {kSquat, kPushUp}}, {"block b", 1, {kBridge}}}));
+    ASSERT_TRUE(waitForScreen(kPhase));
+    for (int i = 0; i < c.forward; ++i) {
+        const QString now = screen();
+        if (now == kExercise) {
+            ASSERT_TRUE(waitForExercise());
+            ASSERT_TRUE(tapShown("nextButton"));
+        } else {
+            ASSERT_TRUE(tapShown("sessionNextButton"));
+        }
+        ASSERT_TRUE(
+            processEventsUntil([&] { return screen() != now && !screen().isEmpty(); }, 15000));
+    }
+    ASSERT_EQ(screen(), c.screenBefore);
+    if (c.action == "doubleTapPrevious") {
+        ASSERT_TRUE(waitForExercise());
+        ASSERT_TRUE(doubleTapShown("previousButton"));
+    } else {
+        if (c.screenBefore == kExercise) {
+            ASSERT_TRUE(waitForExercise());
+        }
+        ASSERT_TRUE(tapShown(c.action));
+    }
+    if (c.screenAfter.isEmpty()) {
+        // The session page is gone.
+        ASSERT_TRUE(processEventsUntil(
+            [&] {
+                return routes() == QStringList{"directory", "buildr-session-overview"};
+            },
+            3000));
+        EXPECT_TRUE(processEventsUntil([&] { return !sessionAlive(); }, 3000));
+        return;
+    }
+    if (c.screenAfter == c.screenBefore) {
+        // Nothing happens: the same screen stays, no new one comes.
+        harness->advance(0);
+        kelu::test::processEventsFor(50);
+        EXPECT_EQ(screen(), c.screenBefore);
+    }
+    ASSERT_TRUE(c.screenAfter == kExercise ? waitForExercise() : waitForScreen(c.screenAfter));
+    for (const QString& text : c.textsAfter)
+        EXPECT_TRUE(showsText(text)) << text.toStdString();
+    EXPECT_EQ(routes(),
+              (QStringList{"directory", "buildr-session-overview", "workout-session-screen"}));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Rules, SessionBack,
+    ::testing::Values(
+        BackCase{"PhaseOnBlockOneLeavesThePage", 0, kPhase, "sessionBackButton", {}, {}},
+        BackCase{"ComingUpOnTheFirstEntryReturnsToThePhase",
+                 1,
+                 kComingUp,
+                 "sessionBackButton",
+                 kPhase,
+                 {"PHASE 1 / 2", "Block A"}},
+        BackCase{"ComingUpOnALaterEntryShowsThePreviousExercise",
+                 3,
+                 kComingUp,
+                 "sessionBackButton",
+                 kExercise,
+                 {"Bodyweight Squat", "Move 1 of 3", "BLOCK A"}},
+        BackCase{"PhaseOnBlockTwoShowsTheLastExerciseOfBlockOne",
+                 5,
+                 kPhase,
+                 "sessionBackButton",
+                 kExercise,
+                 {"Push-up", "Move 2 of 3", "BLOCK A"}},
+        BackCase{"PreviousOnALaterEntryShowsThePreviousExercise",
+                 4,
+                 kExercise,
+                 "doubleTapPrevious",
+                 kExercise,
+                 {"Bodyweight Squat", "Move 1 of 3"}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(SessionScreens, PreviousOnTheFirstEntryDoesNothing) {
+    openSession(workoutOf({{"block a", 1, {kSquat, kPushUp}}}));
+    ASSERT_TRUE(waitForScreen(kPhase));
+    harness->advance(6000);
+    ASSERT_TRUE(waitForScreen(kComingUp));
+    harness->advance(6000);
+    ASSERT_TRUE(waitForExercise());
+    ExercisePlayerModel* first = player();
+    EXPECT_FALSE(first->hasPreviousItem());
+    ASSERT_TRUE(doubleTapShown("previousButton"));
+    kelu::test::processEventsFor(50);
+    EXPECT_EQ(player(), first);
+    EXPECT_TRUE(first->running());
+    EXPECT_TRUE(showsText("Move 1 of 2"));
+}
+
+namespace {
+
+struct LeaveCase {
+    const char* name;
+    QString button; // objectName in the dialog
+    bool pageStays;
+    bool runsAfter;
+};
+
+void PrintTo(const LeaveCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class LeaveDialog : public SessionScreens, public ::testing::WithParamInterface<LeaveCase> {};
+
+} // namespace
+
+TEST_P(LeaveDialog, EachExitDoesItsOwnThing) {
+    const LeaveCase& c = GetParam();
+    openSession(workoutOf({{"block a", 1, {kSquat, kPushUp}}}));
+    ASSERT_TRUE(waitForScreen(kPhase));
+    harness->advance(6000);
+    ASSERT_TRUE(waitForScreen(kComingUp));
+    harness->advance(6000);
+    ASSERT_TRUE(waitForExercise());
+    ExercisePlayerModel* p = player();
+    harness->advance(3000);
+    ASSERT_TRUE(showsText("0:05"));
+    const QStringList playlist = p->playlist();
+
+    ASSERT_TRUE(tapShown("sessionExerciseBackButton"));
+    ASSERT_TRUE(harness->waitForText("Leave without finishing?"));
+    EXPECT_TRUE(showsText("If you leave now, this session won't be saved."));
+    EXPECT_FALSE(p->running());
+    // Stopped: time passes without the exercise moving.
+    harness->advance(10000);
+    EXPECT_TRUE(showsText("0:05"));
+
+    ASSERT_TRUE(tapShown(c.button));
+    ASSERT_TRUE(processEventsUntil([&] { return !showsText("Leave without finishing?"); }, 3000));
+    if (!c.pageStays) {
+        ASSERT_TRUE(processEventsUntil([&] { return routes() == QStringList{"directory"}; }, 3000));
+        EXPECT_TRUE(processEventsUntil([&] { return !sessionAlive(); }, 3000));
+        EXPECT_EQ(usage().workoutsCompleted, 0);
+        return;
+    }
+    EXPECT_EQ(routes(),
+              (QStringList{"directory", "buildr-session-overview", "workout-session-screen"}));
+    EXPECT_EQ(player(), p);
+    EXPECT_EQ(p->running(), c.runsAfter);
+    // Where it stopped, with the same playlist.
+    EXPECT_TRUE(showsText("0:05"));
+    EXPECT_EQ(p->playlist(), playlist);
+    harness->advance(1000);
+    EXPECT_EQ(showsText("0:04"), c.runsAfter);
+}
+
+INSTANTIATE_TEST_SUITE_P(Exits, LeaveDialog,
+                         ::testing::Values(LeaveCase{"StayAndFinishGoesOnWhereItStopped",
+                                                     "alertConfirm", true, true},
+                                           LeaveCase{"LeaveAnywayLeavesTheSessionAndTheOverview",
+                                                     "alertCancel", false, false},
+                                           LeaveCase{"TheCloseButtonLeavesTheExerciseStopped",
+                                                     "keluDialogClose", true, false}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(SessionScreens, AOneEntryWorkoutShowsLastMoveAndItsTimerEndCompletesTheSession) {
+    openSession(workoutOf({{"solo", 1, {kPushUp}}}));
+    ASSERT_TRUE(waitForScreen(kPhase));
+    ASSERT_TRUE(tapShown("sessionNextButton"));
+    ASSERT_TRUE(waitForScreen(kComingUp));
+    ASSERT_TRUE(tapShown("sessionNextButton"));
+    ASSERT_TRUE(waitForExercise());
+    EXPECT_TRUE(showsText("Last move"));
+    harness->advance(7000);
+    ASSERT_TRUE(waitForScreen(kComplete));
+    EXPECT_EQ(usage().workoutsCompleted, 1);
+}
+
+namespace {
+
+struct HeightCase {
+    int windowHeight;
+    qreal videoBox;
+};
+
+void PrintTo(const HeightCase& c, std::ostream* os) {
+    *os << c.windowHeight;
+}
+
+class ExerciseVideoBox : public SessionScreens, public ::testing::WithParamInterface<HeightCase> {};
+
+} // namespace
+
+TEST_P(ExerciseVideoBox, IsSquareAndSizedByTheScreenHeight) {
+    harness->window().resize(390, GetParam().windowHeight);
+    openSession(workoutOf({{"solo", 1, {kSquat}}}));
+    ASSERT_TRUE(waitForScreen(kPhase));
+    harness->advance(6000);
+    ASSERT_TRUE(waitForScreen(kComingUp));
+    harness->advance(6000);
+    ASSERT_TRUE(waitForExercise());
+    QQuickItem* video = harness->findObject("exerciseVideo");
+    ASSERT_NE(video, nullptr);
+    EXPECT_EQ(harness->findObject(kExercise)->height(), GetParam().windowHeight);
+    EXPECT_EQ(video->width(), GetParam().videoBox);
+    EXPECT_EQ(video->height(), GetParam().videoBox);
+}
+
+INSTANTIATE_TEST_SUITE_P(Heights, ExerciseVideoBox,
+                         ::testing::Values(HeightCase{844, 375}, HeightCase{670, 375},
+                                           HeightCase{669, 200}),
+                         [](const auto& info) {
+                             return "Height" + std::to_string(info.param.windowHeight);
+                         });
+
+TEST_F(SessionScreens, AWorkoutWithNothingToRunShowsTheErrorScreenWhoseGoBackLeavesTheSession) {
+    openSession(workoutOf({{"empty", 2, {}}}));
+    ASSERT_TRUE(waitForScreen(kError));
+    EXPECT_TRUE(showsText("Something went wrong."));
+    ASSERT_TRUE(harness->tap("GO BACK"));
+    ASSERT_TRUE(processEventsUntil(
+        [&] {
+            return routes() == QStringList{"directory", "buildr-session-overview"};
+        },
+        3000));
+}
+
+TEST_F(SessionScreens, AFailedVideoLookUpShowsTheErrorScreenWhoseGoBackLeavesTheSession) {
+    const Workout workout = workoutOf({{"solo", 1, {kSquat}}});
+    const QString video = base + "/media/squat.mp4";
+    harness->container().overrideWithValue(
+        kelu::cachedFileProvider(video),
+        kelu::state::AsyncValue<std::optional<kelu::MediaCacheEntry>>::error(
+            std::make_exception_ptr(std::runtime_error("cache unusable"))));
+    openSession(workout);
+    ASSERT_TRUE(waitForScreen(kPhase));
+    harness->advance(6000);
+    ASSERT_TRUE(waitForScreen(kComingUp));
+    harness->advance(6000);
+    ASSERT_TRUE(waitForScreen(kError));
+    EXPECT_TRUE(showsText("Something went wrong."));
+    ASSERT_TRUE(harness->tap("GO BACK"));
+    ASSERT_TRUE(processEventsUntil(
+        [&] {
+            return routes() == QStringList{"directory", "buildr-session-overview"};
+        },
+        3000));
+}
