@@ -6,7 +6,6 @@
 
 #include "kelu_components/common_widgets/ModuleScope.h"
 #include "kelu_components/common_widgets/navigation/Navigator.h"
-#include "kelu_components/common_widgets/navigation/Routes.h"
 #include "kelu_components/features/exercise_player/ExercisePlayerModel.h"
 #include "kelu_components/features/workout/SessionClipPlayer.h"
 #include "kelu_components/features/workout/WorkoutSessionCompleteModel.h"
@@ -14,6 +13,7 @@
 #include "kelu_components/features/workout/WorkoutSessionShowPhaseModel.h"
 #include "kelu_components/features/workout/domain/BuildrSessionLoadingController.h"
 #include "kelu_components/features/workout/domain/WorkoutSessionController.h"
+#include "kelu_components/features/workout/routes/WorkoutRoutes.h"
 #include "kelu_components/persistence/UsageDataManager.h"
 #include "kelu_components/platform/AudioPlaylistPlayer.h"
 #include "kelu_components/platform/AudioSession.h"
@@ -128,8 +128,8 @@ protected:
                                     kelu::state::AsyncValue<Workout>::data(workout));
         loader = std::make_unique<kelu::state::Subscription>(container.listenAny(
             kelu::workout::buildrSessionLoadingControllerProvider.cell(), [] {}));
-        navigator()->push(kelu::Routes::sessionDetailsPage());
-        navigator()->push(kelu::Routes::sessionExercisesPage());
+        navigator()->push(kelu::WorkoutRoutes::sessionDetailsPage());
+        navigator()->push(kelu::WorkoutRoutes::sessionExercisesPage());
     }
 
     kelu::Navigator* navigator() {

@@ -20,8 +20,7 @@ const RouteDeclaration kSessionDetailsPage{
     .page = RouteDeclaration::Page::NotBuiltYet};
 const RouteDeclaration kSessionExercisesPage{
     .name = QStringLiteral("workout-session-screen"),
-    .file = QStringLiteral("Features/Workout/SessionExercisesPage.qml"),
-    .page = RouteDeclaration::Page::NotBuiltYet};
+    .file = QStringLiteral("Features/Workout/SessionExercisesPage.qml")};
 } // namespace
 
 QList<RouteDeclaration> WorkoutRoutes::declarations() {
