@@ -220,6 +220,13 @@ void FlowRunner::run(const FlowStep& step) {
             fail(QStringLiteral("open-page error ") + error);
         return;
     }
+    case FlowStep::Kind::Resize:
+        m_window.resize(step.size);
+        // The module's view follows the window on the next turn.
+        QTimer::singleShot(0, this, [this, size = step.size] {
+            succeed(QStringLiteral("resize ok %1 %2").arg(size.width()).arg(size.height()));
+        });
+        return;
     case FlowStep::Kind::Leave:
         m_reportArrived = false;
         m_module.leave();

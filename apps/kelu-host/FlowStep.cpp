@@ -100,6 +100,16 @@ std::optional<FlowStep> FlowStep::parse(const QString& raw) {
                 malformed(line, "expected a JSON object of page properties after the URL");
             step.properties = json.object().toVariantMap();
         }
+    } else if (verb == u"resize") {
+        step.kind = Kind::Resize;
+        const QStringList parts = rest.split(u' ', Qt::SkipEmptyParts);
+        bool okWidth = false;
+        bool okHeight = false;
+        const int width = parts.size() == 2 ? parts[0].toInt(&okWidth) : 0;
+        const int height = parts.size() == 2 ? parts[1].toInt(&okHeight) : 0;
+        if (!okWidth || !okHeight || width <= 0 || height <= 0 || width > 10000 || height > 10000)
+            malformed(line, "expected a width and a height in pixels");
+        step.size = QSize(width, height);
     } else if (verb == u"leave") {
         step.kind = Kind::Leave;
     } else if (verb == u"quit") {

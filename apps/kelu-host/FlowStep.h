@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QSize>
 #include <QString>
 #include <QVariantMap>
 
@@ -20,6 +21,7 @@ struct FlowStep {
         Sleep,
         Shot,
         OpenPage,
+        Resize,
         Leave,
         Quit
     };
@@ -28,6 +30,8 @@ struct FlowStep {
     int ms = 0;
     // open-page: the page's initial properties (a JSON object after the URL).
     QVariantMap properties;
+    // resize: the window's new size.
+    QSize size;
 
     // Parses one line; empty lines and lines starting with '#' give nothing. Throws
     // std::invalid_argument with a readable message for a malformed line.

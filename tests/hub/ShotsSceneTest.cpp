@@ -68,6 +68,13 @@ TEST(ShotsScene, ObjectStepsAndPageProperties) {
     EXPECT_EQ(steps[3].ms, 1500);
 }
 
+TEST(ShotsScene, ResizeTakesTheWindowsNewWidthAndHeight) {
+    const auto steps = Scene("r", "resize 390 669\n").steps(kVariables);
+    ASSERT_EQ(steps.size(), 1);
+    EXPECT_EQ(steps[0].kind, FlowStep::Kind::Resize);
+    EXPECT_EQ(steps[0].size, QSize(390, 669));
+}
+
 TEST(ShotsScene, ForeachQmlOverAnEmptyFolderAddsNothing) {
     QTemporaryDir dir;
     const Scene scene("g", QStringLiteral("foreach-qml %1\nshot ${PAGE}\nend\n").arg(dir.path()));
@@ -89,6 +96,9 @@ TEST(ShotsScene, RejectsMistakes) {
              "tap-object\n",                // no objectName
              "tap-object a b\n",            // objectNames have no spaces
              "wait-object exerciseVideo\n", // no time
+             "resize 390\n",                // no height
+             "resize 390 0\n",              // no empty window
+             "resize 390 x\n",              //
              "frobnicate\n",                // unknown step
          })
         EXPECT_THROW(Scene("bad", QString::fromLatin1(text)).steps(kVariables),

@@ -7,8 +7,11 @@ import Kelu.Features.Workout
 Item {
     id: page
 
+    // The state on show, so that each is shown once.
+    property int shownSerial: -1
+    property int shownScreen: -1
     readonly property SessionExercisesViewModel session: SessionExercisesViewModel {
-        onReplaced: page.showScreen()
+        onChanged: page.showScreen()
     }
 
     function screenFile(screen) {
@@ -27,6 +30,11 @@ Item {
     }
 
     function showScreen() {
+        // Once per published state, whichever of the two signals comes first.
+        if (session.serial === shownSerial && session.screen === shownScreen)
+            return;
+        shownSerial = session.serial;
+        shownScreen = session.screen;
         screen.source = "";
         const file = screenFile(session.screen);
         if (file !== "")

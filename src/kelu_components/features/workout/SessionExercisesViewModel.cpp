@@ -1,10 +1,6 @@
 #include "SessionExercisesViewModel.h"
 
 #include "kelu_components/features/workout/domain/WorkoutSessionController.h"
-#include "kelu_components/services/ModuleContext.h"
-
-#include <QMetaObject>
-#include <QPointer>
 
 #include <algorithm>
 #include <limits>
@@ -24,59 +20,30 @@ QString text(const std::string& value) {
 
 } // namespace
 
-SessionExercisesViewModel::SessionExercisesViewModel(QObject* parent)
-    : QObject(parent) {}
-
-SessionExercisesViewModel::~SessionExercisesViewModel() = default;
-
-void SessionExercisesViewModel::componentComplete() {
-    m_context = ModuleContext::fromObject(this);
-    if (!m_context) {
-        m_screen = Screen::Failed;
-        emit replaced();
-        return;
-    }
-    m_controller = m_context->container().listenAny(workoutSessionControllerProvider.cell(),
-                                                    [this] { scheduleRefresh(); });
-    refresh();
+void SessionExercisesViewModel::bind() {
+    watch(workoutSessionControllerProvider.cell(), [this](const WorkoutSessionState& state) {
+        m_state = state;
+        ++m_serial;
+        return true; // every state is a screen of its own, also an equal one
+    });
 }
 
-void SessionExercisesViewModel::scheduleRefresh() {
-    if (m_refreshQueued)
-        return;
-    m_refreshQueued = true;
-    QMetaObject::invokeMethod(
-        this,
-        [this] {
-            m_refreshQueued = false;
-            refresh();
-        },
-        Qt::QueuedConnection);
-}
-
-void SessionExercisesViewModel::refresh() {
-    try {
-        m_state = m_context->container().read(workoutSessionControllerProvider.cell());
-        switch (m_state->kind()) {
-        case WorkoutSessionState::Case::ShowPhase:
-            m_screen = Screen::Phase;
-            break;
-        case WorkoutSessionState::Case::ComingUp:
-            m_screen = Screen::ComingUp;
-            break;
-        case WorkoutSessionState::Case::ShowExercise:
-            m_screen = Screen::Exercise;
-            break;
-        case WorkoutSessionState::Case::SessionComplete:
-            m_screen = Screen::Complete;
-            break;
-        }
-    } catch (...) {
-        m_state.reset();
-        m_screen = Screen::Failed;
+SessionExercisesViewModel::Screen SessionExercisesViewModel::screen() const {
+    if (status() == AsyncStatus::Failed)
+        return Screen::Failed;
+    if (!m_state)
+        return Screen::None;
+    switch (m_state->kind()) {
+    case WorkoutSessionState::Case::ShowPhase:
+        return Screen::Phase;
+    case WorkoutSessionState::Case::ComingUp:
+        return Screen::ComingUp;
+    case WorkoutSessionState::Case::ShowExercise:
+        return Screen::Exercise;
+    case WorkoutSessionState::Case::SessionComplete:
+        return Screen::Complete;
     }
-    ++m_serial;
-    emit replaced();
+    return Screen::None;
 }
 
 const WorkoutExercise* SessionExercisesViewModel::exercise() const {

@@ -1,68 +1,55 @@
 #pragma once
 
+#include "kelu_components/common_widgets/ViewModel.h"
 #include "kelu_components/features/workout/domain/WorkoutSessionState.h"
-#include "kelu_components/state/Subscription.h"
 
-#include <QObject>
-#include <QQmlParserStatus>
 #include <QStringList>
 #include <QtQml/qqmlregistration.h>
 
 #include <optional>
 
-namespace kelu {
-class ModuleContext;
-}
-
 namespace kelu::workout {
 
 // The session page's view of workoutSessionControllerProvider: which screen the published state
 // asks for and that state's fields. Holding it keeps the controller alive, so leaving the page
-// discards the session. Every published state is a fresh screen (replaced() tells the page),
+// discards the session. Every published state is a fresh screen (changed() tells the page),
 // also when it is of the same case as the last one: each entry gets its own timers and player.
-// The switch happens on the next turn of the event loop, so the screen whose action published
-// the state is not destroyed while that action still runs.
-class SessionExercisesViewModel : public QObject, public QQmlParserStatus {
+class SessionExercisesViewModel : public kelu::ViewModel {
     Q_OBJECT
     QML_ELEMENT
-    Q_INTERFACES(QQmlParserStatus)
-    Q_PROPERTY(Screen screen READ screen NOTIFY replaced)
-    // Counts the states shown so far.
-    Q_PROPERTY(int serial READ serial NOTIFY replaced)
+    Q_PROPERTY(Screen screen READ screen NOTIFY changed)
+    // Counts the states published so far.
+    Q_PROPERTY(int serial READ serial NOTIFY changed)
 
-    Q_PROPERTY(int seconds READ seconds NOTIFY replaced)
-    Q_PROPERTY(int currentNumberBlock READ currentNumberBlock NOTIFY replaced)
-    Q_PROPERTY(int totalBlocks READ totalBlocks NOTIFY replaced)
-    Q_PROPERTY(QString blockName READ blockName NOTIFY replaced)
-    Q_PROPERTY(int currentNumberExercise READ currentNumberExercise NOTIFY replaced)
-    Q_PROPERTY(int totalExercises READ totalExercises NOTIFY replaced)
-    Q_PROPERTY(int movesToGo READ movesToGo NOTIFY replaced)
-    Q_PROPERTY(QString currentBlocName READ currentBlocName NOTIFY replaced)
+    Q_PROPERTY(int seconds READ seconds NOTIFY changed)
+    Q_PROPERTY(int currentNumberBlock READ currentNumberBlock NOTIFY changed)
+    Q_PROPERTY(int totalBlocks READ totalBlocks NOTIFY changed)
+    Q_PROPERTY(QString blockName READ blockName NOTIFY changed)
+    Q_PROPERTY(int currentNumberExercise READ currentNumberExercise NOTIFY changed)
+    Q_PROPERTY(int totalExercises READ totalExercises NOTIFY changed)
+    Q_PROPERTY(int movesToGo READ movesToGo NOTIFY changed)
+    Q_PROPERTY(QString currentBlocName READ currentBlocName NOTIFY changed)
     // The entry's exercise (coming-up and exercise screens).
-    Q_PROPERTY(QString exerciseName READ exerciseName NOTIFY replaced)
-    Q_PROPERTY(int exerciseDuration READ exerciseDuration NOTIFY replaced)
-    Q_PROPERTY(QString exerciseVideoUrl READ exerciseVideoUrl NOTIFY replaced)
-    Q_PROPERTY(QString exerciseAudioNameUrl READ exerciseAudioNameUrl NOTIFY replaced)
-    Q_PROPERTY(QString exerciseAudioCueUrl READ exerciseAudioCueUrl NOTIFY replaced)
-    Q_PROPERTY(QStringList exerciseCues READ exerciseCues NOTIFY replaced)
+    Q_PROPERTY(QString exerciseName READ exerciseName NOTIFY changed)
+    Q_PROPERTY(int exerciseDuration READ exerciseDuration NOTIFY changed)
+    Q_PROPERTY(QString exerciseVideoUrl READ exerciseVideoUrl NOTIFY changed)
+    Q_PROPERTY(QString exerciseAudioNameUrl READ exerciseAudioNameUrl NOTIFY changed)
+    Q_PROPERTY(QString exerciseAudioCueUrl READ exerciseAudioCueUrl NOTIFY changed)
+    Q_PROPERTY(QStringList exerciseCues READ exerciseCues NOTIFY changed)
     // The workout's template body (exercise and complete screens).
-    Q_PROPERTY(QString workoutName READ workoutName NOTIFY replaced)
-    Q_PROPERTY(int workoutDuration READ workoutDuration NOTIFY replaced)
-    Q_PROPERTY(QString workoutModality READ workoutModality NOTIFY replaced)
-    Q_PROPERTY(QString workoutAreaOfBody READ workoutAreaOfBody NOTIFY replaced)
+    Q_PROPERTY(QString workoutName READ workoutName NOTIFY changed)
+    Q_PROPERTY(int workoutDuration READ workoutDuration NOTIFY changed)
+    Q_PROPERTY(QString workoutModality READ workoutModality NOTIFY changed)
+    Q_PROPERTY(QString workoutAreaOfBody READ workoutAreaOfBody NOTIFY changed)
 
 public:
     // Failed: the session could not be built (no workout, or nothing in it to run).
     enum class Screen { None, Failed, Phase, ComingUp, Exercise, Complete };
     Q_ENUM(Screen)
 
-    explicit SessionExercisesViewModel(QObject* parent = nullptr);
-    ~SessionExercisesViewModel() override;
+    using ViewModel::ViewModel;
 
-    void classBegin() override {}
-    void componentComplete() override;
-
-    Screen screen() const { return m_screen; }
+    Screen screen() const;
     int serial() const { return m_serial; }
     const std::optional<WorkoutSessionState>& state() const { return m_state; }
 
@@ -85,22 +72,15 @@ public:
     QString workoutModality() const;
     QString workoutAreaOfBody() const;
 
-signals:
-    // A new state is shown: the page replaces its screen.
-    void replaced();
+protected:
+    void bind() override;
 
 private:
-    void scheduleRefresh();
-    void refresh();
     const WorkoutExercise* exercise() const;
     const Workout* workout() const;
 
-    ModuleContext* m_context = nullptr;
-    state::Subscription m_controller;
     std::optional<WorkoutSessionState> m_state;
-    Screen m_screen = Screen::None;
     int m_serial = 0;
-    bool m_refreshQueued = false;
 };
 
 } // namespace kelu::workout
