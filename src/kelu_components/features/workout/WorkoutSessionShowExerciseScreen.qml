@@ -10,7 +10,7 @@ Item {
     required property SessionExercisesViewModel session
 
     function showContent() {
-        if (video.status === CachedVideoPlayerModel.Data && content.status === Loader.Null)
+        if (video.status === AsyncStatus.Ready && content.status === Loader.Null)
             content.setSource(Qt.resolvedUrl("WorkoutSessionShowExerciseScreenContent.qml"), {
                     "session": root.session,
                     "file": video.file
@@ -19,7 +19,7 @@ Item {
 
     objectName: "workoutSessionShowExerciseScreen"
 
-    CachedVideoPlayerModel {
+    CachedVideoPlayerViewModel {
         id: video
 
         url: root.session.exerciseVideoUrl
@@ -31,12 +31,12 @@ Item {
     Rectangle {
         anchors.fill: parent
         color: "white"
-        visible: video.status === CachedVideoPlayerModel.Loading
+        visible: video.status === AsyncStatus.Loading
     }
 
     Loader {
         anchors.fill: parent
-        active: video.status === CachedVideoPlayerModel.Error
+        active: video.status === AsyncStatus.Failed
 
         sourceComponent: ErrorScreen {
         }

@@ -115,7 +115,7 @@ KeluScaffold {
                     IconLabel {
                         objectName: "sessionModality"
                         asset: "assets/type_icon.svg"
-                        label: root.session.workoutModality
+                        label: root.session.workoutModality // qmllint disable unqualified
                         iconSize: 28
                         useTextStyleBodyLarge: true
                     }
@@ -127,7 +127,7 @@ KeluScaffold {
                     IconLabel {
                         objectName: "sessionMoveCounter"
                         asset: "assets/stat_icon.svg"
-                        label: exerciseModel.moveLabel
+                        label: exerciseModel.moveLabel // qmllint disable unqualified
                         iconSize: 28
                         useTextStyleBodyLarge: true
                     }
