@@ -1,0 +1,80 @@
+#include "ModuleHarness.h"
+#include "TestEventLoop.h"
+
+#include "kelu_components/common_widgets/ModuleScope.h"
+#include "kelu_components/features/exercise_player/ExercisePreviewViewModel.h"
+#include "kelu_module/ModuleRuntime.h"
+#include "kelu_sandbox/SandboxServer.h"
+
+#include <QQuickItem>
+#include <gtest/gtest.h>
+
+#include <memory>
+
+using kelu::ExercisePreviewViewModel;
+using kelu::AsyncStatus::Value;
+using kelu::sandbox::SandboxServer;
+using kelu::test::ModuleHarness;
+using kelu::test::processEventsUntil;
+
+namespace {
+
+// The player preview page against the sandbox: which exercise it shows follows its id.
+class ExercisePreviewPage : public ::testing::Test {
+protected:
+    void SetUp() override {
+        sandbox = std::make_unique<SandboxServer>(SandboxServer::Options{.apiKey = "preview-key"});
+        const QString base = QString::fromStdString(sandbox->start());
+        harness = std::make_unique<ModuleHarness>();
+        ASSERT_TRUE(harness
+                        ->launch(QStringLiteral(R"({"apiBaseUrl":"%1","apiKey":"preview-key",
+                                   "userId":"preview-user"})")
+                                     .arg(base))
+                        .ok);
+        kelu::PageRoute route;
+        route.name = QStringLiteral("exercise-player-preview");
+        route.page = QUrl(QStringLiteral(
+            "qrc:/qt/qml/Kelu/Features/ExercisePlayer/ExercisePlayerPreviewPage.qml"));
+        route.properties = {{QStringLiteral("prescribedExerciseId"), 1}};
+        kelu::ModuleScope::ofEngine(harness->runtime().engine())->navigator()->push(route);
+    }
+    void TearDown() override {
+        harness.reset();
+        kelu::test::processEventsFor(50);
+        sandbox->stop();
+    }
+
+    ExercisePreviewViewModel* viewModel() const {
+        QQuickItem* page = harness->findObject(QStringLiteral("exercisePlayerPreviewPage"));
+        return page ? page->findChild<ExercisePreviewViewModel*>() : nullptr;
+    }
+
+    std::unique_ptr<SandboxServer> sandbox;
+    std::unique_ptr<ModuleHarness> harness;
+};
+
+TEST_F(ExercisePreviewPage, AnotherIdLoadsThatExerciseOrTheErrorScreen) {
+    struct Row {
+        int id;
+        Value status;
+        const char* shown;
+    };
+    const Row rows[] = {
+        {2, kelu::AsyncStatus::Ready, "Reverse Lunge"},
+        {999, kelu::AsyncStatus::Failed, "Something went wrong."},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.id);
+        ExercisePreviewViewModel* model = nullptr;
+        ASSERT_TRUE(processEventsUntil([&] { return (model = viewModel()) != nullptr; }));
+        model->setPrescribedExerciseId(1);
+        ASSERT_TRUE(harness->waitForText(QStringLiteral("Bodyweight Squat"), 10000));
+
+        model->setPrescribedExerciseId(row.id);
+        ASSERT_TRUE(harness->waitForText(QString::fromUtf8(row.shown), 10000));
+        EXPECT_EQ(model->status(), row.status);
+        EXPECT_FALSE(harness->findText(QStringLiteral("Bodyweight Squat")));
+    }
+}
+
+} // namespace
