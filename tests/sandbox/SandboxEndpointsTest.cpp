@@ -1,6 +1,7 @@
 #include "SandboxFixture.h"
 
 #include <functional>
+#include <map>
 #include <set>
 
 namespace kelu::sandbox::test {
@@ -248,6 +249,67 @@ TEST_F(SandboxEndpointsTest, ContentCoversEveryScreenAndItsMediaExists) {
             EXPECT_EQ(type, "audio/mpeg") << path;
         }
     }
+}
+
+// The workout pages need: lengths, areas and focuses to choose from, enough equipment, templates
+// to group, and workouts whose blocks repeat, share a name and hold a four-set exercise; some
+// answers find no workout.
+TEST_F(SandboxEndpointsTest, WorkoutContentCoversTheBuilderThePreMadePageAndTheSession) {
+    Json attributes = getEnvelope("/api/v1/workout_templates/attributes")["result"];
+    EXPECT_GE(attributes["Duration"].size(), 3u);
+    EXPECT_GE(attributes["Area_of_body"].size(), 3u);
+    EXPECT_GE(attributes["Modality"].size(), 3u);
+    EXPECT_GE(getEnvelope("/api/v1/exercises/equipment")["result"].size(), 5u);
+
+    Json recommended = getEnvelope("/api/v1/workout_templates/list",
+                                   {{"user_id", "u"}, {"tags", "recommended"}})["result"];
+    EXPECT_GE(recommended.size(), 1u);
+    std::map<std::string, int> tagCounts;
+    for (const auto& t :
+         getEnvelope("/api/v1/workout_templates/list", {{"user_id", "u"}})["result"]) {
+        for (const auto& tag : t["tags"]) {
+            ++tagCounts[tag.get<std::string>()];
+        }
+    }
+    EXPECT_GE(tagCounts["mobility"], 2) << "a category can hold several templates";
+    EXPECT_GE(tagCounts["quick"], 2);
+
+    std::set<std::int64_t> repetitions;
+    bool sameNameInARow = false, fourSets = false;
+    for (int id = 1; id <= 6; ++id) {
+        Json body =
+            getEnvelope("/api/v1/workout_templates/" + std::to_string(id) + "/generate_workout",
+                        {{"user_id", "u"}})["result"]["workout_template_body"];
+        std::string previous;
+        for (const auto& block : body["workout_blocks"]) {
+            repetitions.insert(block["number_of_repetitions"].get<std::int64_t>());
+            sameNameInARow = sameNameInARow || block["block_name"] == previous;
+            previous = block["block_name"].get<std::string>();
+            for (const auto& exercise : block["exercises"]) {
+                fourSets = fourSets || exercise["sets"] == 4;
+            }
+        }
+    }
+    EXPECT_TRUE(repetitions.contains(2) && repetitions.contains(3));
+    EXPECT_TRUE(sameNameInARow);
+    EXPECT_TRUE(fourSets);
+
+    auto generated = [&](std::vector<std::pair<std::string, std::string>> query) {
+        httplib::Params params(query.begin(), query.end());
+        return getEnvelope("/api/v1/workout_templates/generate_workout_from_attributes", params);
+    };
+    Json mobility = generated({{"duration", "15"}, {"modality", "Mobility"}, {"user_id", "u"}});
+    Json strength = generated({{"duration", "45"},
+                               {"area_of_body", "Upper Body"},
+                               {"modality", "Strength"},
+                               {"user_id", "u"},
+                               {"available_equipment[3]", "3"}});
+    EXPECT_EQ(mobility["success"], true);
+    EXPECT_EQ(strength["success"], true);
+    EXPECT_NE(mobility["result"]["workout_template_body"]["workout_name"],
+              strength["result"]["workout_template_body"]["workout_name"])
+        << "the answers choose the workout";
+    EXPECT_EQ(generated({{"modality", "Power"}, {"user_id", "u"}})["success"], false);
 }
 
 } // namespace

@@ -433,6 +433,11 @@ void SandboxServer::Impl::registerWorkoutRoutes() {
                     }
                 }
             }
+            // A user the service offers nothing, for the pre-made page's empty state.
+            if (userId == SandboxServer::kUserWithoutSessions) {
+                send(res, 200, success(Json::array()));
+                return;
+            }
             send(res, 200, success(rules.templates(tags)));
         });
     get(R"(/api/v1/workout_templates/(\d+)/generate_workout)", Access::ApiKey,

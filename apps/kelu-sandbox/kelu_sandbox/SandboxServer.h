@@ -25,6 +25,8 @@ public:
 
     // The content folder of the source tree.
     static std::filesystem::path defaultContentDir();
+    // The user for whom the template list is always empty.
+    static constexpr const char* kUserWithoutSessions = "no-sessions";
 
     struct Options {
         std::string apiKey; // must not be empty
