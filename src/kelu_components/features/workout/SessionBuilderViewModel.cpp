@@ -1,0 +1,112 @@
+#include "SessionBuilderViewModel.h"
+
+#include "kelu_components/common_widgets/ModuleScope.h"
+#include "kelu_components/common_widgets/navigation/Navigator.h"
+#include "kelu_components/common_widgets/navigation/Routes.h"
+#include "kelu_components/features/workout/domain/BuildrSessionInputController.h"
+#include "kelu_components/features/workout/domain/BuildrSessionLoadingController.h"
+#include "kelu_components/features/workout/domain/SelectedWorkoutId.h"
+#include "kelu_components/features/workout/domain/ValidWorkoutBuildr.h"
+#include "kelu_components/services/ModuleContext.h"
+
+#include <QSizeF>
+#include <QVariantMap>
+
+namespace kelu::workout {
+
+SessionBuilderViewModel::SessionBuilderViewModel(QObject* parent)
+    : QObject(parent) {}
+
+SessionBuilderViewModel::~SessionBuilderViewModel() = default;
+
+void SessionBuilderViewModel::componentComplete() {
+    m_context = ModuleContext::fromObject(this);
+    if (!m_context)
+        return;
+    state::Container& container = m_context->container();
+    m_questionsCell =
+        container.listenAny(buildrSessionInputControllerProvider.cell(), [this] { refresh(); });
+    m_validCell = container.listenAny(validWorkoutBuildrProvider.cell(), [this] { refresh(); });
+    refresh();
+}
+
+void SessionBuilderViewModel::refresh() {
+    state::Container& container = m_context->container();
+    const auto& value = container.read(buildrSessionInputControllerProvider.cell());
+    m_phase = value.isLoading() ? Phase::Loading : value.hasError() ? Phase::Failed : Phase::Ready;
+    m_questions = value.hasData() ? value.requireValue() : std::vector<WorkoutQuestion>{};
+    m_valid = container.read(validWorkoutBuildrProvider.cell());
+    emit changed();
+}
+
+QSizeF SessionBuilderViewModel::answerSizeFor(const std::string& type) {
+    if (type == "Equipment")
+        return {140, 40};
+    if (type == "Body Area")
+        return {350, 53};
+    if (type == "Focus")
+        return {93, 166};
+    return {75, 75};
+}
+
+QVariantList SessionBuilderViewModel::questions() const {
+    QVariantList out;
+    for (std::size_t i = 0; i < m_questions.size(); ++i) {
+        const WorkoutQuestion& question = m_questions[i];
+        QVariantList answers;
+        for (const QuestionAnswer& answer : question.answers())
+            answers << QVariantMap{
+                {QStringLiteral("id"), QVariant::fromValue(answer.id())},
+                {QStringLiteral("description"), QString::fromStdString(answer.description())},
+                {QStringLiteral("selected"), answer.selected()}};
+        // A tile opens once the question before it is answered.
+        const bool enabled = i == 0 || !m_questions[i - 1].answersSelected().empty();
+        const QSizeF size = answerSizeFor(question.type());
+        out << QVariantMap{
+            {QStringLiteral("id"), QVariant::fromValue(question.id())},
+            {QStringLiteral("type"), QString::fromStdString(question.type())},
+            {QStringLiteral("question"), QString::fromStdString(question.question())},
+            {QStringLiteral("icon"), QString::fromStdString(question.icon())},
+            {QStringLiteral("multipleChoice"), question.multipleChoice()},
+            {QStringLiteral("answersSelected"), QString::fromStdString(question.answersSelected())},
+            {QStringLiteral("enabled"), enabled},
+            {QStringLiteral("answerWidth"), size.width()},
+            {QStringLiteral("answerHeight"), size.height()},
+            {QStringLiteral("answers"), answers}};
+    }
+    return out;
+}
+
+void SessionBuilderViewModel::toggleAnswer(int questionId, int answerId) {
+    if (!m_context || m_phase != Phase::Ready)
+        return;
+    for (const WorkoutQuestion& question : m_questions) {
+        if (question.id() != questionId)
+            continue;
+        for (const QuestionAnswer& answer : question.answers()) {
+            if (answer.id() != answerId)
+                continue;
+            // Copies: the toggle replaces the list these live in.
+            const QuestionAnswer tapped = answer;
+            const bool multipleChoice = question.multipleChoice();
+            m_context->container()
+                .notifier(buildrSessionInputControllerProvider.notifier())
+                .toggleAnswer(tapped, multipleChoice);
+            return;
+        }
+    }
+}
+
+void SessionBuilderViewModel::buildSession() {
+    if (!m_context || m_phase != Phase::Ready || !m_valid)
+        return;
+    ++m_currentKey;
+    emit currentKeyChanged();
+    state::Container& container = m_context->container();
+    container.invalidate(selectedWorkoutIdProvider.cell());
+    container.invalidate(buildrSessionLoadingControllerProvider.cell());
+    if (ModuleScope* scope = ModuleScope::of(this); scope && scope->navigator())
+        scope->navigator()->push(Routes::sessionLoadingPage());
+}
+
+} // namespace kelu::workout

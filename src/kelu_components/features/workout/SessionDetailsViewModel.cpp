@@ -1,0 +1,111 @@
+#include "SessionDetailsViewModel.h"
+
+#include "kelu_components/common_widgets/ModuleScope.h"
+#include "kelu_components/common_widgets/navigation/Navigator.h"
+#include "kelu_components/common_widgets/navigation/Routes.h"
+#include "kelu_components/features/workout/domain/BuildrSessionLoadingController.h"
+#include "kelu_components/features/workout/domain/TotalWorkoutExercisesCount.h"
+#include "kelu_components/features/workout/domain/WorkoutVideoPrefetch.h"
+#include "kelu_components/persistence/UsageDataManager.h"
+#include "kelu_components/services/ModuleContext.h"
+#include "kelu_components/utils/ListText.h"
+#include "kelu_components/utils/StringExtensions.h"
+
+#include <QVariantMap>
+
+namespace kelu::workout {
+
+namespace {
+QString q(const std::string& text) {
+    return QString::fromStdString(text);
+}
+} // namespace
+
+SessionDetailsViewModel::SessionDetailsViewModel(QObject* parent)
+    : QObject(parent) {}
+
+SessionDetailsViewModel::~SessionDetailsViewModel() = default;
+
+void SessionDetailsViewModel::componentComplete() {
+    m_context = ModuleContext::fromObject(this);
+    if (!m_context)
+        return;
+    state::Container& container = m_context->container();
+    m_loader =
+        container.listenAny(buildrSessionLoadingControllerProvider.cell(), [this] { refresh(); });
+    m_count = container.listenAny(totalWorkoutExercisesCountProvider.cell(), [this] { refresh(); });
+    m_prefetch = container.listenAny(workoutVideoPrefetchProvider.cell(), [] {});
+    refresh();
+}
+
+void SessionDetailsViewModel::refresh() {
+    state::Container& container = m_context->container();
+    const auto& value = container.read(buildrSessionLoadingControllerProvider.cell());
+    m_workout = value.hasData() ? value.valueOrNull() : std::nullopt;
+    m_exerciseCount = container.read(totalWorkoutExercisesCountProvider.cell());
+    emit changed();
+}
+
+QString SessionDetailsViewModel::areaOfBody() const {
+    return m_workout ? q(m_workout->workoutTemplateBody().workoutAreaOfBody()).toUpper()
+                     : QString();
+}
+
+QString SessionDetailsViewModel::name() const {
+    return m_workout ? toTitleCase(q(m_workout->workoutTemplateBody().workoutName())) : QString();
+}
+
+QString SessionDetailsViewModel::durationText() const {
+    return m_workout
+               ? QString::number(m_workout->workoutTemplateBody().workoutDuration()) + " minutes"
+               : QString();
+}
+
+QString SessionDetailsViewModel::exercisesText() const {
+    return m_workout ? QString::number(m_exerciseCount) + " exercises" : QString();
+}
+
+QString SessionDetailsViewModel::modality() const {
+    return m_workout ? q(m_workout->workoutTemplateBody().workoutModality()) : QString();
+}
+
+QString SessionDetailsViewModel::equipmentText() const {
+    if (!m_workout)
+        return {};
+    QStringList labels;
+    for (const std::string& label : m_workout->workoutTemplateBody().requiredEquipmentLabels())
+        labels << q(label);
+    return addBreakLinesToList(labels);
+}
+
+QString SessionDetailsViewModel::description() const {
+    return m_workout ? q(m_workout->workoutTemplateBody().workoutDescription()) : QString();
+}
+
+QVariantList SessionDetailsViewModel::blocks() const {
+    QVariantList out;
+    if (!m_workout)
+        return out;
+    for (const WorkoutBlock& block : m_workout->workoutTemplateBody().workoutBlocks()) {
+        QVariantList exercises;
+        for (const WorkoutExercise& exercise : block.workoutExercises()) {
+            const ExerciseData& data = exercise.exerciseData();
+            exercises << QVariantMap{{QStringLiteral("name"), q(data.name())},
+                                     {QStringLiteral("imageUrl"), q(data.exerciseImageUrl())},
+                                     {QStringLiteral("videoUrl"), q(data.exerciseVideoUrl())}};
+        }
+        out << QVariantMap{{QStringLiteral("name"), q(block.blockName())},
+                           {QStringLiteral("exercises"), exercises}};
+    }
+    return out;
+}
+
+void SessionDetailsViewModel::getStarted() {
+    if (!m_context || !m_workout)
+        return;
+    m_context->container().notifier(usageDataManagerProvider.notifier()).incrementWorkoutsStarted();
+    if (ModuleScope* scope = ModuleScope::of(this); scope && scope->navigator())
+        scope->navigator()->push(Routes::sessionExercisesPage());
+}
+
+} // namespace kelu::workout

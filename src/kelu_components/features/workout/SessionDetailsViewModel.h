@@ -1,0 +1,70 @@
+#pragma once
+
+#include "kelu_components/features/workout/data/Workout.h"
+#include "kelu_components/state/Subscription.h"
+
+#include <QObject>
+#include <QQmlParserStatus>
+#include <QVariantList>
+#include <QtQml/qqmlregistration.h>
+
+#include <optional>
+
+namespace kelu {
+class ModuleContext;
+}
+
+namespace kelu::workout {
+
+// The overview's view of the loaded workout: its texts, the four information cards, the blocks
+// with their exercises, and "Get Started". Holding it keeps the workout (and the background
+// fetch of its videos) alive beneath the running session.
+class SessionDetailsViewModel : public QObject, public QQmlParserStatus {
+    Q_OBJECT
+    QML_ELEMENT
+    Q_INTERFACES(QQmlParserStatus)
+    Q_PROPERTY(bool ready READ ready NOTIFY changed)
+    Q_PROPERTY(QString areaOfBody READ areaOfBody NOTIFY changed)
+    Q_PROPERTY(QString name READ name NOTIFY changed)
+    Q_PROPERTY(QString durationText READ durationText NOTIFY changed)
+    Q_PROPERTY(QString exercisesText READ exercisesText NOTIFY changed)
+    Q_PROPERTY(QString modality READ modality NOTIFY changed)
+    Q_PROPERTY(QString equipmentText READ equipmentText NOTIFY changed)
+    Q_PROPERTY(QString description READ description NOTIFY changed)
+    // Each block: {name, exercises: [{name, imageUrl, videoUrl}]}; each exercise once.
+    Q_PROPERTY(QVariantList blocks READ blocks NOTIFY changed)
+public:
+    explicit SessionDetailsViewModel(QObject* parent = nullptr);
+    ~SessionDetailsViewModel() override;
+
+    bool ready() const { return m_workout.has_value(); }
+    QString areaOfBody() const;
+    QString name() const;
+    QString durationText() const;
+    QString exercisesText() const;
+    QString modality() const;
+    QString equipmentText() const;
+    QString description() const;
+    QVariantList blocks() const;
+
+    // Counts a started workout (every press) and opens the session.
+    Q_INVOKABLE void getStarted();
+
+    void classBegin() override {}
+    void componentComplete() override;
+
+signals:
+    void changed();
+
+private:
+    void refresh();
+
+    ModuleContext* m_context = nullptr;
+    state::Subscription m_loader;
+    state::Subscription m_count;
+    state::Subscription m_prefetch;
+    std::optional<Workout> m_workout;
+    std::int64_t m_exerciseCount = 0;
+};
+
+} // namespace kelu::workout

@@ -1,0 +1,90 @@
+#include "SessionsViewModel.h"
+
+#include "kelu_components/common_widgets/ModuleScope.h"
+#include "kelu_components/common_widgets/navigation/Navigator.h"
+#include "kelu_components/common_widgets/navigation/Routes.h"
+#include "kelu_components/features/workout/domain/SelectedWorkoutId.h"
+#include "kelu_components/features/workout/domain/WorkoutPregeneratedController.h"
+#include "kelu_components/services/ModuleContext.h"
+
+#include <QVariantMap>
+
+namespace kelu::workout {
+
+namespace {
+
+QVariantList listOf(const std::vector<WorkoutTemplate>& templates) {
+    QVariantList out;
+    for (const WorkoutTemplate& each : templates)
+        out << QVariantMap{
+            {QStringLiteral("id"), QVariant::fromValue(each.id())},
+            {QStringLiteral("name"), QString::fromStdString(each.name())},
+            {QStringLiteral("imageUrl"), QString::fromStdString(each.linkToImage())},
+            {QStringLiteral("durationText"), QString::number(each.duration()) + " min"},
+            {QStringLiteral("description"), QString::fromStdString(each.description())}};
+    return out;
+}
+
+} // namespace
+
+SessionsViewModel::SessionsViewModel(QObject* parent)
+    : QObject(parent) {}
+
+SessionsViewModel::~SessionsViewModel() = default;
+
+void SessionsViewModel::componentComplete() {
+    m_context = ModuleContext::fromObject(this);
+    if (!m_context)
+        return;
+    m_controller = m_context->container().listenAny(workoutPregeneratedControllerProvider.cell(),
+                                                    [this] { refresh(); });
+    refresh();
+}
+
+void SessionsViewModel::refresh() {
+    const auto& value = m_context->container().read(workoutPregeneratedControllerProvider.cell());
+    m_phase = value.isLoading() ? Phase::Loading : value.hasError() ? Phase::Failed : Phase::Ready;
+    m_state = value.hasData() ? value.valueOrNull() : std::nullopt;
+    emit changed();
+}
+
+SessionsViewModel::Layout SessionsViewModel::layoutOf(const WorkoutPregeneratedState& state) {
+    if (state.recommendedWorkouts().empty() && state.categoriesWithWorkouts().empty() &&
+        state.workouts().empty())
+        return Layout::Empty;
+    if (!state.workouts().empty())
+        return Layout::Grid;
+    return Layout::RecommendedAndCategories;
+}
+
+SessionsViewModel::Layout SessionsViewModel::layout() const {
+    return m_state ? layoutOf(*m_state) : Layout::Empty;
+}
+
+QVariantList SessionsViewModel::workouts() const {
+    return m_state ? listOf(m_state->workouts()) : QVariantList{};
+}
+
+QVariantList SessionsViewModel::recommendedWorkouts() const {
+    return m_state ? listOf(m_state->recommendedWorkouts()) : QVariantList{};
+}
+
+QVariantList SessionsViewModel::categories() const {
+    QVariantList out;
+    if (!m_state)
+        return out;
+    for (const WorkoutCategory& category : m_state->categoriesWithWorkouts())
+        out << QVariantMap{{QStringLiteral("name"), QString::fromStdString(category.name())},
+                           {QStringLiteral("workouts"), listOf(category.workoutTemplates())}};
+    return out;
+}
+
+void SessionsViewModel::openTemplate(qint64 templateId) {
+    if (!m_context)
+        return;
+    m_context->container().notifier(selectedWorkoutIdProvider.notifier()).set(templateId);
+    if (ModuleScope* scope = ModuleScope::of(this); scope && scope->navigator())
+        scope->navigator()->push(Routes::sessionLoadingPage());
+}
+
+} // namespace kelu::workout

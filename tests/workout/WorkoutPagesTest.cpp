@@ -1,0 +1,293 @@
+#include "ModuleHarness.h"
+#include "TestEventLoop.h"
+
+#include "kelu_components/common_widgets/ModuleScope.h"
+#include "kelu_components/common_widgets/navigation/Navigator.h"
+#include "kelu_components/common_widgets/navigation/Routes.h"
+#include "kelu_components/features/workout/domain/BuildrSessionLoadingController.h"
+#include "kelu_components/features/workout/domain/SelectedWorkoutId.h"
+#include "kelu_components/persistence/UsageDataManager.h"
+#include "kelu_module/ModuleRuntime.h"
+#include "kelu_sandbox/SandboxServer.h"
+
+#include <QQuickItem>
+#include <gtest/gtest.h>
+
+#include <memory>
+
+using kelu::sandbox::SandboxServer;
+using kelu::test::ModuleHarness;
+using kelu::test::processEventsUntil;
+using kelu::workout::BuildrSessionLoadingController;
+
+inline void PrintTo(const QStringList& list, std::ostream* os) {
+    *os << list.join(", ").toStdString();
+}
+
+namespace {
+
+constexpr const char* kKey = "workout-key";
+
+// The module on the in-process sandbox, started on one of the workout pages.
+class WorkoutPagesTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        sandbox = std::make_unique<SandboxServer>(SandboxServer::Options{.apiKey = kKey});
+        base = QString::fromStdString(sandbox->start());
+        harness = std::make_unique<ModuleHarness>();
+    }
+    void TearDown() override {
+        harness.reset();
+        kelu::test::processEventsFor(50);
+        sandbox->stop();
+    }
+
+    void launch(const QString& page, const QString& userId = "w-user",
+                const QString& extra = QString()) {
+        const QString json =
+            QStringLiteral(
+                R"({"startingPage":"%1","apiBaseUrl":"%2","apiKey":"%3","userId":"%4"%5})")
+                .arg(page, base, kKey, userId, extra.isEmpty() ? QString() : "," + extra);
+        ASSERT_TRUE(harness->launch(json).ok);
+    }
+    bool waitForRoutes(const QStringList& routes) {
+        return processEventsUntil([&] { return harness->routeNames() == routes; }, 5000);
+    }
+    bool waitForObject(const QString& name) {
+        return processEventsUntil([&] { return harness->findObject(name) != nullptr; }, 5000);
+    }
+    bool shows(const QString& text) { return harness->visibleTexts().contains(text); }
+    QQuickItem* object(const QString& name) { return harness->findObject(name); }
+    QString answersSelectedOf(int questionId) {
+        QQuickItem* tile = object("question-" + QString::number(questionId));
+        auto* text = tile ? tile->findChild<QQuickItem*>("answersSelected") : nullptr;
+        return text ? text->property("text").toString() : QStringLiteral("<no tile>");
+    }
+    // Opens the question's tile and taps the answers, by their texts.
+    void answer(int questionId, const QStringList& answers) {
+        const QString tile = "question-" + QString::number(questionId);
+        ASSERT_TRUE(waitForObject(tile));
+        ASSERT_TRUE(harness->tap(questionTitles[questionId]));
+        for (const QString& each : answers)
+            ASSERT_TRUE(harness->tap(each)) << each.toStdString();
+    }
+    // Whether an item named `name` is drawn inside `root`.
+    static bool holds(const QQuickItem* root, const QString& name) {
+        for (QQuickItem* child : root->childItems())
+            if (child->objectName() == name || holds(child, name))
+                return true;
+        return false;
+    }
+    bool buildEnabled() {
+        QQuickItem* button = object("buildSessionButton");
+        return button && button->isEnabled();
+    }
+    kelu::UsageData usage() {
+        return harness->container().read(kelu::usageDataManagerProvider.cell());
+    }
+    // The loader's two seconds, on the module clock.
+    void waitOutTheLoader() { harness->advance(BuildrSessionLoadingController::kWaitMs); }
+
+    const QStringList questionTitles{"Time", "Equipment", "Body Area", "Focus"};
+    std::unique_ptr<SandboxServer> sandbox;
+    std::unique_ptr<ModuleHarness> harness;
+    QString base;
+};
+
+} // namespace
+
+TEST_F(WorkoutPagesTest, TheBuilderOpensTilesInOrderAndBuildsTheMatchingWorkout) {
+    launch("workout");
+    ASSERT_TRUE(harness->waitForText("Session Builder", 5000));
+    ASSERT_TRUE(waitForObject("question-3"));
+    for (int id = 1; id <= 3; ++id)
+        EXPECT_FALSE(object("question-" + QString::number(id))->isEnabled()) << id;
+    EXPECT_TRUE(object("question-0")->isEnabled());
+    EXPECT_FALSE(buildEnabled());
+
+    answer(0, {"30 min", "15 min"});
+    EXPECT_EQ(answersSelectedOf(0), "15 min") << "single choice";
+    EXPECT_TRUE(object("question-1")->isEnabled());
+    EXPECT_FALSE(object("question-2")->isEnabled());
+    answer(1, {"Yoga Mat", "Dumbbells"});
+    EXPECT_EQ(answersSelectedOf(1), "Dumbbells\nYoga Mat") << "list order, not tap order";
+    answer(2, {"Full Body"});
+    EXPECT_TRUE(buildEnabled()) << "four answers in total";
+    answer(3, {"Mobility"});
+
+    // The answer tiles take their question's size.
+    for (const auto& [name, width, height] :
+         std::vector<std::tuple<QString, qreal, qreal>>{{"answer-3-1", 93, 166}}) {
+        QQuickItem* tile = object(name);
+        ASSERT_NE(tile, nullptr) << name.toStdString();
+        EXPECT_EQ(tile->width(), width);
+        EXPECT_EQ(tile->height(), height);
+    }
+
+    ASSERT_TRUE(harness->tapObject("buildSessionButton"));
+    ASSERT_TRUE(waitForRoutes({"workout", "buildr-session-loading"}));
+    EXPECT_TRUE(harness->waitForText("building your session"));
+    harness->advance(BuildrSessionLoadingController::kWaitMs - 1);
+    kelu::test::processEventsFor(100);
+    EXPECT_EQ(harness->routeNames(), (QStringList{"workout", "buildr-session-loading"}))
+        << "the loading page stays two seconds";
+    harness->advance(1);
+    ASSERT_TRUE(waitForRoutes({"workout", "buildr-session-overview"}));
+    ASSERT_TRUE(harness->waitForText("Morning Mobility", 5000));
+    for (const char* text : {"FULL BODY", "15 minutes", "6 exercises", "Mobility", "None",
+                             "Warm-up", "Flow", "Cool-down"})
+        EXPECT_TRUE(shows(text)) << text;
+
+    // Going back finds the builder afresh: the loader reset it.
+    ASSERT_TRUE(harness->tapObject("customBackButton"));
+    ASSERT_TRUE(waitForRoutes({"workout"}));
+    ASSERT_TRUE(waitForObject("question-0"));
+    EXPECT_EQ(answersSelectedOf(0), "");
+    EXPECT_FALSE(buildEnabled());
+}
+
+TEST_F(WorkoutPagesTest, AnswersThatFindNoWorkoutShowTheFixedFailureAndGoBack) {
+    launch("workout");
+    answer(0, {"15 min"});
+    answer(1, {"Yoga Mat"});
+    answer(2, {"Full Body"});
+    answer(3, {"Power"});
+    ASSERT_TRUE(harness->tapObject("buildSessionButton"));
+    ASSERT_TRUE(waitForRoutes({"workout", "buildr-session-loading"}));
+    waitOutTheLoader();
+    ASSERT_TRUE(harness->waitForText("Workout not found with attributes selected", 5000));
+    EXPECT_FALSE(shows("building your session"));
+    ASSERT_TRUE(harness->tap("GO BACK"));
+    ASSERT_TRUE(waitForRoutes({"workout"}));
+}
+
+TEST_F(WorkoutPagesTest, TheOverviewsInfoDialogAndGetStartedCountingEveryPress) {
+    launch("minis");
+    ASSERT_TRUE(waitForObject("workoutItem-3"));
+    EXPECT_FALSE(shows("Recommended for you")) << "no host categories: the grid";
+    ASSERT_TRUE(harness->tapObject("workoutItem-3"));
+    ASSERT_TRUE(waitForRoutes({"minis", "buildr-session-loading"}));
+    waitOutTheLoader();
+    ASSERT_TRUE(waitForRoutes({"minis", "buildr-session-overview"}));
+    ASSERT_TRUE(harness->waitForText("Lower Body Strength", 5000));
+    EXPECT_TRUE(shows("LOWER BODY"));
+    EXPECT_TRUE(shows("Main Set"));
+
+    ASSERT_TRUE(waitForObject("exerciseInfoButton"));
+    ASSERT_TRUE(harness->tapObject("exerciseInfoButton"));
+    QQuickItem* dialog = nullptr;
+    ASSERT_TRUE(processEventsUntil([&] {
+        dialog = object("keluDialogCard");
+        return dialog && dialog->isVisible();
+    }));
+    ASSERT_TRUE(processEventsUntil([&] { return object("cachedVideoPlayerWidget") != nullptr; }));
+
+    ASSERT_TRUE(harness->tapObject("keluDialogClose"));
+    ASSERT_TRUE(processEventsUntil([&] { return !object("cachedVideoPlayerWidget"); }));
+
+    const int before = usage().workoutsStarted;
+    for (int press = 1; press <= 2; ++press) {
+        SCOPED_TRACE(press);
+        ASSERT_TRUE(harness->tapObject("getStartedButton"));
+        ASSERT_TRUE(waitForRoutes({"minis", "buildr-session-overview", "workout-session-screen"}));
+        EXPECT_EQ(usage().workoutsStarted, before + press);
+        // Back from the session, as its leave dialog does.
+        kelu::ModuleScope::ofEngine(harness->runtime().engine())->navigator()->pop();
+        ASSERT_TRUE(waitForRoutes({"minis", "buildr-session-overview"}));
+    }
+}
+
+TEST_F(WorkoutPagesTest, PreMadeSessionsShowTheGridTheCategoriesOrTheEmptyText) {
+    struct Case {
+        const char* name;
+        QString userId;
+        QString extra;
+        QStringList shown;
+        QStringList hidden;
+        QStringList objects;
+    };
+    const QString categories =
+        QStringLiteral(R"("workout_categories":[{"name":"Quick wins","tags":["quick"]},)"
+                       R"({"name":"Move","tags":["mobility"]},{"name":"Yoga","tags":["yoga"]},)"
+                       R"({"name":"Untagged","tags":[]}])");
+    const std::vector<Case> cases{
+        {"grid",
+         "w-user",
+         {},
+         {"Your Sessions", "Desk Break", "Kettlebell Power"},
+         {"Recommended for you", "You don’t have any sessions yet!"},
+         {"sliverWorkouts"}},
+        {"recommended and categories",
+         "w-user",
+         categories,
+         {"Recommended for you", "Quick wins", "Move", "Morning Mobility"},
+         {"Yoga", "Untagged", "Kettlebell Power", "You don’t have any sessions yet!"},
+         {"workoutRecommendedItem-1", "workoutCategory-Quick wins", "workoutCategory-Move"}},
+        {"empty",
+         SandboxServer::kUserWithoutSessions,
+         {},
+         {"You don’t have any sessions yet!"},
+         {"Recommended for you"},
+         {"emptyWorkouts"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        launch("minis", c.userId, c.extra);
+        ASSERT_TRUE(harness->waitForText(c.shown.front(), 5000));
+        ASSERT_TRUE(processEventsUntil([&] { return object("workoutPregeneratedContent"); }));
+        for (const QString& text : c.shown)
+            EXPECT_TRUE(harness->waitForText(text)) << text.toStdString();
+        for (const QString& text : c.hidden)
+            EXPECT_FALSE(shows(text)) << text.toStdString();
+        for (const QString& name : c.objects)
+            EXPECT_NE(object(name), nullptr) << name.toStdString();
+    }
+}
+
+TEST_F(WorkoutPagesTest, ATemplateInTwoCategoriesIsInBothRowsAndATapGeneratesThatTemplate) {
+    launch("minis", "w-user",
+           R"("workout_categories":[{"name":"Quick wins","tags":["quick"]},)"
+           R"({"name":"Move","tags":["mobility"]}])");
+    ASSERT_TRUE(harness->waitForText("Move", 5000));
+    for (const char* category : {"workoutCategory-Quick wins", "workoutCategory-Move"}) {
+        QQuickItem* row = object(category);
+        ASSERT_NE(row, nullptr) << category;
+        EXPECT_TRUE(holds(row, "workoutItem-6")) << category;
+    }
+    ASSERT_TRUE(harness->tapObject("workoutItem-6"));
+    ASSERT_TRUE(waitForRoutes({"minis", "buildr-session-loading"}));
+    EXPECT_EQ(harness->container().read(kelu::workout::selectedWorkoutIdProvider.cell()), 6);
+    waitOutTheLoader();
+    ASSERT_TRUE(waitForRoutes({"minis", "buildr-session-overview"}));
+    EXPECT_TRUE(harness->waitForText("Desk Break", 5000));
+    EXPECT_TRUE(shows("UPPER BODY"));
+}
+
+TEST_F(WorkoutPagesTest, BuildSessionAfterAPreMadeWorkoutGeneratesFromTheAnswers) {
+    launch("minis");
+    ASSERT_TRUE(waitForObject("workoutItem-5"));
+    ASSERT_TRUE(harness->tapObject("workoutItem-5"));
+    waitOutTheLoader();
+    ASSERT_TRUE(harness->waitForText("Kettlebell Power", 5000));
+
+    // Into the builder on the same run; the chosen template is still set.
+    kelu::ModuleScope::ofEngine(harness->runtime().engine())
+        ->navigator()
+        ->push(kelu::Routes::sessionBuilderPage());
+    ASSERT_TRUE(waitForRoutes({"minis", "buildr-session-overview", "workout"}));
+    EXPECT_EQ(harness->container().read(kelu::workout::selectedWorkoutIdProvider.cell()), 5);
+    answer(0, {"45 min"});
+    answer(1, {"Resistance Band"});
+    answer(2, {"Upper Body"});
+    answer(3, {"Strength"});
+    ASSERT_TRUE(harness->tapObject("buildSessionButton"));
+    EXPECT_EQ(harness->container().read(kelu::workout::selectedWorkoutIdProvider.cell()),
+              std::nullopt);
+    ASSERT_TRUE(
+        waitForRoutes({"minis", "buildr-session-overview", "workout", "buildr-session-loading"}));
+    waitOutTheLoader();
+    ASSERT_TRUE(
+        waitForRoutes({"minis", "buildr-session-overview", "workout", "buildr-session-overview"}));
+    EXPECT_TRUE(harness->waitForText("Upper Body Strength", 5000));
+    EXPECT_FALSE(shows("Kettlebell Power"));
+}
