@@ -265,8 +265,8 @@ TEST_F(SandboxEndpointsTest, WorkoutContentCoversTheBuilderThePreMadePageAndTheS
                                    {{"user_id", "u"}, {"tags", "recommended"}})["result"];
     EXPECT_GE(recommended.size(), 1u);
     std::map<std::string, int> tagCounts;
-    for (const auto& t :
-         getEnvelope("/api/v1/workout_templates/list", {{"user_id", "u"}})["result"]) {
+    const Json all = getEnvelope("/api/v1/workout_templates/list", {{"user_id", "u"}})["result"];
+    for (const auto& t : all) {
         for (const auto& tag : t["tags"]) {
             ++tagCounts[tag.get<std::string>()];
         }

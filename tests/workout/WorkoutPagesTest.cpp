@@ -13,7 +13,9 @@
 #include <QQuickItem>
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
+#include <optional>
 
 using kelu::sandbox::SandboxServer;
 using kelu::test::ModuleHarness;
@@ -67,9 +69,9 @@ protected:
     void answer(int questionId, const QStringList& answers) {
         const QString tile = "question-" + QString::number(questionId);
         ASSERT_TRUE(waitForObject(tile));
-        ASSERT_TRUE(harness->tap(questionTitles[questionId]));
+        ASSERT_TRUE(tapTextWhenPlaced(questionTitles[questionId]));
         for (const QString& each : answers)
-            ASSERT_TRUE(harness->tap(each)) << each.toStdString();
+            ASSERT_TRUE(tapTextWhenPlaced(each)) << each.toStdString();
     }
     // Whether an item named `name` is drawn inside `root`.
     static bool holds(const QQuickItem* root, const QString& name) {
@@ -77,6 +79,27 @@ protected:
             if (child->objectName() == name || holds(child, name))
                 return true;
         return false;
+    }
+    // Taps the named item once it is laid out: grids and rows place their items a frame after
+    // creating them, and a tap at the old place hits a neighbour.
+    bool tapWhenPlaced(const QString& name) {
+        return isPlaced([&] { return object(name); }) && harness->tapObject(name);
+    }
+    bool tapTextWhenPlaced(const QString& text) {
+        return isPlaced([&] { return harness->findText(text); }) && harness->tap(text);
+    }
+    // Whether the item stands still across two looks.
+    bool isPlaced(const std::function<QQuickItem*()>& find) {
+        std::optional<QPointF> last;
+        return processEventsUntil([&] {
+            QQuickItem* item = find();
+            if (!item)
+                return false;
+            const QPointF at = item->mapToScene(QPointF(0, 0));
+            const bool still = last == at;
+            last = at;
+            return still;
+        });
     }
     bool buildEnabled() {
         QQuickItem* button = object("buildSessionButton");
@@ -133,10 +156,9 @@ TEST_F(WorkoutPagesTest, TheBuilderOpensTilesInOrderAndBuildsTheMatchingWorkout)
         << "the loading page stays two seconds";
     harness->advance(1);
     ASSERT_TRUE(waitForRoutes({"workout", "buildr-session-overview"}));
-    ASSERT_TRUE(harness->waitForText("Morning Mobility", 5000));
-    for (const char* text : {"FULL BODY", "15 minutes", "6 exercises", "Mobility", "None",
-                             "Warm-up", "Flow", "Cool-down"})
-        EXPECT_TRUE(shows(text)) << text;
+    for (const char* text : {"FULL BODY", "Morning Mobility", "15 minutes", "6 exercises",
+                             "Mobility", "None", "Warm-up", "Flow", "Cool-down"})
+        EXPECT_TRUE(harness->waitForText(text, 5000)) << text;
 
     // Going back finds the builder afresh: the loader reset it.
     ASSERT_TRUE(harness->tapObject("customBackButton"));
@@ -165,16 +187,16 @@ TEST_F(WorkoutPagesTest, TheOverviewsInfoDialogAndGetStartedCountingEveryPress) 
     launch("minis");
     ASSERT_TRUE(waitForObject("workoutItem-3"));
     EXPECT_FALSE(shows("Recommended for you")) << "no host categories: the grid";
-    ASSERT_TRUE(harness->tapObject("workoutItem-3"));
+    ASSERT_TRUE(tapWhenPlaced("workoutItem-3"));
     ASSERT_TRUE(waitForRoutes({"minis", "buildr-session-loading"}));
     waitOutTheLoader();
     ASSERT_TRUE(waitForRoutes({"minis", "buildr-session-overview"}));
-    ASSERT_TRUE(harness->waitForText("Lower Body Strength", 5000));
-    EXPECT_TRUE(shows("LOWER BODY"));
-    EXPECT_TRUE(shows("Main Set"));
+    // Texts of the overview only (the grid beneath also names the template).
+    ASSERT_TRUE(harness->waitForText("LOWER BODY", 5000));
+    EXPECT_TRUE(harness->waitForText("Main Set"));
 
     ASSERT_TRUE(waitForObject("exerciseInfoButton"));
-    ASSERT_TRUE(harness->tapObject("exerciseInfoButton"));
+    ASSERT_TRUE(tapWhenPlaced("exerciseInfoButton"));
     QQuickItem* dialog = nullptr;
     ASSERT_TRUE(processEventsUntil([&] {
         dialog = object("keluDialogCard");
@@ -250,25 +272,25 @@ TEST_F(WorkoutPagesTest, ATemplateInTwoCategoriesIsInBothRowsAndATapGeneratesTha
            R"({"name":"Move","tags":["mobility"]}])");
     ASSERT_TRUE(harness->waitForText("Move", 5000));
     for (const char* category : {"workoutCategory-Quick wins", "workoutCategory-Move"}) {
-        QQuickItem* row = object(category);
-        ASSERT_NE(row, nullptr) << category;
-        EXPECT_TRUE(holds(row, "workoutItem-6")) << category;
+        ASSERT_TRUE(waitForObject(category));
+        EXPECT_TRUE(processEventsUntil([&] { return holds(object(category), "workoutItem-6"); }))
+            << category;
     }
-    ASSERT_TRUE(harness->tapObject("workoutItem-6"));
+    ASSERT_TRUE(tapWhenPlaced("workoutItem-6"));
     ASSERT_TRUE(waitForRoutes({"minis", "buildr-session-loading"}));
     EXPECT_EQ(harness->container().read(kelu::workout::selectedWorkoutIdProvider.cell()), 6);
     waitOutTheLoader();
     ASSERT_TRUE(waitForRoutes({"minis", "buildr-session-overview"}));
-    EXPECT_TRUE(harness->waitForText("Desk Break", 5000));
-    EXPECT_TRUE(shows("UPPER BODY"));
+    EXPECT_TRUE(harness->waitForText("UPPER BODY", 5000));
+    EXPECT_TRUE(harness->waitForText("Loosen Up"));
 }
 
 TEST_F(WorkoutPagesTest, BuildSessionAfterAPreMadeWorkoutGeneratesFromTheAnswers) {
     launch("minis");
     ASSERT_TRUE(waitForObject("workoutItem-5"));
-    ASSERT_TRUE(harness->tapObject("workoutItem-5"));
+    ASSERT_TRUE(tapWhenPlaced("workoutItem-5"));
     waitOutTheLoader();
-    ASSERT_TRUE(harness->waitForText("Kettlebell Power", 5000));
+    ASSERT_TRUE(harness->waitForText("Power Rounds", 5000));
 
     // Into the builder on the same run; the chosen template is still set.
     kelu::ModuleScope::ofEngine(harness->runtime().engine())
@@ -288,6 +310,7 @@ TEST_F(WorkoutPagesTest, BuildSessionAfterAPreMadeWorkoutGeneratesFromTheAnswers
     waitOutTheLoader();
     ASSERT_TRUE(
         waitForRoutes({"minis", "buildr-session-overview", "workout", "buildr-session-overview"}));
-    EXPECT_TRUE(harness->waitForText("Upper Body Strength", 5000));
-    EXPECT_FALSE(shows("Kettlebell Power"));
+    EXPECT_TRUE(harness->waitForText("UPPER BODY", 5000));
+    EXPECT_TRUE(harness->waitForText("Upper Body Strength"));
+    EXPECT_FALSE(shows("Power Rounds"));
 }
