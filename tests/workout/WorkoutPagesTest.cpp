@@ -3,9 +3,9 @@
 
 #include "kelu_components/common_widgets/ModuleScope.h"
 #include "kelu_components/common_widgets/navigation/Navigator.h"
-#include "kelu_components/common_widgets/navigation/Routes.h"
 #include "kelu_components/features/workout/domain/BuildrSessionLoadingController.h"
 #include "kelu_components/features/workout/domain/SelectedWorkoutId.h"
+#include "kelu_components/features/workout/routes/WorkoutRoutes.h"
 #include "kelu_components/persistence/UsageDataManager.h"
 #include "kelu_module/ModuleRuntime.h"
 #include "kelu_sandbox/SandboxServer.h"
@@ -295,7 +295,7 @@ TEST_F(WorkoutPagesTest, BuildSessionAfterAPreMadeWorkoutGeneratesFromTheAnswers
     // Into the builder on the same run; the chosen template is still set.
     kelu::ModuleScope::ofEngine(harness->runtime().engine())
         ->navigator()
-        ->push(kelu::Routes::sessionBuilderPage());
+        ->push(kelu::WorkoutRoutes::sessionBuilderPage());
     ASSERT_TRUE(waitForRoutes({"minis", "buildr-session-overview", "workout"}));
     EXPECT_EQ(harness->container().read(kelu::workout::selectedWorkoutIdProvider.cell()), 5);
     answer(0, {"45 min"});

@@ -2,11 +2,11 @@
 
 #include "kelu_components/common_widgets/ModuleScope.h"
 #include "kelu_components/common_widgets/navigation/Navigator.h"
-#include "kelu_components/common_widgets/navigation/Routes.h"
 #include "kelu_components/features/workout/domain/BuildrSessionInputController.h"
 #include "kelu_components/features/workout/domain/BuildrSessionLoadingController.h"
 #include "kelu_components/features/workout/domain/SelectedWorkoutId.h"
 #include "kelu_components/features/workout/domain/ValidWorkoutBuildr.h"
+#include "kelu_components/features/workout/routes/WorkoutRoutes.h"
 #include "kelu_components/services/ModuleContext.h"
 
 #include <QSizeF>
@@ -106,7 +106,7 @@ void SessionBuilderViewModel::buildSession() {
     container.invalidate(selectedWorkoutIdProvider.cell());
     container.invalidate(buildrSessionLoadingControllerProvider.cell());
     if (ModuleScope* scope = ModuleScope::of(this); scope && scope->navigator())
-        scope->navigator()->push(Routes::sessionLoadingPage());
+        scope->navigator()->push(WorkoutRoutes::sessionLoadingPage());
 }
 
 } // namespace kelu::workout

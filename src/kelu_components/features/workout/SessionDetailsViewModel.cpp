@@ -2,10 +2,10 @@
 
 #include "kelu_components/common_widgets/ModuleScope.h"
 #include "kelu_components/common_widgets/navigation/Navigator.h"
-#include "kelu_components/common_widgets/navigation/Routes.h"
 #include "kelu_components/features/workout/domain/BuildrSessionLoadingController.h"
 #include "kelu_components/features/workout/domain/TotalWorkoutExercisesCount.h"
 #include "kelu_components/features/workout/domain/WorkoutVideoPrefetch.h"
+#include "kelu_components/features/workout/routes/WorkoutRoutes.h"
 #include "kelu_components/persistence/UsageDataManager.h"
 #include "kelu_components/services/ModuleContext.h"
 #include "kelu_components/utils/ListText.h"
@@ -105,7 +105,7 @@ void SessionDetailsViewModel::getStarted() {
         return;
     m_context->container().notifier(usageDataManagerProvider.notifier()).incrementWorkoutsStarted();
     if (ModuleScope* scope = ModuleScope::of(this); scope && scope->navigator())
-        scope->navigator()->push(Routes::sessionExercisesPage());
+        scope->navigator()->push(WorkoutRoutes::sessionExercisesPage());
 }
 
 } // namespace kelu::workout

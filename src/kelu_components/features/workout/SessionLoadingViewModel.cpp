@@ -2,8 +2,8 @@
 
 #include "kelu_components/common_widgets/ModuleScope.h"
 #include "kelu_components/common_widgets/navigation/Navigator.h"
-#include "kelu_components/common_widgets/navigation/Routes.h"
 #include "kelu_components/features/workout/domain/BuildrSessionLoadingController.h"
+#include "kelu_components/features/workout/routes/WorkoutRoutes.h"
 #include "kelu_components/services/ModuleContext.h"
 
 #include <QMetaObject>
@@ -37,7 +37,7 @@ void SessionLoadingViewModel::refresh(bool notified) {
         this,
         [this] {
             if (ModuleScope* scope = ModuleScope::of(this); scope && scope->navigator())
-                scope->navigator()->pushReplacement(Routes::sessionDetailsPage());
+                scope->navigator()->pushReplacement(WorkoutRoutes::sessionDetailsPage());
         },
         Qt::QueuedConnection);
 }

@@ -2,9 +2,9 @@
 
 #include "kelu_components/common_widgets/ModuleScope.h"
 #include "kelu_components/common_widgets/navigation/Navigator.h"
-#include "kelu_components/common_widgets/navigation/Routes.h"
 #include "kelu_components/features/workout/domain/SelectedWorkoutId.h"
 #include "kelu_components/features/workout/domain/WorkoutPregeneratedController.h"
+#include "kelu_components/features/workout/routes/WorkoutRoutes.h"
 #include "kelu_components/services/ModuleContext.h"
 
 #include <QVariantMap>
@@ -84,7 +84,7 @@ void SessionsViewModel::openTemplate(qint64 templateId) {
         return;
     m_context->container().notifier(selectedWorkoutIdProvider.notifier()).set(templateId);
     if (ModuleScope* scope = ModuleScope::of(this); scope && scope->navigator())
-        scope->navigator()->push(Routes::sessionLoadingPage());
+        scope->navigator()->push(WorkoutRoutes::sessionLoadingPage());
 }
 
 } // namespace kelu::workout

@@ -6,18 +6,18 @@ namespace {
 const RouteDeclaration kSessionBuilderPage{
     .name = QStringLiteral("workout"),
     .file = QStringLiteral("Features/Workout/SessionBuilderPage.qml"),
-    .page = RouteDeclaration::Page::NotBuiltYet};
+    .page = RouteDeclaration::Page::Built};
 const RouteDeclaration kSessionsPage{.name = QStringLiteral("minis"),
                                      .file = QStringLiteral("Features/Workout/SessionsPage.qml"),
-                                     .page = RouteDeclaration::Page::NotBuiltYet};
+                                     .page = RouteDeclaration::Page::Built};
 const RouteDeclaration kSessionLoadingPage{
     .name = QStringLiteral("buildr-session-loading"),
     .file = QStringLiteral("Features/Workout/SessionLoadingPage.qml"),
-    .page = RouteDeclaration::Page::NotBuiltYet};
+    .page = RouteDeclaration::Page::Built};
 const RouteDeclaration kSessionDetailsPage{
     .name = QStringLiteral("buildr-session-overview"),
     .file = QStringLiteral("Features/Workout/SessionDetailsPage.qml"),
-    .page = RouteDeclaration::Page::NotBuiltYet};
+    .page = RouteDeclaration::Page::Built};
 const RouteDeclaration kSessionExercisesPage{
     .name = QStringLiteral("workout-session-screen"),
     .file = QStringLiteral("Features/Workout/SessionExercisesPage.qml")};
