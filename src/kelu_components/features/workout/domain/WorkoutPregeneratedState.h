@@ -1,5 +1,6 @@
 #pragma once
 
+#include "kelu_api/models/Record.h"
 #include "kelu_components/features/workout/data/WorkoutCategory.h"
 #include "kelu_components/features/workout/data/WorkoutTemplate.h"
 
@@ -8,42 +9,18 @@
 
 namespace kelu::workout {
 
+#define KELU_WORKOUT_PREGENERATED_STATE_FIELDS(F)                                                  \
+    F(std::vector<WorkoutTemplate>, recommendedWorkouts, "", Local)                                \
+    F(std::vector<WorkoutCategory>, categoriesWithWorkouts, "", Local)                             \
+    F(std::vector<WorkoutTemplate>, workouts, "", Local)
+
 // What the pre-made sessions page lists: the recommended templates, the host's categories that
 // matched at least one template, and the full list (empty when the host defined categories).
 class WorkoutPregeneratedState {
 public:
-    struct Fields {
-        std::vector<WorkoutTemplate> recommendedWorkouts{};
-        std::vector<WorkoutCategory> categoriesWithWorkouts{};
-        std::vector<WorkoutTemplate> workouts{};
-
-        bool operator==(const Fields&) const = default;
-    };
-    // Fields to replace in copyWith; unset members keep the state's value.
-    struct Changes {
-        std::optional<std::vector<WorkoutTemplate>> recommendedWorkouts{};
-        std::optional<std::vector<WorkoutCategory>> categoriesWithWorkouts{};
-        std::optional<std::vector<WorkoutTemplate>> workouts{};
-    };
-
-    WorkoutPregeneratedState() = default;
-    explicit WorkoutPregeneratedState(Fields fields)
-        : m_fields(std::move(fields)) {}
-
-    WorkoutPregeneratedState copyWith(Changes changes) const;
-
-    const std::vector<WorkoutTemplate>& recommendedWorkouts() const {
-        return m_fields.recommendedWorkouts;
-    }
-    const std::vector<WorkoutCategory>& categoriesWithWorkouts() const {
-        return m_fields.categoriesWithWorkouts;
-    }
-    const std::vector<WorkoutTemplate>& workouts() const { return m_fields.workouts; }
-
-    bool operator==(const WorkoutPregeneratedState&) const = default;
-
-private:
-    Fields m_fields;
+    KELU_RECORD(WorkoutPregeneratedState, KELU_WORKOUT_PREGENERATED_STATE_FIELDS)
 };
 
 } // namespace kelu::workout
+
+KELU_RECORD_HASH(kelu::workout::WorkoutPregeneratedState)
