@@ -45,13 +45,11 @@ QCoro::Task<Workout> BuildrSessionLoadingController::build() {
         r.watch(workoutRepositoryProvider.cell());
     Clock& clock = r.read(moduleContextProvider.cell())->clock();
     state::Container& container = r.container();
-    const std::weak_ptr<std::uint64_t> token = generationToken();
-    const std::uint64_t generation = r.generation();
+    const state::Guard guard = this->guard();
 
     co_await sleepFor(clock, kWaitMs);
     // A superseded run neither resets the builder nor asks the service.
-    const auto current = token.lock();
-    if (!current || *current != generation)
+    if (!guard)
         co_return Workout{};
     container.invalidate(buildrSessionInputControllerProvider.cell());
     container.invalidate(validWorkoutBuildrProvider.cell());
