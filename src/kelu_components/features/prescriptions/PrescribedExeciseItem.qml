@@ -1,0 +1,50 @@
+import QtQuick
+import Kelu.Components
+
+// A square card with the exercise's picture (or "No image found"), its title below; a tap
+// anywhere on it opens the exercise.
+Column {
+    id: root
+
+    property string title
+    property string imageUrl
+
+    signal tap
+
+    width: 120
+    spacing: 6
+    Accessible.name: title
+
+    RoundedContainer {
+        objectName: "prescribedExerciseCard"
+        width: root.width
+        height: width
+        clipContent: true
+        onTap: root.tap()
+
+        CachedImage {
+            anchors.fill: parent
+            visible: root.imageUrl !== ""
+            imageUrl: root.imageUrl
+            fit: Image.PreserveAspectCrop
+        }
+
+        EmptyImage {
+            anchors.fill: parent
+            visible: root.imageUrl === ""
+        }
+    }
+
+    Text {
+        width: root.width
+        text: root.title
+        font: KeluTheme.bodyMedium
+        color: KeluTheme.bodyMediumColor
+        horizontalAlignment: Text.AlignHCenter
+        elide: Text.ElideRight
+
+        TapHandler {
+            onTapped: root.tap()
+        }
+    }
+}

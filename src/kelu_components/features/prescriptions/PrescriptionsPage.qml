@@ -1,0 +1,51 @@
+import QtQuick
+import Kelu.Components
+import Kelu.Features.Prescriptions
+
+// The exercises prescribed for each body segment: the placeholder while loading, the shared
+// error screen on any failure, the list with the data.
+Item {
+    id: page
+
+    readonly property PrescriptionsViewModel prescriptions: PrescriptionsViewModel {
+    }
+
+    objectName: "prescriptionsPage"
+
+    Loader {
+        anchors.fill: parent
+        sourceComponent: {
+            switch (page.prescriptions.status) {
+            case AsyncStatus.Failed:
+                return errorScreen;
+            case AsyncStatus.Ready:
+                return content;
+            default:
+                return loading;
+            }
+        }
+    }
+
+    Component {
+        id: loading
+
+        PrescriptionsLoadingList {
+        }
+    }
+
+    Component {
+        id: errorScreen
+
+        ErrorScreen {
+        }
+    }
+
+    Component {
+        id: content
+
+        PrescriptionsContentList {
+            sections: page.prescriptions.sections
+            onOpen: (prescribedExerciseId, index) => page.prescriptions.open(prescribedExerciseId, index)
+        }
+    }
+}
