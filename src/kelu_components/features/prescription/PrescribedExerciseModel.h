@@ -1,0 +1,47 @@
+#pragma once
+
+#include "kelu_api/models/prescriptions/PrescribedExercise.h"
+#include "kelu_components/common_widgets/ViewModel.h"
+
+#include <QStringList>
+#include <QtQml/qqmlregistration.h>
+
+#include <optional>
+
+namespace kelu::prescriptions {
+
+// One prescribed exercise fetched by id through getPrescribedExerciseProvider; holding it keeps
+// the fetch alive, and a new page fetches afresh.
+class PrescribedExerciseModel : public ViewModel {
+    Q_OBJECT
+    QML_ELEMENT
+    Q_PROPERTY(int prescribedExerciseId READ prescribedExerciseId WRITE setPrescribedExerciseId
+                   NOTIFY changed)
+    Q_PROPERTY(QString name READ name NOTIFY changed)
+    Q_PROPERTY(int durationSeconds READ durationSeconds NOTIFY changed)
+    Q_PROPERTY(QString videoUrl READ videoUrl NOTIFY changed)
+    Q_PROPERTY(QString nameClipUrl READ nameClipUrl NOTIFY changed)
+    Q_PROPERTY(QString formTipsClipUrl READ formTipsClipUrl NOTIFY changed)
+    Q_PROPERTY(QStringList cueTexts READ cueTexts NOTIFY changed)
+public:
+    using ViewModel::ViewModel;
+
+    int prescribedExerciseId() const { return m_id; }
+    void setPrescribedExerciseId(int id);
+    QString name() const;
+    int durationSeconds() const;
+    QString videoUrl() const;
+    QString nameClipUrl() const;
+    QString formTipsClipUrl() const;
+    QStringList cueTexts() const;
+    const std::optional<PrescribedExercise>& exercise() const { return m_exercise; }
+
+protected:
+    void bind() override;
+
+private:
+    int m_id = 0;
+    std::optional<PrescribedExercise> m_exercise;
+};
+
+} // namespace kelu::prescriptions

@@ -1,0 +1,149 @@
+#include "PrescriptionContentModel.h"
+
+#include "kelu_components/common_widgets/ModuleScope.h"
+#include "kelu_components/common_widgets/navigation/Navigator.h"
+#include "kelu_components/common_widgets/navigation/Routes.h"
+#include "kelu_components/features/prescription/provider/NextPrescriptionProvider.h"
+#include "kelu_components/features/prescription/provider/PreviousPrescriptionProvider.h"
+#include "kelu_components/services/ModuleContext.h"
+#include "kelu_components/state/Container.h"
+
+#include <QPointer>
+#include <QTimer>
+
+namespace kelu::prescriptions {
+
+PrescriptionContentModel::PrescriptionContentModel(QObject* parent)
+    : ViewModel(parent) {}
+
+// The preview goes first: its count-down must not fire into a half-destroyed model.
+PrescriptionContentModel::~PrescriptionContentModel() {
+    m_preview.reset();
+}
+
+void PrescriptionContentModel::setPrescribedExerciseId(int id) {
+    if (m_id == id)
+        return;
+    m_id = id;
+    rebind();
+}
+
+void PrescriptionContentModel::setIndex(int index) {
+    if (m_index == index)
+        return;
+    m_index = index;
+    rebind();
+}
+
+void PrescriptionContentModel::setHasCustomAction(bool has) {
+    if (m_hasCustomAction == has)
+        return;
+    m_hasCustomAction = has;
+    rebind();
+}
+
+PrescriptionPosition PrescriptionContentModel::position() const {
+    // With a custom action the screen is not part of the list.
+    if (m_hasCustomAction || m_index < 0)
+        return {m_id, std::nullopt};
+    return {m_id, m_index};
+}
+
+void PrescriptionContentModel::bind() {
+    watch(previousPrescriptionProvider(position()),
+          [this](const PreviousPrescription& previous) { return assign(m_previous, previous); });
+}
+
+bool PrescriptionContentModel::hasPrevious() const {
+    return m_previous.previousIndex && m_previous.previousPrescribedExercise;
+}
+
+void PrescriptionContentModel::end() {
+    if (m_hasCustomAction) {
+        emit customAction();
+        return;
+    }
+    state::Container* cells = container();
+    if (!cells || m_preview)
+        return;
+    // Read once, when the exercise ends; held only for this read.
+    const state::Subscription reading =
+        cells->listenAny(nextPrescriptionProvider(position()), [] {});
+    const NextPrescription next = cells->read(nextPrescriptionProvider(position()));
+    if (next.nextIndex && next.nextPrescribedExercise)
+        openPreview(*next.nextIndex, *next.nextPrescribedExercise);
+}
+
+void PrescriptionContentModel::goToPrevious() {
+    if (hasPrevious())
+        replaceWith(m_previous.previousPrescribedExercise->id(), *m_previous.previousIndex);
+}
+
+void PrescriptionContentModel::openPreview(std::int64_t index, const PrescribedExercise& next) {
+    QPointer<PrescriptionContentModel> self(this);
+    m_preview = std::make_unique<PrescriptionPreview>(
+        context()->clock(), index, next,
+        PrescriptionPreview::Actions{[self](std::int64_t to, std::int64_t id) {
+                                         // From inside the preview's own count-down: close and move
+                                         // on after it returns.
+                                         QTimer::singleShot(0, self, [self, to, id] {
+                                             if (!self)
+                                                 return;
+                                             self->closePreview();
+                                             self->replaceWith(id, to);
+                                         });
+                                     },
+                                     [self] {
+                                         QTimer::singleShot(0, self, [self] {
+                                             if (self)
+                                                 self->closePreview();
+                                         });
+                                     }});
+    connect(m_preview.get(), &PrescriptionPreview::changed, this,
+            &PrescriptionContentModel::previewChanged);
+    emit previewChanged();
+    m_preview->start();
+}
+
+void PrescriptionContentModel::closePreview() {
+    if (!m_preview)
+        return;
+    m_preview.reset();
+    emit previewChanged();
+}
+
+void PrescriptionContentModel::replaceWith(std::int64_t prescribedExerciseId, std::int64_t index) {
+    ModuleScope* scope = ModuleScope::of(this);
+    if (scope && scope->navigator())
+        scope->navigator()->pushReplacement(Routes::prescriptionPage(
+            static_cast<int>(prescribedExerciseId), static_cast<int>(index)));
+}
+
+void PrescriptionContentModel::previewNext() {
+    if (m_preview)
+        m_preview->tapNext();
+}
+
+void PrescriptionContentModel::previewBack() {
+    if (m_preview)
+        m_preview->tapBack();
+}
+
+int PrescriptionContentModel::previewIndex() const {
+    return m_preview ? static_cast<int>(m_preview->index()) : -1;
+}
+
+QString PrescriptionContentModel::previewName() const {
+    return m_preview ? QString::fromStdString(m_preview->prescribedExercise().name()) : QString();
+}
+
+QString PrescriptionContentModel::previewVideoUrl() const {
+    return m_preview ? QString::fromStdString(m_preview->prescribedExercise().exerciseVideo())
+                     : QString();
+}
+
+QString PrescriptionContentModel::previewTimerText() const {
+    return m_preview ? m_preview->timerText() : QString();
+}
+
+} // namespace kelu::prescriptions

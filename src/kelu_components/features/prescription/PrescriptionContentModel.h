@@ -1,0 +1,78 @@
+#pragma once
+
+#include "kelu_components/common_widgets/ViewModel.h"
+#include "kelu_components/features/prescription/domain/PrescriptionPreview.h"
+#include "kelu_components/features/prescription/provider/PrescriptionPosition.h"
+#include "kelu_components/features/prescription/provider/PreviousPrescription.h"
+
+#include <QtQml/qqmlregistration.h>
+
+#include <memory>
+
+namespace kelu::prescriptions {
+
+// What the prescription screen does around its exercise player: the end action (the custom
+// action when there is one, otherwise the get-ready preview of the next prescription), the
+// previous prescription for a double tap, and the preview while it is open.
+class PrescriptionContentModel : public ViewModel {
+    Q_OBJECT
+    QML_ELEMENT
+    Q_PROPERTY(int prescribedExerciseId READ prescribedExerciseId WRITE setPrescribedExerciseId
+                   NOTIFY changed)
+    // The prescription position; below 0 for none (opened outside the list).
+    Q_PROPERTY(int index READ index WRITE setIndex NOTIFY changed)
+    // The end action runs customAction() instead of offering the next prescription, and there
+    // is no previous prescription.
+    Q_PROPERTY(bool hasCustomAction READ hasCustomAction WRITE setHasCustomAction NOTIFY changed)
+    Q_PROPERTY(bool hasPrevious READ hasPrevious NOTIFY changed)
+    Q_PROPERTY(bool previewOpen READ previewOpen NOTIFY previewChanged)
+    Q_PROPERTY(int previewIndex READ previewIndex NOTIFY previewChanged)
+    Q_PROPERTY(QString previewName READ previewName NOTIFY previewChanged)
+    Q_PROPERTY(QString previewVideoUrl READ previewVideoUrl NOTIFY previewChanged)
+    Q_PROPERTY(QString previewTimerText READ previewTimerText NOTIFY previewChanged)
+public:
+    explicit PrescriptionContentModel(QObject* parent = nullptr);
+    ~PrescriptionContentModel() override;
+
+    int prescribedExerciseId() const { return m_id; }
+    void setPrescribedExerciseId(int id);
+    int index() const { return m_index; }
+    void setIndex(int index);
+    bool hasCustomAction() const { return m_hasCustomAction; }
+    void setHasCustomAction(bool has);
+    bool hasPrevious() const;
+    bool previewOpen() const { return static_cast<bool>(m_preview); }
+    int previewIndex() const;
+    QString previewName() const;
+    QString previewVideoUrl() const;
+    QString previewTimerText() const;
+    PrescriptionPreview* preview() const { return m_preview.get(); }
+
+    // The exercise player's end action (its timer reached 0, or next was pressed).
+    Q_INVOKABLE void end();
+    // The double tap on previous: the previous prescription in place of this one.
+    Q_INVOKABLE void goToPrevious();
+    Q_INVOKABLE void previewNext();
+    Q_INVOKABLE void previewBack();
+
+signals:
+    void previewChanged();
+    void customAction();
+
+protected:
+    void bind() override;
+
+private:
+    PrescriptionPosition position() const;
+    void openPreview(std::int64_t index, const PrescribedExercise& next);
+    void closePreview();
+    void replaceWith(std::int64_t prescribedExerciseId, std::int64_t index);
+
+    int m_id = 0;
+    int m_index = -1;
+    bool m_hasCustomAction = false;
+    PreviousPrescription m_previous;
+    std::unique_ptr<PrescriptionPreview> m_preview;
+};
+
+} // namespace kelu::prescriptions

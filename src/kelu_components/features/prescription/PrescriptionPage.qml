@@ -1,0 +1,56 @@
+import QtQuick
+import Kelu.Components
+import Kelu.Features.Prescription
+
+// One prescribed exercise, fetched afresh for this page: the placeholder while loading, the
+// shared error screen on failure, the prescription screen with the exercise.
+Item {
+    id: page
+
+    property int prescribedExerciseId
+    // The prescription position in the list; below 0 when there is none.
+    property int index: -1
+
+    readonly property PrescribedExerciseModel exercise: PrescribedExerciseModel {
+        prescribedExerciseId: page.prescribedExerciseId
+    }
+
+    objectName: "prescriptionPage"
+
+    Loader {
+        anchors.fill: parent
+        sourceComponent: {
+            switch (page.exercise.status) {
+            case AsyncStatus.Failed:
+                return errorScreen;
+            case AsyncStatus.Ready:
+                return screen;
+            default:
+                return loading;
+            }
+        }
+    }
+
+    Component {
+        id: loading
+
+        PrescriptionLoading {
+        }
+    }
+
+    Component {
+        id: errorScreen
+
+        ErrorScreen {
+        }
+    }
+
+    Component {
+        id: screen
+
+        PrescriptionScreen {
+            exercise: page.exercise
+            index: page.index
+        }
+    }
+}

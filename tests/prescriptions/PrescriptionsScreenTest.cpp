@@ -1,0 +1,236 @@
+// The prescription list and player on screen against the sandbox: real video, the module clock
+// driven by hand.
+#include "ModuleHarness.h"
+#include "TestEventLoop.h"
+
+#include "kelu_components/features/exercise_player/ExercisePlayerModel.h"
+#include "kelu_components/features/prescription/PrescriptionContentModel.h"
+#include "kelu_components/persistence/UsageDataManager.h"
+#include "kelu_components/services/ModuleContext.h"
+#include "kelu_sandbox/SandboxServer.h"
+
+#include <QGuiApplication>
+#include <QQuickItem>
+#include <QStyleHints>
+#include <QTest>
+#include <gtest/gtest.h>
+
+using kelu::ExercisePlayerModel;
+using kelu::prescriptions::PrescriptionContentModel;
+using kelu::sandbox::SandboxServer;
+using kelu::test::ModuleHarness;
+using kelu::test::processEventsUntil;
+
+namespace {
+
+// The sandbox's list with no answers, flattened: position -> name and duration.
+struct Listed {
+    const char* name;
+    int seconds;
+};
+const Listed kFlat[] = {{"Shoulder Rolls", 20}, {"Push-up", 30},         {"Cat Cow", 30},
+                        {"Forearm Plank", 30},  {"Glute Bridge", 30},    {"Hip Flexor Stretch", 30},
+                        {"Reverse Lunge", 40},  {"Bodyweight Squat", 30}};
+
+template<class T>
+T* findUnder(QQuickItem* item) {
+    for (QObject* child : item->children())
+        if (auto* m = qobject_cast<T*>(child))
+            return m;
+    for (QQuickItem* child : item->childItems())
+        if (auto* m = findUnder<T>(child))
+            return m;
+    return nullptr;
+}
+
+bool showsEmptyImage(QQuickItem* item) {
+    if (!item || !item->isVisible())
+        return false;
+    if (item->objectName() == QLatin1String("emptyImage"))
+        return true;
+    for (QQuickItem* child : item->childItems())
+        if (showsEmptyImage(child))
+            return true;
+    return false;
+}
+
+class PrescriptionsScreen : public ::testing::Test {
+protected:
+    void SetUp() override {
+        sandbox = std::make_unique<SandboxServer>(SandboxServer::Options{.apiKey = "rx-key"});
+        base = QString::fromStdString(sandbox->start());
+        harness = std::make_unique<ModuleHarness>();
+        ASSERT_TRUE(harness
+                        ->launch(QStringLiteral(R"({"apiBaseUrl":"%1","apiKey":"rx-key",
+                                   "userId":"rx-user","startingPage":"prescriptions"})")
+                                     .arg(base))
+                        .ok);
+        ASSERT_TRUE(harness->waitForText("SHOULDERS", 10000));
+    }
+    void TearDown() override {
+        harness.reset();
+        kelu::test::processEventsFor(50);
+        sandbox->stop();
+    }
+
+    bool waitFor(const std::function<bool()>& done, int ms = 15000) {
+        return processEventsUntil(done, ms);
+    }
+    // The player of the prescription on top, once its video is ready (the timer then runs).
+    ExercisePlayerModel* readyPlayer(const QString& name) {
+        ExercisePlayerModel* player = nullptr;
+        const bool ready = waitFor([&] {
+            QQuickItem* content = harness->findObject("prescriptionContent");
+            player = content ? findUnder<ExercisePlayerModel>(content) : nullptr;
+            return player && player->videoReady() && player->running() && harness->findText(name) &&
+                   !harness->findObject("prescriptionLoading");
+        });
+        return ready ? player : nullptr;
+    }
+    PrescriptionContentModel* content() {
+        QQuickItem* item = harness->findObject("prescriptionContent");
+        return item ? findUnder<PrescriptionContentModel>(item) : nullptr;
+    }
+    bool stackIs(const QStringList& names) {
+        return waitFor([&] { return harness->routeNames() == names; }, 5000);
+    }
+    void doubleTap(const QString& objectName) {
+        QQuickItem* item = harness->findObject(objectName);
+        ASSERT_NE(item, nullptr);
+        const QPoint centre =
+            item->mapToScene(QPointF(item->width() / 2, item->height() / 2)).toPoint();
+        QTest::mouseDClick(&harness->window(), Qt::LeftButton, Qt::NoModifier, centre);
+        kelu::test::processEventsFor(QGuiApplication::styleHints()->mouseDoubleClickInterval() +
+                                     20);
+    }
+    // Scrolls the list to its end, as a person would to reach the last segments.
+    void scrollListToEnd() {
+        QQuickItem* body = harness->findObject("prescriptionsBody");
+        ASSERT_NE(body, nullptr);
+        body->setProperty("contentY", body->property("contentHeight").toReal() - body->height());
+        kelu::test::processEventsFor(50);
+    }
+    int viewed() {
+        return harness->context()
+            .container()
+            .read(kelu::usageDataManagerProvider.cell())
+            .exercisesViewed;
+    }
+
+    std::unique_ptr<SandboxServer> sandbox;
+    std::unique_ptr<ModuleHarness> harness;
+    QString base;
+};
+
+const QStringList kListAndOne{"prescriptions", "prescription"};
+
+TEST_F(PrescriptionsScreen, ListsEverySegmentInCapitalsWithPositionsInDisplayOrder) {
+    for (const char* label : {"Prescriptions", "SHOULDERS", "THORACIC SPINE", "LOWER BACK"})
+        EXPECT_NE(harness->findText(label), nullptr) << label;
+    scrollListToEnd();
+    for (const char* label : {"HIPS", "HAMSTRINGS"})
+        EXPECT_NE(harness->findText(label), nullptr) << label;
+    // Segments the service marks green prescribe nothing and are left out.
+    EXPECT_EQ(harness->findText("NECK"), nullptr);
+    for (int i = 0; i < 8; ++i) {
+        QQuickItem* card = harness->findObject(QStringLiteral("prescribedExercise_%1").arg(i));
+        ASSERT_NE(card, nullptr) << i;
+        EXPECT_EQ(card->property("title").toString(), kFlat[i].name) << i;
+    }
+    // The one exercise without a picture says so in its card.
+    EXPECT_TRUE(showsEmptyImage(harness->findObject("prescribedExercise_3")));
+    EXPECT_FALSE(showsEmptyImage(harness->findObject("prescribedExercise_2")));
+}
+
+TEST_F(PrescriptionsScreen, TimerEndPreviewMovesOnByItselfAndBackReturnsToTheList) {
+    ASSERT_TRUE(harness->tap("Push-up"));
+    ASSERT_TRUE(stackIs(kListAndOne));
+    ExercisePlayerModel* player = readyPlayer("Push-up");
+    ASSERT_NE(player, nullptr);
+    EXPECT_EQ(player->timerText(), "0:29");
+
+    harness->advance(30000);
+    ASSERT_TRUE(waitFor([&] { return harness->findText("GET READY") != nullptr; }, 5000));
+    EXPECT_NE(harness->findText("Cat Cow"), nullptr);
+    EXPECT_NE(harness->findText("0:04"), nullptr);
+    harness->advance(4000);
+    EXPECT_NE(harness->findText("0:00"), nullptr);
+    harness->advance(1000);
+
+    // Position 2 in place of position 1: back goes to the list.
+    ASSERT_TRUE(readyPlayer("Cat Cow"));
+    EXPECT_EQ(harness->routeNames(), kListAndOne);
+    EXPECT_EQ(harness->findText("GET READY"), nullptr);
+    ASSERT_TRUE(harness->tapObject("customBackButton"));
+    EXPECT_TRUE(stackIs({"prescriptions"}));
+}
+
+TEST_F(PrescriptionsScreen, PreviewNextArrowMovesOnAtOnceAndTheLastWrapsToTheFirst) {
+    scrollListToEnd();
+    ASSERT_TRUE(harness->tap("Bodyweight Squat")); // position 7, the last
+    ExercisePlayerModel* player = readyPlayer("Bodyweight Squat");
+    ASSERT_NE(player, nullptr);
+    ASSERT_TRUE(harness->tapObject("nextButton"));
+    ASSERT_TRUE(waitFor([&] { return harness->findText("GET READY") != nullptr; }, 5000));
+    EXPECT_NE(harness->findText("Shoulder Rolls"), nullptr);
+    ASSERT_TRUE(harness->tapObject("previewNextButton"));
+    ASSERT_TRUE(readyPlayer("Shoulder Rolls"));
+    EXPECT_TRUE(stackIs(kListAndOne));
+    EXPECT_TRUE(waitFor([&] { return content() && content()->index() == 0; }, 5000));
+}
+
+TEST_F(PrescriptionsScreen, PreviewBackReturnsToTheFinishedExerciseWhosePlayEndsItAgain) {
+    ASSERT_TRUE(harness->tap("Shoulder Rolls"));
+    ExercisePlayerModel* player = readyPlayer("Shoulder Rolls");
+    ASSERT_NE(player, nullptr);
+    harness->advance(20000);
+    ASSERT_TRUE(waitFor([&] { return content() && content()->previewOpen(); }, 5000));
+    ASSERT_TRUE(harness->tapObject("previewBackButton"));
+    ASSERT_TRUE(waitFor([&] { return !content()->previewOpen(); }, 5000));
+    harness->advance(10000); // the closed preview never moves on
+    EXPECT_EQ(player->timerText(), "0:00");
+    EXPECT_NE(harness->findText("Shoulder Rolls"), nullptr);
+
+    ASSERT_TRUE(harness->tapObject("playButton"));
+    ASSERT_TRUE(waitFor([&] { return content()->previewOpen(); }, 5000));
+    EXPECT_NE(harness->findText("Push-up"), nullptr);
+}
+
+TEST_F(PrescriptionsScreen, DoubleTapOnPreviousOpensTheOneBeforeInPlaceButNotBeforeTheFirst) {
+    ASSERT_TRUE(harness->tap("Forearm Plank")); // position 3
+    ASSERT_TRUE(readyPlayer("Forearm Plank"));
+    doubleTap("previousButton");
+    ASSERT_TRUE(readyPlayer("Cat Cow"));
+    // The replaced page may still be on its way out; the new one holds position 2.
+    EXPECT_TRUE(waitFor([&] { return content() && content()->index() == 2; }, 5000));
+    EXPECT_TRUE(stackIs(kListAndOne));
+
+    ASSERT_TRUE(harness->tapObject("customBackButton"));
+    ASSERT_TRUE(stackIs({"prescriptions"}));
+    ASSERT_TRUE(harness->tap("Shoulder Rolls")); // position 0
+    ExercisePlayerModel* first = readyPlayer("Shoulder Rolls");
+    ASSERT_NE(first, nullptr);
+    EXPECT_FALSE(content()->hasPrevious());
+    doubleTap("previousButton");
+    kelu::test::processEventsFor(300);
+    EXPECT_EQ(readyPlayer("Shoulder Rolls"), first); // the same page, still playing
+}
+
+TEST_F(PrescriptionsScreen, TheExitReportCountsEveryExerciseScreenThatStarted) {
+    ASSERT_TRUE(harness->tap("Push-up"));
+    ASSERT_TRUE(readyPlayer("Push-up"));
+    ASSERT_TRUE(harness->tapObject("nextButton"));
+    ASSERT_TRUE(waitFor([&] { return content() && content()->previewOpen(); }, 5000));
+    ASSERT_TRUE(harness->tapObject("previewNextButton"));
+    ASSERT_TRUE(readyPlayer("Cat Cow"));
+    EXPECT_EQ(viewed(), 2);
+    harness->takeReport();
+    ASSERT_TRUE(harness->tapObject("customBackButton"));
+    ASSERT_TRUE(stackIs({"prescriptions"}));
+    ASSERT_TRUE(harness->tapObject("customBackButton")); // the start page leaves the module
+    const std::optional<QString> report = harness->takeReport();
+    ASSERT_TRUE(report.has_value());
+    EXPECT_TRUE(report->contains("\"exercisesViewed\":2")) << report->toStdString();
+}
+
+} // namespace
