@@ -2,7 +2,7 @@
 
 #include "kelu_components/common_widgets/ModuleScope.h"
 #include "kelu_components/common_widgets/navigation/Navigator.h"
-#include "kelu_components/common_widgets/navigation/Routes.h"
+#include "kelu_components/features/prescription/routes/PrescriptionRoutes.h"
 #include "kelu_components/features/prescription/provider/NextPrescriptionProvider.h"
 #include "kelu_components/features/prescription/provider/PreviousPrescriptionProvider.h"
 #include "kelu_components/services/ModuleContext.h"
@@ -115,8 +115,8 @@ void PrescriptionContentModel::closePreview() {
 void PrescriptionContentModel::replaceWith(std::int64_t prescribedExerciseId, std::int64_t index) {
     ModuleScope* scope = ModuleScope::of(this);
     if (scope && scope->navigator())
-        scope->navigator()->pushReplacement(Routes::prescriptionPage(
-            static_cast<int>(prescribedExerciseId), static_cast<int>(index)));
+        scope->navigator()->pushReplacement(
+            PrescriptionRoutes::prescriptionPage(prescribedExerciseId, static_cast<int>(index)));
 }
 
 void PrescriptionContentModel::previewNext() {

@@ -2,7 +2,7 @@
 
 #include "kelu_components/common_widgets/ModuleScope.h"
 #include "kelu_components/common_widgets/navigation/Navigator.h"
-#include "kelu_components/common_widgets/navigation/Routes.h"
+#include "kelu_components/features/prescription/routes/PrescriptionRoutes.h"
 #include "kelu_components/features/prescriptions/provider/PrescriptionPositions.h"
 #include "kelu_components/features/prescriptions/provider/PrescriptionsProvider.h"
 
@@ -43,7 +43,7 @@ void PrescriptionsViewModel::bind() {
 void PrescriptionsViewModel::open(int prescribedExerciseId, int index) {
     ModuleScope* scope = ModuleScope::of(this);
     if (scope && scope->navigator())
-        scope->navigator()->push(Routes::prescriptionPage(prescribedExerciseId, index));
+        scope->navigator()->push(PrescriptionRoutes::prescriptionPage(prescribedExerciseId, index));
 }
 
 } // namespace kelu::prescriptions

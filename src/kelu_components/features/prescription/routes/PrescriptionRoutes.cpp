@@ -6,8 +6,7 @@ namespace {
 const RouteDeclaration kPrescriptionPage{
     .name = QStringLiteral("prescription"),
     .file = QStringLiteral("Features/Prescription/PrescriptionPage.qml"),
-    .argumentNames = {QStringLiteral("prescribedExerciseId"), QStringLiteral("index")},
-    .page = RouteDeclaration::Page::NotBuiltYet};
+    .argumentNames = {QStringLiteral("prescribedExerciseId"), QStringLiteral("index")}};
 } // namespace
 
 QList<RouteDeclaration> PrescriptionRoutes::declarations() {

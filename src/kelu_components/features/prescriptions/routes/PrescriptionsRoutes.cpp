@@ -5,8 +5,7 @@ namespace kelu {
 namespace {
 const RouteDeclaration kPrescriptionsPage{
     .name = QStringLiteral("prescriptions"),
-    .file = QStringLiteral("Features/Prescriptions/PrescriptionsPage.qml"),
-    .page = RouteDeclaration::Page::NotBuiltYet};
+    .file = QStringLiteral("Features/Prescriptions/PrescriptionsPage.qml")};
 } // namespace
 
 QList<RouteDeclaration> PrescriptionsRoutes::declarations() {
