@@ -84,17 +84,17 @@ TEST_P(Neighbours, NextWrapsToTheFirstPreviousStopsAtTheFirst) {
     const NeighbourCase& c = GetParam();
     const Flat flat = PrescriptionPositions::flatten(segments(c.counts));
     const NextPrescription next = nextPrescriptionOf(flat, c.index);
-    EXPECT_EQ(next.nextIndex, c.nextIndex);
-    ASSERT_EQ(next.nextPrescribedExercise.has_value(), c.nextIndex.has_value());
+    EXPECT_EQ(next.nextIndex(), c.nextIndex);
+    ASSERT_EQ(next.nextPrescribedExercise().has_value(), c.nextIndex.has_value());
     if (c.nextIndex) {
-        EXPECT_EQ(*next.nextPrescribedExercise, flat[static_cast<std::size_t>(*c.nextIndex)]);
+        EXPECT_EQ(*next.nextPrescribedExercise(), flat[static_cast<std::size_t>(*c.nextIndex)]);
     }
 
     const PreviousPrescription previous = previousPrescriptionOf(flat, c.index);
-    EXPECT_EQ(previous.previousIndex, c.previousIndex);
-    ASSERT_EQ(previous.previousPrescribedExercise.has_value(), c.previousIndex.has_value());
+    EXPECT_EQ(previous.previousIndex(), c.previousIndex);
+    ASSERT_EQ(previous.previousPrescribedExercise().has_value(), c.previousIndex.has_value());
     if (c.previousIndex) {
-        EXPECT_EQ(*previous.previousPrescribedExercise,
+        EXPECT_EQ(*previous.previousPrescribedExercise(),
                   flat[static_cast<std::size_t>(*c.previousIndex)]);
     }
 }
@@ -120,20 +120,24 @@ protected:
     void setList(AsyncValue<Segments> value) {
         container.overrideWithValue(prescriptionsProvider.cell(), std::move(value));
     }
+    static PrescriptionPosition at(std::optional<std::int64_t> index) {
+        return PrescriptionPosition({.prescribedExerciseId = 104, .index = index});
+    }
     NextPrescription next(std::optional<std::int64_t> index) {
-        return container.read(nextPrescriptionProvider({104, index}));
+        return container.read(nextPrescriptionProvider(at(index)));
     }
     PreviousPrescription previous(std::optional<std::int64_t> index) {
-        return container.read(previousPrescriptionProvider({104, index}));
+        return container.read(previousPrescriptionProvider(at(index)));
     }
     Container container;
 };
 
 TEST_F(NeighbourCells, FollowTheListAsData) {
     setList(AsyncValue<Segments>::data(segments({2, 0, 3})));
-    EXPECT_EQ(next(3), (NextPrescription{4, exercise(105)}));
-    EXPECT_EQ(previous(3), (PreviousPrescription{2, exercise(103)}));
-    EXPECT_EQ(next(4), (NextPrescription{0, exercise(101)}));
+    EXPECT_EQ(next(3), NextPrescription({.nextIndex = 4, .nextPrescribedExercise = exercise(105)}));
+    EXPECT_EQ(previous(3), PreviousPrescription(
+                               {.previousIndex = 2, .previousPrescribedExercise = exercise(103)}));
+    EXPECT_EQ(next(4), NextPrescription({.nextIndex = 0, .nextPrescribedExercise = exercise(101)}));
     EXPECT_EQ(previous(0), PreviousPrescription{});
     EXPECT_EQ(next(std::nullopt), NextPrescription{});
     EXPECT_EQ(previous(std::nullopt), PreviousPrescription{});
@@ -153,14 +157,15 @@ TEST_F(NeighbourCells, GiveNothingWithoutTheListAsData) {
         SCOPED_TRACE(c.name);
         Container fresh;
         fresh.overrideWithValue(prescriptionsProvider.cell(), c.list);
-        EXPECT_EQ(fresh.read(nextPrescriptionProvider({104, 3})), NextPrescription{});
-        EXPECT_EQ(fresh.read(previousPrescriptionProvider({104, 3})), PreviousPrescription{});
+        const PrescriptionPosition third({.prescribedExerciseId = 104, .index = 3});
+        EXPECT_EQ(fresh.read(nextPrescriptionProvider(third)), NextPrescription{});
+        EXPECT_EQ(fresh.read(previousPrescriptionProvider(third)), PreviousPrescription{});
     }
 }
 
 TEST(PrescriptionPositionKey, TellsAnAbsentIndexFromPositionZero) {
-    const PrescriptionPosition withZero{7, 0};
-    const PrescriptionPosition without{7, std::nullopt};
+    const PrescriptionPosition withZero({.prescribedExerciseId = 7, .index = 0});
+    const PrescriptionPosition without({.prescribedExerciseId = 7});
     EXPECT_NE(withZero, without);
     EXPECT_NE(std::hash<PrescriptionPosition>{}(withZero),
               std::hash<PrescriptionPosition>{}(without));

@@ -2,9 +2,9 @@
 
 #include "kelu_components/common_widgets/ModuleScope.h"
 #include "kelu_components/common_widgets/navigation/Navigator.h"
-#include "kelu_components/features/prescription/routes/PrescriptionRoutes.h"
 #include "kelu_components/features/prescription/provider/NextPrescriptionProvider.h"
 #include "kelu_components/features/prescription/provider/PreviousPrescriptionProvider.h"
+#include "kelu_components/features/prescription/routes/PrescriptionRoutes.h"
 #include "kelu_components/services/ModuleContext.h"
 #include "kelu_components/state/Container.h"
 
@@ -45,8 +45,8 @@ void PrescriptionContentModel::setHasCustomAction(bool has) {
 PrescriptionPosition PrescriptionContentModel::position() const {
     // With a custom action the screen is not part of the list.
     if (m_hasCustomAction || m_index < 0)
-        return {m_id, std::nullopt};
-    return {m_id, m_index};
+        return PrescriptionPosition({.prescribedExerciseId = m_id});
+    return PrescriptionPosition({.prescribedExerciseId = m_id, .index = m_index});
 }
 
 void PrescriptionContentModel::bind() {
@@ -55,7 +55,7 @@ void PrescriptionContentModel::bind() {
 }
 
 bool PrescriptionContentModel::hasPrevious() const {
-    return m_previous.previousIndex && m_previous.previousPrescribedExercise;
+    return m_previous.previousIndex() && m_previous.previousPrescribedExercise();
 }
 
 void PrescriptionContentModel::end() {
@@ -70,13 +70,13 @@ void PrescriptionContentModel::end() {
     const state::Subscription reading =
         cells->listenAny(nextPrescriptionProvider(position()), [] {});
     const NextPrescription next = cells->read(nextPrescriptionProvider(position()));
-    if (next.nextIndex && next.nextPrescribedExercise)
-        openPreview(*next.nextIndex, *next.nextPrescribedExercise);
+    if (next.nextIndex() && next.nextPrescribedExercise())
+        openPreview(*next.nextIndex(), *next.nextPrescribedExercise());
 }
 
 void PrescriptionContentModel::goToPrevious() {
     if (hasPrevious())
-        replaceWith(m_previous.previousPrescribedExercise->id(), *m_previous.previousIndex);
+        replaceWith(m_previous.previousPrescribedExercise()->id(), *m_previous.previousIndex());
 }
 
 void PrescriptionContentModel::openPreview(std::int64_t index, const PrescribedExercise& next) {

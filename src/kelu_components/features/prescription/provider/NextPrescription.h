@@ -1,5 +1,6 @@
 #pragma once
 
+#include "kelu_api/models/Record.h"
 #include "kelu_api/models/prescriptions/PrescribedExercise.h"
 
 #include <cstdint>
@@ -7,12 +8,16 @@
 
 namespace kelu::prescriptions {
 
-// What comes after the shown prescription; both fields empty when nothing does.
-struct NextPrescription {
-    std::optional<std::int64_t> nextIndex{};
-    std::optional<PrescribedExercise> nextPrescribedExercise{};
+#define KELU_NEXT_PRESCRIPTION_FIELDS(F)                                                           \
+    F(std::optional<std::int64_t>, nextIndex, "", Local)                                           \
+    F(std::optional<PrescribedExercise>, nextPrescribedExercise, "", Local)
 
-    bool operator==(const NextPrescription&) const = default;
+// What comes after the shown prescription; both fields empty when nothing does.
+class NextPrescription {
+public:
+    KELU_RECORD(NextPrescription, KELU_NEXT_PRESCRIPTION_FIELDS)
 };
 
 } // namespace kelu::prescriptions
+
+KELU_RECORD_HASH(kelu::prescriptions::NextPrescription)

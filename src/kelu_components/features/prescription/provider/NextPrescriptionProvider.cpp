@@ -12,17 +12,18 @@ NextPrescription nextPrescriptionOf(const std::vector<PrescribedExercise>& flat,
     if (!index || *index < 0 || *index >= count)
         return {};
     const std::int64_t next = *index == count - 1 ? 0 : *index + 1;
-    return {next, flat[static_cast<std::size_t>(next)]};
+    return NextPrescription(
+        {.nextIndex = next, .nextPrescribedExercise = flat[static_cast<std::size_t>(next)]});
 }
 
 const state::ProviderFamily<NextPrescription, PrescriptionPosition> nextPrescriptionProvider(
     "nextPrescriptionProvider",
     [](state::Ref& ref, const PrescriptionPosition& position) -> NextPrescription {
         const auto& list = ref.watch(prescriptionsProvider.cell());
-        if (!position.index || !list.hasData())
+        if (!position.index() || !list.hasData())
             return {};
         return nextPrescriptionOf(PrescriptionPositions::flatten(*list.valueOrNull()),
-                                  position.index);
+                                  position.index());
     },
     state::Lifetime::AutoDispose);
 

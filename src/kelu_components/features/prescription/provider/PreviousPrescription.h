@@ -1,5 +1,6 @@
 #pragma once
 
+#include "kelu_api/models/Record.h"
 #include "kelu_api/models/prescriptions/PrescribedExercise.h"
 
 #include <cstdint>
@@ -7,12 +8,16 @@
 
 namespace kelu::prescriptions {
 
-// What comes before the shown prescription; both fields empty when nothing does.
-struct PreviousPrescription {
-    std::optional<std::int64_t> previousIndex{};
-    std::optional<PrescribedExercise> previousPrescribedExercise{};
+#define KELU_PREVIOUS_PRESCRIPTION_FIELDS(F)                                                       \
+    F(std::optional<std::int64_t>, previousIndex, "", Local)                                       \
+    F(std::optional<PrescribedExercise>, previousPrescribedExercise, "", Local)
 
-    bool operator==(const PreviousPrescription&) const = default;
+// What comes before the shown prescription; both fields empty when nothing does.
+class PreviousPrescription {
+public:
+    KELU_RECORD(PreviousPrescription, KELU_PREVIOUS_PRESCRIPTION_FIELDS)
 };
 
 } // namespace kelu::prescriptions
+
+KELU_RECORD_HASH(kelu::prescriptions::PreviousPrescription)

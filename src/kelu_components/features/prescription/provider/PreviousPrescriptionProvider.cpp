@@ -11,7 +11,9 @@ PreviousPrescription previousPrescriptionOf(const std::vector<PrescribedExercise
     if (!index || *index <= 0 || *index >= count)
         return {};
     const std::int64_t previous = *index - 1;
-    return {previous, flat[static_cast<std::size_t>(previous)]};
+    return PreviousPrescription(
+        {.previousIndex = previous,
+         .previousPrescribedExercise = flat[static_cast<std::size_t>(previous)]});
 }
 
 const state::ProviderFamily<PreviousPrescription, PrescriptionPosition>
@@ -19,10 +21,10 @@ const state::ProviderFamily<PreviousPrescription, PrescriptionPosition>
         "previousPrescriptionProvider",
         [](state::Ref& ref, const PrescriptionPosition& position) -> PreviousPrescription {
             const auto& list = ref.watch(prescriptionsProvider.cell());
-            if (!position.index || !list.hasData())
+            if (!position.index() || !list.hasData())
                 return {};
             return previousPrescriptionOf(PrescriptionPositions::flatten(*list.valueOrNull()),
-                                          position.index);
+                                          position.index());
         },
         state::Lifetime::AutoDispose);
 
