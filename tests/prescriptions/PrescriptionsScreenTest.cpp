@@ -4,7 +4,7 @@
 #include "TestEventLoop.h"
 
 #include "kelu_components/features/exercise_player/ExercisePlayerModel.h"
-#include "kelu_components/features/prescription/PrescriptionContentModel.h"
+#include "kelu_components/features/prescription/PrescriptionContentViewModel.h"
 #include "kelu_components/persistence/UsageDataManager.h"
 #include "kelu_components/services/ModuleContext.h"
 #include "kelu_sandbox/SandboxServer.h"
@@ -16,7 +16,7 @@
 #include <gtest/gtest.h>
 
 using kelu::ExercisePlayerModel;
-using kelu::prescriptions::PrescriptionContentModel;
+using kelu::prescriptions::PrescriptionContentViewModel;
 using kelu::sandbox::SandboxServer;
 using kelu::test::ModuleHarness;
 using kelu::test::processEventsUntil;
@@ -87,9 +87,9 @@ protected:
         });
         return ready ? player : nullptr;
     }
-    PrescriptionContentModel* content() {
+    PrescriptionContentViewModel* content() {
         QQuickItem* item = harness->findObject("prescriptionContent");
-        return item ? findUnder<PrescriptionContentModel>(item) : nullptr;
+        return item ? findUnder<PrescriptionContentViewModel>(item) : nullptr;
     }
     bool stackIs(const QStringList& names) {
         return waitFor([&] { return harness->routeNames() == names; }, 5000);

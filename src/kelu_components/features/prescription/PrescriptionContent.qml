@@ -10,7 +10,7 @@ import Kelu.Features.Prescription
 KeluScaffold {
     id: root
 
-    required property PrescribedExerciseModel exercise
+    required property PrescribedExerciseViewModel exercise
     property string cachedFile
     property int index: -1
     property bool hasCustomAction: false
@@ -22,7 +22,7 @@ KeluScaffold {
     heightTop: height
     contentTopPadding: 150
 
-    PrescriptionContentModel {
+    PrescriptionContentViewModel {
         id: content
 
         prescribedExerciseId: root.exercise.prescribedExerciseId

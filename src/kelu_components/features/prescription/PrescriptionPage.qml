@@ -11,7 +11,7 @@ Item {
     // The prescription position in the list; below 0 when there is none.
     property int index: -1
 
-    readonly property PrescribedExerciseModel exercise: PrescribedExerciseModel {
+    readonly property PrescribedExerciseViewModel exercise: PrescribedExerciseViewModel {
         prescribedExerciseId: page.prescribedExerciseId
     }
 

@@ -9,7 +9,7 @@ import Kelu.Features.Prescription
 Popup {
     id: root
 
-    required property PrescriptionContentModel model
+    required property PrescriptionContentViewModel model
     // The screen it previews from: a page pushed over that screen hides the preview too.
     required property Item host
 

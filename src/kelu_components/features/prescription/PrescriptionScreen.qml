@@ -8,7 +8,7 @@ import Kelu.Features.Prescription
 Item {
     id: root
 
-    required property PrescribedExerciseModel exercise
+    required property PrescribedExerciseViewModel exercise
     property int index: -1
     property bool hasCustomAction: false
 
@@ -16,7 +16,7 @@ Item {
 
     objectName: "prescriptionScreen"
 
-    CachedVideoPlayerModel {
+    CachedVideoPlayerViewModel {
         id: video
 
         url: root.exercise.videoUrl
@@ -26,9 +26,9 @@ Item {
         anchors.fill: parent
         sourceComponent: {
             switch (video.status) {
-            case CachedVideoPlayerModel.Error:
+            case AsyncStatus.Failed:
                 return errorScreen;
-            case CachedVideoPlayerModel.Data:
+            case AsyncStatus.Ready:
                 return content;
             default:
                 return loading;

@@ -9,7 +9,7 @@ namespace kelu::prescriptions {
 
 // The prescription list page's view of prescriptionsProvider. Holding it keeps the list alive
 // (also while a prescription is open on top); the page's end releases it.
-class PrescriptionsViewModel : public ViewModel {
+class PrescriptionsViewModel : public kelu::ViewModel {
     Q_OBJECT
     QML_ELEMENT
     // One entry per body segment, in the service's order: {label (in capitals), items}, each

@@ -1,4 +1,4 @@
-#include "PrescriptionContentModel.h"
+#include "PrescriptionContentViewModel.h"
 
 #include "kelu_components/common_widgets/ModuleScope.h"
 #include "kelu_components/common_widgets/navigation/Navigator.h"
@@ -13,52 +13,52 @@
 
 namespace kelu::prescriptions {
 
-PrescriptionContentModel::PrescriptionContentModel(QObject* parent)
+PrescriptionContentViewModel::PrescriptionContentViewModel(QObject* parent)
     : ViewModel(parent) {}
 
 // The preview goes first: its count-down must not fire into a half-destroyed model.
-PrescriptionContentModel::~PrescriptionContentModel() {
+PrescriptionContentViewModel::~PrescriptionContentViewModel() {
     m_preview.reset();
 }
 
-void PrescriptionContentModel::setPrescribedExerciseId(int id) {
+void PrescriptionContentViewModel::setPrescribedExerciseId(int id) {
     if (m_id == id)
         return;
     m_id = id;
     rebind();
 }
 
-void PrescriptionContentModel::setIndex(int index) {
+void PrescriptionContentViewModel::setIndex(int index) {
     if (m_index == index)
         return;
     m_index = index;
     rebind();
 }
 
-void PrescriptionContentModel::setHasCustomAction(bool has) {
+void PrescriptionContentViewModel::setHasCustomAction(bool has) {
     if (m_hasCustomAction == has)
         return;
     m_hasCustomAction = has;
     rebind();
 }
 
-PrescriptionPosition PrescriptionContentModel::position() const {
+PrescriptionPosition PrescriptionContentViewModel::position() const {
     // With a custom action the screen is not part of the list.
     if (m_hasCustomAction || m_index < 0)
         return PrescriptionPosition({.prescribedExerciseId = m_id});
     return PrescriptionPosition({.prescribedExerciseId = m_id, .index = m_index});
 }
 
-void PrescriptionContentModel::bind() {
+void PrescriptionContentViewModel::bind() {
     watch(previousPrescriptionProvider(position()),
           [this](const PreviousPrescription& previous) { return assign(m_previous, previous); });
 }
 
-bool PrescriptionContentModel::hasPrevious() const {
+bool PrescriptionContentViewModel::hasPrevious() const {
     return m_previous.previousIndex() && m_previous.previousPrescribedExercise();
 }
 
-void PrescriptionContentModel::end() {
+void PrescriptionContentViewModel::end() {
     if (m_hasCustomAction) {
         emit customAction();
         return;
@@ -74,13 +74,13 @@ void PrescriptionContentModel::end() {
         openPreview(*next.nextIndex(), *next.nextPrescribedExercise());
 }
 
-void PrescriptionContentModel::goToPrevious() {
+void PrescriptionContentViewModel::goToPrevious() {
     if (hasPrevious())
         replaceWith(m_previous.previousPrescribedExercise()->id(), *m_previous.previousIndex());
 }
 
-void PrescriptionContentModel::openPreview(std::int64_t index, const PrescribedExercise& next) {
-    QPointer<PrescriptionContentModel> self(this);
+void PrescriptionContentViewModel::openPreview(std::int64_t index, const PrescribedExercise& next) {
+    QPointer<PrescriptionContentViewModel> self(this);
     m_preview = std::make_unique<PrescriptionPreview>(
         context()->clock(), index, next,
         PrescriptionPreview::Actions{[self](std::int64_t to, std::int64_t id) {
@@ -100,49 +100,50 @@ void PrescriptionContentModel::openPreview(std::int64_t index, const PrescribedE
                                          });
                                      }});
     connect(m_preview.get(), &PrescriptionPreview::changed, this,
-            &PrescriptionContentModel::previewChanged);
+            &PrescriptionContentViewModel::previewChanged);
     emit previewChanged();
     m_preview->start();
 }
 
-void PrescriptionContentModel::closePreview() {
+void PrescriptionContentViewModel::closePreview() {
     if (!m_preview)
         return;
     m_preview.reset();
     emit previewChanged();
 }
 
-void PrescriptionContentModel::replaceWith(std::int64_t prescribedExerciseId, std::int64_t index) {
+void PrescriptionContentViewModel::replaceWith(std::int64_t prescribedExerciseId,
+                                               std::int64_t index) {
     ModuleScope* scope = ModuleScope::of(this);
     if (scope && scope->navigator())
         scope->navigator()->pushReplacement(
             PrescriptionRoutes::prescriptionPage(prescribedExerciseId, static_cast<int>(index)));
 }
 
-void PrescriptionContentModel::previewNext() {
+void PrescriptionContentViewModel::previewNext() {
     if (m_preview)
         m_preview->tapNext();
 }
 
-void PrescriptionContentModel::previewBack() {
+void PrescriptionContentViewModel::previewBack() {
     if (m_preview)
         m_preview->tapBack();
 }
 
-int PrescriptionContentModel::previewIndex() const {
+int PrescriptionContentViewModel::previewIndex() const {
     return m_preview ? static_cast<int>(m_preview->index()) : -1;
 }
 
-QString PrescriptionContentModel::previewName() const {
+QString PrescriptionContentViewModel::previewName() const {
     return m_preview ? QString::fromStdString(m_preview->prescribedExercise().name()) : QString();
 }
 
-QString PrescriptionContentModel::previewVideoUrl() const {
+QString PrescriptionContentViewModel::previewVideoUrl() const {
     return m_preview ? QString::fromStdString(m_preview->prescribedExercise().exerciseVideo())
                      : QString();
 }
 
-QString PrescriptionContentModel::previewTimerText() const {
+QString PrescriptionContentViewModel::previewTimerText() const {
     return m_preview ? m_preview->timerText() : QString();
 }
 

@@ -12,7 +12,7 @@ namespace kelu::prescriptions {
 
 // One prescribed exercise fetched by id through getPrescribedExerciseProvider; holding it keeps
 // the fetch alive, and a new page fetches afresh.
-class PrescribedExerciseModel : public ViewModel {
+class PrescribedExerciseViewModel : public kelu::ViewModel {
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(int prescribedExerciseId READ prescribedExerciseId WRITE setPrescribedExerciseId

@@ -14,7 +14,7 @@ namespace kelu::prescriptions {
 // What the prescription screen does around its exercise player: the end action (the custom
 // action when there is one, otherwise the get-ready preview of the next prescription), the
 // previous prescription for a double tap, and the preview while it is open.
-class PrescriptionContentModel : public ViewModel {
+class PrescriptionContentViewModel : public kelu::ViewModel {
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(int prescribedExerciseId READ prescribedExerciseId WRITE setPrescribedExerciseId
@@ -31,8 +31,8 @@ class PrescriptionContentModel : public ViewModel {
     Q_PROPERTY(QString previewVideoUrl READ previewVideoUrl NOTIFY previewChanged)
     Q_PROPERTY(QString previewTimerText READ previewTimerText NOTIFY previewChanged)
 public:
-    explicit PrescriptionContentModel(QObject* parent = nullptr);
-    ~PrescriptionContentModel() override;
+    explicit PrescriptionContentViewModel(QObject* parent = nullptr);
+    ~PrescriptionContentViewModel() override;
 
     int prescribedExerciseId() const { return m_id; }
     void setPrescribedExerciseId(int id);
