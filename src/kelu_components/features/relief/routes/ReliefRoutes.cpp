@@ -5,12 +5,10 @@ namespace kelu {
 namespace {
 const RouteDeclaration kReliefPage{.name = QStringLiteral("relief"),
                                    .file = QStringLiteral("Features/Relief/ReliefPage.qml"),
-                                   .argumentNames = {QStringLiteral("reliefId")},
-                                   .page = RouteDeclaration::Page::NotBuiltYet};
+                                   .argumentNames = {QStringLiteral("reliefId")}};
 const RouteDeclaration kReliefFlowPage{.name = QStringLiteral("relief-flow"),
                                        .file = QStringLiteral("Features/Relief/ReliefFlowPage.qml"),
-                                       .argumentNames = {QStringLiteral("reliefId")},
-                                       .page = RouteDeclaration::Page::NotBuiltYet};
+                                       .argumentNames = {QStringLiteral("reliefId")}};
 } // namespace
 
 QList<RouteDeclaration> ReliefRoutes::declarations() {

@@ -1,0 +1,56 @@
+import QtQuick
+import Kelu.Components
+import Kelu.Features.Assessment
+import Kelu.Features.Relief
+
+// An assessment step: the question screen whose confirm hands its answers to the flow instead
+// of submitting them.
+Item {
+    id: root
+
+    required property ReliefFlowViewModel flow
+    property int assessmentId
+
+    objectName: "reliefAssessment"
+
+    readonly property AssessmentPageModel loader: AssessmentPageModel {
+        assessmentId: root.assessmentId
+    }
+
+    Loader {
+        anchors.fill: parent
+        sourceComponent: {
+            switch (root.loader.phase) {
+            case AssessmentPageModel.Failed:
+                return errorScreen;
+            case AssessmentPageModel.Ready:
+                return content;
+            default:
+                return loading;
+            }
+        }
+    }
+
+    Component {
+        id: loading
+
+        AssessmentLoading {
+        }
+    }
+
+    Component {
+        id: errorScreen
+
+        ErrorScreen {
+        }
+    }
+
+    Component {
+        id: content
+
+        AssessmentContent {
+            assessment: root.loader.assessment
+            customAction: values => root.flow.submitAnswers(values)
+        }
+    }
+}

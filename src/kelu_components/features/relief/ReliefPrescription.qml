@@ -1,0 +1,57 @@
+import QtQuick
+import Kelu.Components
+import Kelu.Features.Prescription
+import Kelu.Features.Relief
+
+// A prescription step: the prescription screen without a position, whose end and next button
+// move the flow on.
+Item {
+    id: root
+
+    required property ReliefFlowViewModel flow
+    property int prescribedExerciseId
+
+    readonly property PrescribedExerciseViewModel exercise: PrescribedExerciseViewModel {
+        prescribedExerciseId: root.prescribedExerciseId
+    }
+
+    objectName: "reliefPrescription"
+
+    Loader {
+        anchors.fill: parent
+        sourceComponent: {
+            switch (root.exercise.status) {
+            case AsyncStatus.Failed:
+                return errorScreen;
+            case AsyncStatus.Ready:
+                return screen;
+            default:
+                return loading;
+            }
+        }
+    }
+
+    Component {
+        id: loading
+
+        PrescriptionLoading {
+        }
+    }
+
+    Component {
+        id: errorScreen
+
+        ErrorScreen {
+        }
+    }
+
+    Component {
+        id: screen
+
+        PrescriptionScreen {
+            exercise: root.exercise
+            hasCustomAction: true
+            onCustomAction: root.flow.moveOn()
+        }
+    }
+}

@@ -1,0 +1,166 @@
+// The relief flow on screen against the sandbox, which chooses every page.
+#include "ModuleHarness.h"
+#include "TestEventLoop.h"
+
+#include "kelu_components/features/exercise_player/ExercisePlayerModel.h"
+#include "kelu_components/features/relief/domain/ReliefFlowController.h"
+#include "kelu_components/persistence/UsageDataManager.h"
+#include "kelu_sandbox/SandboxServer.h"
+
+#include <QQuickItem>
+#include <gtest/gtest.h>
+
+using kelu::ExercisePlayerModel;
+using kelu::sandbox::SandboxServer;
+using kelu::test::ModuleHarness;
+using kelu::test::processEventsUntil;
+
+namespace {
+
+const std::string kNextPage = "/api/v1/relief/5/next_page";
+
+template<class T>
+T* findUnder(QQuickItem* item) {
+    if (!item)
+        return nullptr;
+    for (QObject* child : item->children())
+        if (auto* m = qobject_cast<T*>(child))
+            return m;
+    for (QQuickItem* child : item->childItems())
+        if (auto* m = findUnder<T>(child))
+            return m;
+    return nullptr;
+}
+
+class ReliefScreen : public ::testing::Test {
+protected:
+    void SetUp() override {
+        sandbox = std::make_unique<SandboxServer>(SandboxServer::Options{.apiKey = "relief-key"});
+        base = QString::fromStdString(sandbox->start());
+        harness = std::make_unique<ModuleHarness>();
+    }
+    void TearDown() override {
+        harness.reset();
+        kelu::test::processEventsFor(50);
+        sandbox->stop();
+    }
+
+    void launch(int reliefId) {
+        ASSERT_TRUE(harness
+                        ->launch(QStringLiteral(R"({"apiBaseUrl":"%1","apiKey":"relief-key",
+                                   "userId":"relief-user","startingPage":"relief","reliefId":%2})")
+                                     .arg(base)
+                                     .arg(reliefId))
+                        .ok);
+        ASSERT_TRUE(harness->waitForText("Welcome message", 10000));
+    }
+    bool waitFor(const std::function<bool()>& done, int ms = 15000) {
+        return processEventsUntil(done, ms);
+    }
+    bool shown(const QString& objectName) {
+        return waitFor([&] {
+            QQuickItem* item = harness->findObject(objectName);
+            return item && item->isVisible();
+        });
+    }
+    ExercisePlayerModel* readyPlayer() {
+        ExercisePlayerModel* player = nullptr;
+        waitFor([&] {
+            player = findUnder<ExercisePlayerModel>(harness->findObject("prescriptionContent"));
+            return player && player->videoReady() && player->running();
+        });
+        return player && player->videoReady() ? player : nullptr;
+    }
+    bool stackIs(const QStringList& names) {
+        return waitFor([&] { return harness->routeNames() == names; }, 5000);
+    }
+    int viewed() {
+        return harness->container().read(kelu::usageDataManagerProvider.cell()).exercisesViewed;
+    }
+
+    std::unique_ptr<SandboxServer> sandbox;
+    std::unique_ptr<ModuleHarness> harness;
+    QString base;
+};
+
+const QStringList kFlow{"relief", "relief-flow"};
+
+TEST_F(ReliefScreen, PrescriptionThenInfographicThenTheEndAllInsideOneRoute) {
+    launch(5);
+    ASSERT_TRUE(harness->tap("GET STARTED"));
+    ASSERT_TRUE(stackIs(kFlow));
+
+    // The prescription step: no position, so no previous; its timer's end moves the flow on.
+    ExercisePlayerModel* player = readyPlayer();
+    ASSERT_NE(player, nullptr);
+    EXPECT_NE(harness->findText("Cat Cow"), nullptr);
+    EXPECT_FALSE(player->hasPreviousItem());
+    harness->advance(30000);
+    ASSERT_TRUE(shown("reliefInfographic"));
+    EXPECT_NE(harness->findText("Infographic"), nullptr);
+    EXPECT_EQ(harness->findText("GET READY"), nullptr); // no preview in a flow
+    EXPECT_EQ(harness->routeNames(), kFlow);
+
+    ASSERT_TRUE(harness->tap("Continue"));
+    ASSERT_TRUE(shown("reliefFlowSuccessPage"));
+    EXPECT_NE(harness->findText("Confirmation message"), nullptr);
+    EXPECT_EQ(harness->routeNames(), kFlow);
+    EXPECT_EQ(viewed(), 1);
+
+    // Another go starts from the welcome page with a fresh flow.
+    ASSERT_TRUE(harness->tap("TRY ANOTHER MOVE"));
+    ASSERT_TRUE(stackIs({"relief"}));
+    ASSERT_TRUE(harness->tap("GET STARTED"));
+    ASSERT_NE(readyPlayer(), nullptr);
+    EXPECT_NE(harness->findText("Cat Cow"), nullptr);
+
+    // The next button moves on too.
+    ASSERT_TRUE(harness->tapObject("nextButton"));
+    ASSERT_TRUE(shown("reliefInfographic"));
+    ASSERT_TRUE(harness->tap("Continue"));
+    ASSERT_TRUE(shown("reliefFlowSuccessPage"));
+    harness->takeReport();
+    ASSERT_TRUE(harness->tap("LEAVE FOR NOW"));
+    const std::optional<QString> report = harness->takeReport();
+    ASSERT_TRUE(report.has_value());
+    EXPECT_TRUE(report->contains("\"exercisesViewed\":2")) << report->toStdString();
+    EXPECT_FALSE(harness->isOpen());
+}
+
+TEST_F(ReliefScreen, AFailedSecondRequestShowsTheErrorAndGetStartedShowsItAgain) {
+    launch(5);
+    ASSERT_TRUE(harness->tap("GET STARTED"));
+    ASSERT_NE(readyPlayer(), nullptr);
+    sandbox->setFault(kNextPage, SandboxServer::Fault::withStatus(503));
+    ASSERT_TRUE(harness->tapObject("nextButton"));
+    ASSERT_TRUE(harness->waitForText("Something went wrong.", 5000));
+    EXPECT_EQ(harness->routeNames(), kFlow);
+    sandbox->clearFaults();
+
+    ASSERT_TRUE(harness->tap("GO BACK"));
+    ASSERT_TRUE(stackIs({"relief"}));
+    ASSERT_TRUE(harness->tap("GET STARTED"));
+    ASSERT_TRUE(stackIs(kFlow));
+    EXPECT_TRUE(harness->waitForText("Something went wrong.", 5000)); // the held error
+    EXPECT_EQ(harness->findObject("reliefInfographic"), nullptr);
+}
+
+TEST_F(ReliefScreen, AnAssessmentStepShowsTheQuestionScreenInsideTheFlow) {
+    launch(4);
+    ASSERT_TRUE(harness->tap("GET STARTED"));
+    ASSERT_TRUE(shown("assessmentContent"));
+    EXPECT_TRUE(shown("reliefAssessment"));
+    EXPECT_EQ(harness->routeNames(), kFlow);
+}
+
+TEST_F(ReliefScreen, AFlowThatEndsAtOnceShowsTheEndPageAndItsCloseLeaves) {
+    launch(3);
+    ASSERT_TRUE(harness->tap("GET STARTED"));
+    ASSERT_TRUE(shown("reliefFlowSuccessPage"));
+    harness->takeReport();
+    ASSERT_TRUE(harness->tapObject("customCloseButton"));
+    EXPECT_TRUE(harness->takeReport().has_value());
+    EXPECT_FALSE(harness->isOpen());
+}
+
+} // namespace
