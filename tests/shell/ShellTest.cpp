@@ -11,6 +11,7 @@
 #include "kelu_module/ModuleRuntime.h"
 
 #include <QQmlEngine>
+#include <QQuickItem>
 #include <gtest/gtest.h>
 
 using kelu::test::ModuleHarness;
@@ -92,6 +93,20 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) {
         return std::string(info.param.key) + "_" + std::to_string(info.index);
     });
+
+// The question page and its model keep the whole identifier (QML's int would cut it).
+TEST(Shell, TheAssessmentPageGetsAnIdentifierAboveThirtyTwoBits) {
+    const qint64 id = (qint64(1) << 32) + 101;
+    ModuleHarness h;
+    ASSERT_TRUE(
+        h.launch(launchFor("assessment", QStringLiteral(",\"assessmentId\":%1").arg(id))).ok);
+    QQuickItem* page = h.findObject("assessmentPage");
+    ASSERT_NE(page, nullptr);
+    EXPECT_EQ(page->property("assessmentId").toLongLong(), id);
+    auto* model = page->property("loader").value<QObject*>();
+    ASSERT_NE(model, nullptr);
+    EXPECT_EQ(model->property("assessmentId").toLongLong(), id);
+}
 
 TEST(Shell, EmptyKeysPageShowsItsText) {
     ModuleHarness h;

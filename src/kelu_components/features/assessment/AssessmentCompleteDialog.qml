@@ -11,7 +11,7 @@ import Kelu.Features.Assessment
 Popup {
     id: root
 
-    property int assessmentId: 0
+    property double assessmentId: 0
     property string label
     property string videoUrl
 

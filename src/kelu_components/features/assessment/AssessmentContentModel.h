@@ -36,7 +36,7 @@ class AssessmentContentModel : public QObject, public QQmlParserStatus {
         QJSValue customAction READ customAction WRITE setCustomAction NOTIFY customActionChanged)
     Q_PROPERTY(QColor questionColor MEMBER m_questionColor NOTIFY changed)
     Q_PROPERTY(QColor sideColor MEMBER m_sideColor NOTIFY changed)
-    Q_PROPERTY(int assessmentId READ assessmentId NOTIFY assessmentChanged)
+    Q_PROPERTY(qint64 assessmentId READ assessmentId NOTIFY assessmentChanged)
     Q_PROPERTY(QString label READ label NOTIFY assessmentChanged)
     Q_PROPERTY(QString capitalLabel READ capitalLabel NOTIFY assessmentChanged)
     Q_PROPERTY(QString directions READ directions NOTIFY assessmentChanged)
@@ -61,7 +61,7 @@ public:
     // The same for C++ callers.
     void setCustomAction(std::function<void(const nlohmann::json&)> action);
 
-    int assessmentId() const { return static_cast<int>(m_assessment.id()); }
+    qint64 assessmentId() const { return m_assessment.id(); }
     QString label() const { return QString::fromStdString(m_assessment.label()); }
     QString capitalLabel() const { return label().toUpper(); }
     QString directions() const;

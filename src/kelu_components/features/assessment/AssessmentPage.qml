@@ -7,7 +7,7 @@ import Kelu.Features.Assessment
 Item {
     id: page
 
-    property int assessmentId: 0
+    property double assessmentId: 0
 
     objectName: "assessmentPage"
 

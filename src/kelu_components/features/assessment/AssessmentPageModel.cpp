@@ -10,7 +10,7 @@ AssessmentPageModel::AssessmentPageModel(QObject* parent)
 
 AssessmentPageModel::~AssessmentPageModel() = default;
 
-void AssessmentPageModel::setAssessmentId(int id) {
+void AssessmentPageModel::setAssessmentId(qint64 id) {
     if (id == m_assessmentId)
         return;
     m_assessmentId = id;

@@ -19,7 +19,8 @@ class AssessmentPageModel : public QObject, public QQmlParserStatus {
     Q_OBJECT
     QML_ELEMENT
     Q_INTERFACES(QQmlParserStatus)
-    Q_PROPERTY(int assessmentId READ assessmentId WRITE setAssessmentId NOTIFY assessmentIdChanged)
+    Q_PROPERTY(
+        qint64 assessmentId READ assessmentId WRITE setAssessmentId NOTIFY assessmentIdChanged)
     Q_PROPERTY(Phase phase READ phase NOTIFY changed)
     Q_PROPERTY(QVariant assessment READ assessment NOTIFY changed)
 public:
@@ -29,8 +30,8 @@ public:
     explicit AssessmentPageModel(QObject* parent = nullptr);
     ~AssessmentPageModel() override;
 
-    int assessmentId() const { return m_assessmentId; }
-    void setAssessmentId(int id);
+    qint64 assessmentId() const { return m_assessmentId; }
+    void setAssessmentId(qint64 id);
     Phase phase() const { return m_phase; }
     QVariant assessment() const { return m_assessment; }
 
@@ -47,7 +48,7 @@ private:
 
     ModuleContext* m_context = nullptr;
     bool m_complete = false;
-    int m_assessmentId = 0;
+    qint64 m_assessmentId = 0;
     state::Subscription m_subscription;
     Phase m_phase = Phase::Loading;
     QVariant m_assessment;

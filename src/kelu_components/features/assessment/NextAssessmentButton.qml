@@ -7,7 +7,7 @@ import Kelu.Features.Assessment
 KeluFilledButton {
     id: root
 
-    property int assessmentId: 0
+    property double assessmentId: 0
 
     signal continued
 

@@ -2,8 +2,8 @@
 
 #include "kelu_components/common_widgets/ModuleScope.h"
 #include "kelu_components/common_widgets/navigation/Navigator.h"
-#include "kelu_components/features/assessment/routes/AssessmentRoutes.h"
 #include "kelu_components/features/assessment/domain/NextAssessmentId.h"
+#include "kelu_components/features/assessment/routes/AssessmentRoutes.h"
 #include "kelu_components/persistence/UsageDataManager.h"
 #include "kelu_components/services/ModuleContext.h"
 
@@ -14,7 +14,7 @@ NextAssessmentModel::NextAssessmentModel(QObject* parent)
 
 NextAssessmentModel::~NextAssessmentModel() = default;
 
-void NextAssessmentModel::setAssessmentId(int id) {
+void NextAssessmentModel::setAssessmentId(qint64 id) {
     if (id == m_assessmentId)
         return;
     m_assessmentId = id;

@@ -20,15 +20,16 @@ class NextAssessmentModel : public QObject, public QQmlParserStatus {
     Q_OBJECT
     QML_ELEMENT
     Q_INTERFACES(QQmlParserStatus)
-    Q_PROPERTY(int assessmentId READ assessmentId WRITE setAssessmentId NOTIFY assessmentIdChanged)
+    Q_PROPERTY(
+        qint64 assessmentId READ assessmentId WRITE setAssessmentId NOTIFY assessmentIdChanged)
     Q_PROPERTY(bool hasNext READ hasNext NOTIFY changed)
     Q_PROPERTY(int nextId READ nextId NOTIFY changed)
 public:
     explicit NextAssessmentModel(QObject* parent = nullptr);
     ~NextAssessmentModel() override;
 
-    int assessmentId() const { return m_assessmentId; }
-    void setAssessmentId(int id);
+    qint64 assessmentId() const { return m_assessmentId; }
+    void setAssessmentId(qint64 id);
     bool hasNext() const { return m_next.has_value(); }
     int nextId() const { return m_next ? static_cast<int>(*m_next) : 0; }
 
@@ -49,7 +50,7 @@ private:
 
     ModuleContext* m_context = nullptr;
     bool m_complete = false;
-    int m_assessmentId = 0;
+    qint64 m_assessmentId = 0;
     state::Subscription m_subscription;
     std::optional<std::int64_t> m_next;
 };

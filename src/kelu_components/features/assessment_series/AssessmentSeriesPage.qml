@@ -10,7 +10,7 @@ import Kelu.Features.AssessmentSeries
 Item {
     id: page
 
-    property int serieId: 0
+    property double serieId: 0
 
     objectName: "assessmentSeriesPage"
 

@@ -10,7 +10,7 @@ namespace kelu::assessment_series {
 using assessment::FormSubmissionStatus;
 
 namespace {
-const AssessmentSeriesState* stateOf(ModuleContext* context, bool active, int serieId) {
+const AssessmentSeriesState* stateOf(ModuleContext* context, bool active, qint64 serieId) {
     if (!context || !active)
         return nullptr;
     try {
@@ -26,7 +26,7 @@ AssessmentSeriesViewModel::AssessmentSeriesViewModel(QObject* parent)
 
 AssessmentSeriesViewModel::~AssessmentSeriesViewModel() = default;
 
-void AssessmentSeriesViewModel::setSerieId(int id) {
+void AssessmentSeriesViewModel::setSerieId(qint64 id) {
     if (id == m_serieId)
         return;
     m_serieId = id;

@@ -23,7 +23,7 @@ class AssessmentSeriesViewModel : public QObject, public QQmlParserStatus {
     Q_OBJECT
     QML_ELEMENT
     Q_INTERFACES(QQmlParserStatus)
-    Q_PROPERTY(int serieId READ serieId WRITE setSerieId NOTIFY serieIdChanged)
+    Q_PROPERTY(qint64 serieId READ serieId WRITE setSerieId NOTIFY serieIdChanged)
     Q_PROPERTY(bool failed READ failed NOTIFY changed)
     Q_PROPERTY(QVariant currentAssessment READ currentAssessment NOTIFY changed)
     Q_PROPERTY(int currentAssessmentId READ currentAssessmentId NOTIFY changed)
@@ -44,8 +44,8 @@ public:
     explicit AssessmentSeriesViewModel(QObject* parent = nullptr);
     ~AssessmentSeriesViewModel() override;
 
-    int serieId() const { return m_serieId; }
-    void setSerieId(int id);
+    qint64 serieId() const { return m_serieId; }
+    void setSerieId(qint64 id);
     bool failed() const { return m_failed; }
     QVariant currentAssessment() const;
     int currentAssessmentId() const;
@@ -85,7 +85,7 @@ private:
 
     ModuleContext* m_context = nullptr;
     bool m_complete = false;
-    int m_serieId = 0;
+    qint64 m_serieId = 0;
     bool m_failed = false;
     state::Subscription m_subscription;
     std::optional<assessment::FormSubmissionStatus> m_lastStatus;
