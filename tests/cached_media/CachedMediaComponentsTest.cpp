@@ -3,6 +3,7 @@
 #include "ModuleWithoutACache.h"
 #include "RecordingServer.h"
 #include "TestEventLoop.h"
+#include "kelu_components/common_widgets/TapGesture.h"
 #include "kelu_components/platform/MediaCache.h"
 #include "kelu_components/platform/VideoController.h"
 #include "kelu_components/services/ModuleContext.h"
@@ -304,13 +305,15 @@ protected:
                 y: 600
                 width: 390
                 onTapPrevious: previous++
+                onDoubleTapPrevious: doubled++
                 onTapPlay: played++
                 onTapForward: forward++
             })"));
         ASSERT_TRUE(bar);
-        processEventsFor(100);
+        ASSERT_TRUE(processEventsUntil([&] { return ItemFinder::isSettled(bar); }));
     }
-    void tap(const char* button, bool twice = false) {
+    // Mouse events reach the window synchronously; a waiting tap needs the module clock.
+    void click(const char* button, bool twice = false) {
         QQuickItem* item = find(bar, button);
         ASSERT_TRUE(item);
         const QPoint centre =
@@ -319,9 +322,15 @@ protected:
             QTest::mouseDClick(&harness->window(), Qt::LeftButton, Qt::NoModifier, centre);
         else
             QTest::mouseClick(&harness->window(), Qt::LeftButton, Qt::NoModifier, centre);
-        processEventsFor(30);
-        QTest::qWait(QGuiApplication::styleHints()->mouseDoubleClickInterval() + 20);
     }
+    // The double-tap interval passes on the module clock.
+    void waitOutDoubleTap() { harness->advance(TapGesture::intervalMs()); }
+    void tap(const char* button) {
+        click(button);
+        waitOutDoubleTap();
+    }
+    // Whether the bar's double tap on previous is an action of its own.
+    void enableDoubleTap(bool enabled) { bar->setProperty("doubleTapPreviousEnabled", enabled); }
     int count(const char* name) { return bar->property(name).toInt(); }
     QString playPicture() { return find(bar, "playButton")->property("source").toString(); }
 
@@ -345,26 +354,84 @@ TEST_F(Controls, PausePictureExactlyWhilePlaying) {
         bar->setProperty("isPlaying", playing);
         EXPECT_EQ(playPicture(), playing ? QStringLiteral("assets/pause_icon.svg")
                                          : QStringLiteral("assets/play_icon.svg"));
+        EXPECT_EQ(find(bar, "playButton")->property("accessibleName").toString(),
+                  playing ? QStringLiteral("Pause") : QStringLiteral("Play"));
     }
 }
 
-TEST_F(Controls, DoubleTapOnPreviousOnlyWhenGiven) {
-    tap("previousButton", true);
-    EXPECT_EQ(count("doubled"), 0);
-    EXPECT_GE(count("previous"), 1); // the taps still restart
+// How two clicks on one button come.
+enum class Clicks {
+    Double,    // a double click
+    QuickPair, // two clicks inside the double-tap interval of the module clock
+    SlowPair,  // two clicks with the interval passed in between
+};
 
-    const int before = count("previous");
-    QQmlComponent handler(harness->runtime().engine());
-    handler.setData(
-        "import QtQuick\nConnections { function onDoubleTapPrevious() { target.doubled++ } }",
-        QUrl("qrc:/cached_media_test/Handler.qml"));
-    QObject* connections = handler.create();
-    ASSERT_TRUE(connections) << handler.errorString().toStdString();
-    connections->setProperty("target", QVariant::fromValue<QObject*>(bar));
-    tap("previousButton", true);
-    EXPECT_EQ(count("doubled"), 1);
-    EXPECT_EQ(count("previous"), before + 1); // the first tap of the two
-    delete connections;
+struct TwoClicksCase {
+    const char* name;
+    const char* button;
+    bool doubleTapEnabled;
+    Clicks clicks;
+    int previous, doubled, played, forward;
+};
+
+void PrintTo(const TwoClicksCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class ControlsTwoClicks : public Controls, public ::testing::WithParamInterface<TwoClicksCase> {};
+
+// A double tap runs only the double-tap action; a button without one counts both taps.
+TEST_P(ControlsTwoClicks, RunTheActionsOfTheGesture) {
+    const TwoClicksCase& c = GetParam();
+    enableDoubleTap(c.doubleTapEnabled);
+    switch (c.clicks) {
+    case Clicks::Double:
+        click(c.button, true);
+        break;
+    case Clicks::QuickPair:
+        click(c.button);
+        click(c.button);
+        break;
+    case Clicks::SlowPair:
+        tap(c.button);
+        click(c.button);
+        break;
+    }
+    waitOutDoubleTap();
+    EXPECT_EQ(count("previous"), c.previous);
+    EXPECT_EQ(count("doubled"), c.doubled);
+    EXPECT_EQ(count("played"), c.played);
+    EXPECT_EQ(count("forward"), c.forward);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Buttons, ControlsTwoClicks,
+    ::testing::Values(TwoClicksCase{"PreviousDoubleWithAction", "previousButton", true,
+                                    Clicks::Double, 0, 1, 0, 0},
+                      TwoClicksCase{"PreviousQuickPairWithAction", "previousButton", true,
+                                    Clicks::QuickPair, 0, 1, 0, 0},
+                      TwoClicksCase{"PreviousSlowPairWithAction", "previousButton", true,
+                                    Clicks::SlowPair, 2, 0, 0, 0},
+                      TwoClicksCase{"PreviousDoubleWithoutAction", "previousButton", false,
+                                    Clicks::Double, 2, 0, 0, 0},
+                      TwoClicksCase{"PreviousQuickPairWithoutAction", "previousButton", false,
+                                    Clicks::QuickPair, 2, 0, 0, 0},
+                      TwoClicksCase{"PlayDouble", "playButton", true, Clicks::Double, 0, 0, 2, 0},
+                      TwoClicksCase{"NextDouble", "nextButton", true, Clicks::Double, 0, 0, 0, 2}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(Controls, WithADoubleTapActionATapWaitsOutTheIntervalOnly) {
+    enableDoubleTap(true);
+    click("previousButton");
+    harness->advance(TapGesture::intervalMs() - 1);
+    EXPECT_EQ(count("previous"), 0);
+    harness->advance(1);
+    EXPECT_EQ(count("previous"), 1);
+    // Without the action a tap is at once.
+    enableDoubleTap(false);
+    click("previousButton");
+    EXPECT_EQ(count("previous"), 2);
+    EXPECT_EQ(count("doubled"), 0);
 }
 
 // A module instance whose cache folder cannot be used.

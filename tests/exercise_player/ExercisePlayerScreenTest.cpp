@@ -1,11 +1,13 @@
 // The player on screen against the sandbox: real video and real spoken clips, with the module
 // clock driven by hand.
+#include "ItemFinder.h"
 #include "ModuleHarness.h"
 #include "TestEventLoop.h"
 
 #include "kelu_components/common_widgets/ModuleScope.h"
+#include "kelu_components/common_widgets/TapGesture.h"
 #include "kelu_components/common_widgets/navigation/Navigator.h"
-#include "kelu_components/features/exercise_player/ExercisePlayerModel.h"
+#include "kelu_components/features/exercise_player/ExercisePlayerElement.h"
 #include "kelu_components/features/exercise_player/domain/AudioSettingsController.h"
 #include "kelu_components/features/exercise_player/domain/PrescriptionAudioSettingsController.h"
 #include "kelu_components/platform/AudioPlaylistPlayer.h"
@@ -14,9 +16,10 @@
 
 #include <QQuickItem>
 #include <QSignalSpy>
+#include <QTest>
 #include <gtest/gtest.h>
 
-using kelu::ExercisePlayerModel;
+using kelu::ExercisePlayerElement;
 using kelu::sandbox::SandboxServer;
 using kelu::test::ModuleHarness;
 using kelu::test::processEventsUntil;
@@ -51,18 +54,25 @@ protected:
         route.properties = properties;
         kelu::ModuleScope::ofEngine(harness->runtime().engine())->navigator()->push(route);
     }
-    // The model of the shown page, found through the visual tree (pages belong to the
+    // The player of the shown page, found through the visual tree (pages belong to the
     // navigator's view, not to the root's QObject children).
-    static ExercisePlayerModel* modelUnder(QQuickItem* item) {
+    static ExercisePlayerElement* playerUnder(QQuickItem* item) {
         for (QObject* child : item->children())
-            if (auto* m = qobject_cast<ExercisePlayerModel*>(child))
+            if (auto* m = qobject_cast<ExercisePlayerElement*>(child))
                 return m;
         for (QQuickItem* child : item->childItems())
-            if (auto* m = modelUnder(child))
+            if (auto* m = playerUnder(child))
                 return m;
         return nullptr;
     }
-    ExercisePlayerModel* playerModel() { return modelUnder(harness->window().contentItem()); }
+    ExercisePlayerElement* shownPlayer() { return playerUnder(harness->window().contentItem()); }
+    // The spoken clips in the playlist now ("url:…" / "asset:…").
+    static QStringList playlist(const ExercisePlayerElement* player) {
+        QStringList out;
+        for (const auto& clip : player->audioPlayer()->clips())
+            out << clip.toString();
+        return out;
+    }
     bool shot(const QString& path) { return harness->grab().save(path); }
 
     std::unique_ptr<SandboxServer> sandbox;
@@ -73,9 +83,9 @@ protected:
 TEST_F(ExercisePlayerScreen, PrescriptionPreviewPlaysTheVideoAndTheSpokenCues) {
     push("exercise-player-preview", QUrl(kPreviewPage), {{"prescribedExerciseId", 1}});
     // Caught as soon as the fetched exercise builds it, before its video can be ready.
-    ExercisePlayerModel* model = nullptr;
-    ASSERT_TRUE(processEventsUntil([&] { return (model = playerModel()) != nullptr; }, 10000));
-    ASSERT_FALSE(model->videoReady());
+    ExercisePlayerElement* model = nullptr;
+    ASSERT_TRUE(processEventsUntil([&] { return (model = shownPlayer()) != nullptr; }, 10000));
+    ASSERT_FALSE(model->isVideoReady());
     QSignalSpy started(model->audioPlayer(), &kelu::AudioPlaylistPlayer::clipStarted);
     const auto startedClip = [&](int index) {
         for (const auto& args : started)
@@ -83,11 +93,11 @@ TEST_F(ExercisePlayerScreen, PrescriptionPreviewPlaysTheVideoAndTheSpokenCues) {
                 return true;
         return false;
     };
-    ASSERT_TRUE(processEventsUntil([&] { return model->videoReady(); }, 15000));
+    ASSERT_TRUE(processEventsUntil([&] { return model->isVideoReady(); }, 15000));
     EXPECT_TRUE(harness->findText("0:29"));
-    EXPECT_TRUE(model->running());
-    EXPECT_EQ(model->playlist(), (QStringList{"url:" + base + "/media/squat-name.mp3",
-                                              "url:" + base + "/media/squat-tip.mp3"}));
+    EXPECT_TRUE(model->isRunning());
+    EXPECT_EQ(playlist(model), (QStringList{"url:" + base + "/media/squat-name.mp3",
+                                            "url:" + base + "/media/squat-tip.mp3"}));
     EXPECT_EQ(model->timerColor(), QColor::fromRgba(0xFF38BFA7));
 
     // The name clip really starts.
@@ -100,7 +110,7 @@ TEST_F(ExercisePlayerScreen, PrescriptionPreviewPlaysTheVideoAndTheSpokenCues) {
     started.clear();
     harness->advance(14000);
     EXPECT_TRUE(harness->findText("0:15"));
-    EXPECT_EQ(model->playlist().size(), 3);
+    EXPECT_EQ(playlist(model).size(), 3);
     ASSERT_TRUE(processEventsUntil([&] { return startedClip(2); }, 10000));
 
     // The cue texts replace the timer and the controls; the timer stands still.
@@ -118,7 +128,7 @@ TEST_F(ExercisePlayerScreen, PrescriptionPreviewPlaysTheVideoAndTheSpokenCues) {
     // playlist and starts again.
     ASSERT_TRUE(harness->tapObject("exerciseSoundButton"));
     harness->settle(500);
-    EXPECT_FALSE(model->running());
+    EXPECT_FALSE(model->isRunning());
     EXPECT_TRUE(harness->findText("Audio Settings"));
     EXPECT_TRUE(
         harness->findText("Select the types of audio you'd like to hear during each exercise."));
@@ -132,12 +142,12 @@ TEST_F(ExercisePlayerScreen, PrescriptionPreviewPlaysTheVideoAndTheSpokenCues) {
     EXPECT_TRUE(harness->container().read(kelu::audioSettingsControllerProvider.cell()).timingCues);
     ASSERT_TRUE(harness->tap("CONFIRM"));
     harness->settle(500);
-    EXPECT_FALSE(model->settingsOpen());
+    EXPECT_FALSE(model->isAudioSettingsOpen());
     EXPECT_FALSE(harness->findText("Audio Settings"));
-    EXPECT_TRUE(model->running());
-    EXPECT_EQ(model->playlist().size(), 2);
+    EXPECT_TRUE(model->isRunning());
+    EXPECT_EQ(playlist(model).size(), 2);
     harness->advance(20000);
-    EXPECT_EQ(model->playlist().size(), 2); // no countdown clip any more
+    EXPECT_EQ(playlist(model).size(), 2); // no countdown clip any more
 }
 
 TEST_F(ExercisePlayerScreen, WorkoutLayoutWithItsOwnSheet) {
@@ -145,11 +155,11 @@ TEST_F(ExercisePlayerScreen, WorkoutLayoutWithItsOwnSheet) {
          QUrl::fromLocalFile(QStringLiteral(KELU_TEST_DIR) + "/WorkoutExerciseFixture.qml"),
          {{"base", base}});
     harness->settle();
-    ExercisePlayerModel* model = playerModel();
+    ExercisePlayerElement* model = shownPlayer();
     ASSERT_TRUE(model);
-    EXPECT_TRUE(model->running()); // the workout timer runs before the video is ready
+    EXPECT_TRUE(model->isRunning()); // the workout timer runs before the video is ready
     EXPECT_TRUE(harness->findText("0:30"));
-    ASSERT_TRUE(processEventsUntil([&] { return model->videoReady(); }, 15000));
+    ASSERT_TRUE(processEventsUntil([&] { return model->isVideoReady(); }, 15000));
     EXPECT_EQ(model->timerColor(), QColor::fromRgba(0xFFDAAC57));
     harness->settle(300);
     shot("/tmp/player-workout-controls.png");
@@ -159,10 +169,10 @@ TEST_F(ExercisePlayerScreen, WorkoutLayoutWithItsOwnSheet) {
     shot("/tmp/player-workout-cues.png");
 
     // Opening the sheet while the cues are shown touches nothing.
-    const bool running = model->running();
+    const bool running = model->isRunning();
     ASSERT_TRUE(harness->tapObject("exerciseSoundButton"));
     harness->settle(500);
-    EXPECT_EQ(model->running(), running);
+    EXPECT_EQ(model->isRunning(), running);
     EXPECT_TRUE(harness->findText(
         "Select the types of audio you\u2019d like to hear during each exercise."));
     EXPECT_TRUE(harness->findText("Confirm"));
@@ -171,9 +181,57 @@ TEST_F(ExercisePlayerScreen, WorkoutLayoutWithItsOwnSheet) {
     ASSERT_TRUE(harness->tapObject("formTipsRow"));
     ASSERT_TRUE(harness->tapObject("keluDialogClose"));
     harness->settle(500);
-    EXPECT_FALSE(model->settingsOpen());
+    EXPECT_FALSE(model->isAudioSettingsOpen());
     EXPECT_FALSE(harness->container().read(kelu::audioSettingsControllerProvider.cell()).formTips);
-    EXPECT_EQ(model->running(), running);
+    EXPECT_EQ(model->isRunning(), running);
 }
+
+struct PreviousCase {
+    const char* name;
+    bool hasPreviousItem;
+    int requested;
+    // The timer after the double tap: stopped where it was, or restarted from the top (0:30).
+    bool running;
+    bool restarted;
+};
+
+void PrintTo(const PreviousCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class ExercisePlayerPrevious : public ExercisePlayerScreen,
+                               public ::testing::WithParamInterface<PreviousCase> {};
+
+// A double tap on previous asks for the previous item only; without one, both taps restart.
+TEST_P(ExercisePlayerPrevious, DoubleTap) {
+    const PreviousCase& c = GetParam();
+    push("workout-exercise",
+         QUrl::fromLocalFile(QStringLiteral(KELU_TEST_DIR) + "/WorkoutExerciseFixture.qml"),
+         {{"base", base}, {"hasPreviousItem", c.hasPreviousItem}});
+    ExercisePlayerElement* player = nullptr;
+    ASSERT_TRUE(processEventsUntil([&] { return (player = shownPlayer()) != nullptr; }, 10000));
+    ASSERT_TRUE(processEventsUntil([&] { return player->isVideoReady(); }, 15000));
+    QSignalSpy requested(player, &ExercisePlayerElement::previousRequested);
+    harness->advance(5000);
+    const int before = player->value();
+    ASSERT_LT(before, 30);
+
+    QQuickItem* button = harness->findObject("previousButton");
+    ASSERT_TRUE(button);
+    ASSERT_TRUE(processEventsUntil([&] { return kelu::host::ItemFinder::isSettled(button); }));
+    const QPoint centre =
+        button->mapToScene(QPointF(button->width() / 2, button->height() / 2)).toPoint();
+    QTest::mouseDClick(&harness->window(), Qt::LeftButton, Qt::NoModifier, centre);
+    harness->advance(kelu::TapGesture::intervalMs());
+
+    EXPECT_EQ(requested.count(), c.requested);
+    EXPECT_EQ(player->isRunning(), c.running);
+    EXPECT_EQ(player->value(), c.restarted ? 30 : before);
+}
+
+INSTANTIATE_TEST_SUITE_P(Workout, ExercisePlayerPrevious,
+                         ::testing::Values(PreviousCase{"WithAPreviousItem", true, 1, false, false},
+                                           PreviousCase{"WithoutOne", false, 0, true, true}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace

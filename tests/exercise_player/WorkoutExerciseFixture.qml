@@ -8,21 +8,22 @@ KeluScaffold {
     id: root
 
     property string base
+    property bool hasPreviousItem: true
     property alias player: player
 
     backgroundColor: "white"
     contentTopPadding: 100
 
-    ExercisePlayerModel {
+    ExercisePlayer {
         id: player
 
-        host: ExercisePlayerModel.Workout
-        durationSeconds: 30
-        videoUrl: root.base + "/media/squat.mp4"
-        nameClipUrl: root.base + "/media/squat-name.mp3"
-        formTipsClipUrl: root.base + "/media/squat-tip.mp3"
-        cueTexts: ["Feet shoulder-width apart", "Sit back into your hips", "Keep your chest up"]
-        hasPreviousItem: true
+        host: ExercisePlayer.Workout
+        media.durationSeconds: 30
+        media.videoUrl: root.base + "/media/squat.mp4"
+        media.nameClipUrl: root.base + "/media/squat-name.mp3"
+        media.formTipsClipUrl: root.base + "/media/squat-tip.mp3"
+        media.cueTexts: ["Feet shoulder-width apart", "Sit back into your hips", "Keep your chest up"]
+        hasPreviousItem: root.hasPreviousItem
     }
 
     appBar: RowLayout {

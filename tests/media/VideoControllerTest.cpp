@@ -5,6 +5,7 @@
 #include "TestEventLoop.h"
 
 #include <QFile>
+#include <QQmlComponent>
 #include <QQmlEngine>
 #include <QQuickItem>
 #include <QQuickView>
@@ -178,20 +179,24 @@ TEST_F(VideoControllerTest, VideoViewShowsThePicture) {
     VideoController video(clipUrl(), {}, &lifecycle);
     ASSERT_TRUE(initialize(video));
     QQuickView view;
-    view.setSource(QUrl::fromLocalFile(
-        KELU_SOURCE_DIR "/kelu_components/common_widgets/video_player/VideoView.qml"));
-    ASSERT_EQ(view.status(), QQuickView::Ready);
-    view.rootObject()->setProperty("controller", QVariant::fromValue<QObject*>(&video));
-    view.rootObject()->setWidth(160);
+    view.engine()->addImportPath(QStringLiteral("qrc:/qt/qml"));
+    QQmlComponent component(view.engine());
+    component.setData("import Kelu.Components\nVideoView {}",
+                      QUrl(QStringLiteral("qrc:/video_controller_test/View.qml")));
+    std::unique_ptr<QQuickItem> root(qobject_cast<QQuickItem*>(component.create()));
+    ASSERT_TRUE(root) << component.errorString().toStdString();
+    root->setParentItem(view.contentItem());
+    root->setProperty("controller", QVariant::fromValue<QObject*>(&video));
+    root->setWidth(160);
     view.resize(160, 120);
     view.show();
     video.play();
-    auto* output = view.rootObject()->findChild<QObject*>("videoOutput");
+    auto* output = root->findChild<QObject*>("videoOutput");
     ASSERT_NE(output, nullptr);
     auto* sink = output->property("videoSink").value<QVideoSink*>();
     ASSERT_NE(sink, nullptr);
     ASSERT_TRUE(processEventsUntil([&] { return sink->videoFrame().isValid(); }));
-    EXPECT_NEAR(view.rootObject()->implicitHeight(), 120, 1);
+    EXPECT_NEAR(root->implicitHeight(), 120, 1);
     // The test picture is colourful: the window shows more than one colour.
     ASSERT_TRUE(processEventsUntil([&] {
         const QImage shot = view.grabWindow();

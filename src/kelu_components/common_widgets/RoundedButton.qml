@@ -3,7 +3,8 @@ import Kelu.Components
 
 // A white circle of diameter `size` holding a picture: with `source`, the SVG inset by
 // `padding` and tinted with `foregroundColor`; otherwise the child items. Drop shadow unless
-// `hideShadow`. A tap emits tap(), a double tap doubleTap().
+// `hideShadow`. A tap emits tap(). While `doubleTapEnabled` (the button has a double-tap
+// action), a double tap emits only doubleTap(); otherwise both taps are taps.
 Item {
     id: root
 
@@ -13,6 +14,7 @@ Item {
     property real padding: 8
     property bool hideShadow: KeluTheme.hideDropShadow
     property string accessibleName
+    property bool doubleTapEnabled: false
     default property alias child: face.content
 
     signal tap
@@ -58,7 +60,15 @@ Item {
         id: touch
 
         anchors.fill: parent
-        onClicked: root.tap()
-        onDoubleClicked: root.doubleTap()
+        // The second click of a double click comes as doubleClicked alone.
+        onClicked: gesture.click(root.doubleTapEnabled)
+        onDoubleClicked: gesture.click(root.doubleTapEnabled)
+    }
+
+    TapGesture {
+        id: gesture
+
+        onTap: root.tap()
+        onDoubleTap: root.doubleTap()
     }
 }

@@ -9,7 +9,7 @@ Item {
     id: root
 
     property string url
-    readonly property QtObject controller: model.controller
+    readonly property VideoController controller: model.controller
     readonly property bool initialized: controller !== null && controller.initialized
 
     objectName: "cachedVideoPlayerWidget"

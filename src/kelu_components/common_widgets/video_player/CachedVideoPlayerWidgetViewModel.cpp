@@ -11,10 +11,6 @@ CachedVideoPlayerWidgetViewModel::~CachedVideoPlayerWidgetViewModel() {
     unbind();
 }
 
-QObject* CachedVideoPlayerWidgetViewModel::controller() const {
-    return m_controller.get();
-}
-
 void CachedVideoPlayerWidgetViewModel::bind() {
     watch(videoPlayerNotifierProvider(url()),
           [this](const std::shared_ptr<VideoController>* controller) {

@@ -15,15 +15,15 @@ class VideoController;
 class CachedVideoPlayerWidgetViewModel : public kelu::UrlCellModel {
     Q_OBJECT
     QML_ELEMENT
-    // The initialised, muted, looping kelu::VideoController once Ready; null otherwise.
-    Q_PROPERTY(QObject* controller READ controller NOTIFY changed)
+    Q_MOC_INCLUDE("kelu_components/platform/VideoController.h")
+    // The initialised, muted, looping controller once Ready; null otherwise.
+    Q_PROPERTY(kelu::VideoController* controller READ controller NOTIFY changed)
 
 public:
     using UrlCellModel::UrlCellModel;
     ~CachedVideoPlayerWidgetViewModel() override;
 
-    QObject* controller() const;
-    VideoController* videoController() const { return m_controller.get(); }
+    VideoController* controller() const { return m_controller.get(); }
 
 protected:
     void bind() override;

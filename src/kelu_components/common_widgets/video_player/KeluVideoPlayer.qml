@@ -9,7 +9,7 @@ Item {
 
     property string url
     property string file
-    readonly property QtObject controller: model.controller
+    readonly property VideoController controller: model.controller
     readonly property bool initialized: controller !== null && controller.initialized
 
     objectName: "keluVideoPlayer"

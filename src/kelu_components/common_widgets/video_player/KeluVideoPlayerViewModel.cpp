@@ -28,10 +28,6 @@ KeluVideoPlayerViewModel::~KeluVideoPlayerViewModel() {
         m_controller->dispose();
 }
 
-QObject* KeluVideoPlayerViewModel::controller() const {
-    return m_controller.get();
-}
-
 void KeluVideoPlayerViewModel::setUrl(const QString& url) {
     if (url == m_url)
         return;

@@ -16,12 +16,13 @@ class VideoController;
 class KeluVideoPlayerViewModel : public QObject, public QQmlParserStatus {
     Q_OBJECT
     QML_ELEMENT
+    Q_MOC_INCLUDE("kelu_components/platform/VideoController.h")
     Q_INTERFACES(QQmlParserStatus)
     Q_PROPERTY(QString url READ url WRITE setUrl NOTIFY sourceChanged)
     // The local path of the cache entry; empty for none.
     Q_PROPERTY(QString file READ file WRITE setFile NOTIFY sourceChanged)
-    // The kelu::VideoController (see its properties); null before the component completes.
-    Q_PROPERTY(QObject* controller READ controller NOTIFY controllerChanged)
+    // The controller; null before the component completes.
+    Q_PROPERTY(kelu::VideoController* controller READ controller NOTIFY controllerChanged)
 
 public:
     explicit KeluVideoPlayerViewModel(QObject* parent = nullptr);
@@ -31,8 +32,7 @@ public:
     void setUrl(const QString& url);
     QString file() const { return m_file; }
     void setFile(const QString& file);
-    QObject* controller() const;
-    VideoController* videoController() const { return m_controller.get(); }
+    VideoController* controller() const { return m_controller.get(); }
 
     void classBegin() override {}
     void componentComplete() override;

@@ -3,12 +3,14 @@ import Kelu.Components
 
 // The transport bar of the exercise player: previous, play/pause (twice the size) and next,
 // evenly spaced on a beige rounded bar. The pause picture shows exactly while `isPlaying`.
-// A double tap on previous runs onDoubleTapPrevious when a handler is given; without one it
-// is simply a second tap.
+// While `doubleTapPreviousEnabled` (the caller handles doubleTapPrevious), a double tap on
+// previous runs only onDoubleTapPrevious; otherwise both taps are taps. The other buttons have
+// no double tap: two quick taps are two taps.
 Rectangle {
     id: root
 
     property bool isPlaying: false
+    property bool doubleTapPreviousEnabled: false
 
     signal tapPrevious
     signal doubleTapPrevious
@@ -30,15 +32,12 @@ Rectangle {
         x: root.gap
         anchors.verticalCenter: parent.verticalCenter
         source: "assets/previous_icon.svg"
+        accessibleName: "Previous"
         size: 48
         hideShadow: KeluTheme.hideDropShadow
+        doubleTapEnabled: root.doubleTapPreviousEnabled
         onTap: root.tapPrevious()
-        onDoubleTap: {
-            if (SignalConnections.isConnected(root, "doubleTapPrevious"))
-                root.doubleTapPrevious();
-            else
-                root.tapPrevious();
-        }
+        onDoubleTap: root.doubleTapPrevious()
     }
 
     RoundedButton {
@@ -48,11 +47,10 @@ Rectangle {
         x: previous.x + previous.width + root.gap
         anchors.verticalCenter: parent.verticalCenter
         source: root.isPlaying ? "assets/pause_icon.svg" : "assets/play_icon.svg"
+        accessibleName: root.isPlaying ? "Pause" : "Play"
         size: 96
         hideShadow: KeluTheme.hideDropShadow
         onTap: root.tapPlay()
-        // No double tap here: a quick second tap is a tap.
-        onDoubleTap: root.tapPlay()
     }
 
     RoundedButton {
@@ -62,9 +60,9 @@ Rectangle {
         x: play.x + play.width + root.gap
         anchors.verticalCenter: parent.verticalCenter
         source: "assets/next_icon.svg"
+        accessibleName: "Next"
         size: 48
         hideShadow: KeluTheme.hideDropShadow
         onTap: root.tapForward()
-        onDoubleTap: root.tapForward()
     }
 }

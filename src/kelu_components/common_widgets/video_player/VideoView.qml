@@ -1,12 +1,13 @@
 import QtQuick
 import QtMultimedia
+import Kelu.Components
 
 // The picture of a VideoController. Several views may show one controller.
 Item {
     id: root
 
-    // A kelu::VideoController, or null.
-    property QtObject controller: null
+    // Null for no picture.
+    property VideoController controller: null
     property alias fillMode: output.fillMode
 
     implicitWidth: 320
@@ -19,7 +20,7 @@ Item {
         fillMode: VideoOutput.PreserveAspectFit
     }
 
-    property QtObject _attached: null
+    property VideoController _attached: null
 
     function _attach() {
         if (_attached === controller)

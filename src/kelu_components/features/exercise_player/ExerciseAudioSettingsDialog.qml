@@ -7,7 +7,7 @@ import Kelu.Features.ExercisePlayer
 KeluDialog {
     id: root
 
-    required property ExercisePlayerModel player
+    required property ExercisePlayer player
 
     objectName: "exerciseAudioSettingsDialog"
     closeAction: () => root.player.closeAudioSettings()

@@ -4,7 +4,7 @@ import Kelu.Features.ExercisePlayer
 
 // Switches between the cue texts and the timer with the controls.
 RoundedButton {
-    required property ExercisePlayerModel player
+    required property ExercisePlayer player
 
     objectName: "exerciseCueListButton"
     source: player.cueListIcon

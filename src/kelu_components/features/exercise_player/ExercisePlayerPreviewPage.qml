@@ -44,6 +44,8 @@ Item {
         sourceComponent: root.workout ? workoutScreen : prescriptionScreen
     }
 
+    // Made elsewhere in a context of its own, which Qt 6.4 refuses to a bound
+    // component: it reads outer ids unbound.
     Component {
         id: prescriptionScreen
 
@@ -54,16 +56,11 @@ Item {
             heightTop: 170
             contentTopPadding: 150
 
-            ExercisePlayerModel {
+            ExercisePlayer {
                 id: player
 
-                host: ExercisePlayerModel.Prescription
-                durationSeconds: exercise.durationSeconds
-                videoUrl: exercise.videoUrl
-                nameClipUrl: exercise.nameClipUrl
-                formTipsClipUrl: exercise.formTipsClipUrl
-                cueTexts: exercise.cueTexts
-                cachedFile: exercise.cachedFile
+                host: ExercisePlayer.Prescription
+                media: exercise.media // qmllint disable unqualified
             }
 
             appBar: RowLayout {
@@ -93,7 +90,7 @@ Item {
 
                         Text {
                             width: parent.width
-                            text: exercise.name
+                            text: exercise.name // qmllint disable unqualified
                             font: KeluTheme.headlineMedium
                             color: KeluTheme.headlineMediumColor
                             horizontalAlignment: Text.AlignHCenter
@@ -143,6 +140,8 @@ Item {
         }
     }
 
+    // Made elsewhere in a context of its own, which Qt 6.4 refuses to a bound
+    // component: it reads outer ids unbound.
     Component {
         id: workoutScreen
 
@@ -152,16 +151,11 @@ Item {
             backgroundColor: "white"
             contentTopPadding: 100
 
-            ExercisePlayerModel {
+            ExercisePlayer {
                 id: player
 
-                host: ExercisePlayerModel.Workout
-                durationSeconds: exercise.durationSeconds
-                videoUrl: exercise.videoUrl
-                nameClipUrl: exercise.nameClipUrl
-                formTipsClipUrl: exercise.formTipsClipUrl
-                cueTexts: exercise.cueTexts
-                cachedFile: exercise.cachedFile
+                host: ExercisePlayer.Workout
+                media: exercise.media // qmllint disable unqualified
             }
 
             appBar: RowLayout {
@@ -213,7 +207,7 @@ Item {
 
                     Text {
                         width: parent.width
-                        text: exercise.name
+                        text: exercise.name // qmllint disable unqualified
                         font: KeluTheme.headlineMedium
                         color: KeluTheme.keluNavy
                         horizontalAlignment: Text.AlignHCenter

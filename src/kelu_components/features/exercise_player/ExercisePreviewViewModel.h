@@ -15,12 +15,8 @@ class ExercisePreviewViewModel : public kelu::ViewModel {
     Q_PROPERTY(int prescribedExerciseId READ prescribedExerciseId WRITE setPrescribedExerciseId
                    NOTIFY changed)
     Q_PROPERTY(QString name READ name NOTIFY changed)
-    Q_PROPERTY(int durationSeconds READ durationSeconds NOTIFY changed)
-    Q_PROPERTY(QString videoUrl READ videoUrl NOTIFY changed)
-    Q_PROPERTY(QString nameClipUrl READ nameClipUrl NOTIFY changed)
-    Q_PROPERTY(QString formTipsClipUrl READ formTipsClipUrl NOTIFY changed)
-    Q_PROPERTY(QStringList cueTexts READ cueTexts NOTIFY changed)
-    Q_PROPERTY(QString cachedFile READ cachedFile NOTIFY changed)
+    // What the player needs, the video's cache entry included.
+    Q_PROPERTY(kelu::ExerciseMedia media READ media NOTIFY changed)
 
 public:
     using ViewModel::ViewModel;
@@ -28,12 +24,7 @@ public:
     int prescribedExerciseId() const { return m_id; }
     void setPrescribedExerciseId(int id);
     QString name() const { return m_preview.name; }
-    int durationSeconds() const { return m_preview.media.durationSeconds; }
-    QString videoUrl() const { return m_preview.media.videoUrl; }
-    QString nameClipUrl() const { return m_preview.media.nameClipUrl; }
-    QString formTipsClipUrl() const { return m_preview.media.formTipsClipUrl; }
-    QStringList cueTexts() const { return m_preview.media.cueTexts; }
-    QString cachedFile() const { return m_preview.media.cachedFile.value_or(QString()); }
+    const ExerciseMedia& media() const { return m_preview.media; }
 
 protected:
     void bind() override;

@@ -4,7 +4,7 @@ import Kelu.Features.ExercisePlayer
 
 // Opens the audio-cue settings of the player's host.
 RoundedButton {
-    required property ExercisePlayerModel player
+    required property ExercisePlayer player
 
     objectName: "exerciseSoundButton"
     source: player.soundIcon

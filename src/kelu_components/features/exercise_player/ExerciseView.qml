@@ -9,7 +9,7 @@ import Kelu.Features.ExercisePlayer
 Item {
     id: root
 
-    required property ExercisePlayerModel player
+    required property ExercisePlayer player
     // 0: the video across the width at its own aspect ratio; otherwise a square box this size.
     property real videoBoxSize: 0
     // Without a square box: when above 0, a taller video is fitted into this height instead.
@@ -135,6 +135,8 @@ Item {
                 VideoPlayerControls {
                     width: parent.width
                     isPlaying: root.player.running
+                    // Without a previous item two quick taps restart twice.
+                    doubleTapPreviousEnabled: root.player.hasPrevious
                     onTapPrevious: root.player.tapPrevious()
                     onDoubleTapPrevious: root.player.doubleTapPrevious()
                     onTapPlay: root.player.tapPlayPause()

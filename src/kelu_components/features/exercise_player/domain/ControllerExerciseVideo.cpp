@@ -67,7 +67,7 @@ bool ControllerExerciseVideo::isInitialized() const {
     return !m_disposed && m_controller->isInitialized();
 }
 
-QObject* ControllerExerciseVideo::viewController() const {
+VideoController* ControllerExerciseVideo::viewController() const {
     return m_controller.get();
 }
 

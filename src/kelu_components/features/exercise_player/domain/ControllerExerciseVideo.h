@@ -27,7 +27,7 @@ public:
     void dispose() override;
 
     bool isInitialized() const override;
-    QObject* viewController() const override;
+    VideoController* viewController() const override;
     VideoController& controller() const { return *m_controller; }
 
     // A factory for ExercisePlayer that follows `lifecycle`.

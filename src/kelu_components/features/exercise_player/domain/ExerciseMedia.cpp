@@ -31,6 +31,10 @@ QUrl ExerciseMedia::videoSource() const {
     return QUrl(videoUrl);
 }
 
+void ExerciseMedia::setCachedFilePath(const QString& path) {
+    cachedFile = path.isEmpty() ? std::nullopt : std::optional<QString>(path);
+}
+
 ExerciseMedia ExerciseMedia::fromPrescribed(const prescriptions::PrescribedExercise& exercise,
                                             const std::optional<MediaCacheEntry>& cached) {
     ExerciseMedia media;

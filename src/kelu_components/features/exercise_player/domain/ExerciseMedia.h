@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QMetaType>
+#include <QObject>
 #include <QString>
 #include <QStringList>
 #include <QUrl>
@@ -16,8 +18,19 @@ namespace workout {
 class WorkoutExercise;
 }
 
-// What a host hands the exercise player about one exercise.
+// What a host hands the exercise player about one exercise; one value for QML too (a host page
+// passes its view-model's `media` on as it is).
 struct ExerciseMedia {
+    Q_GADGET
+    Q_PROPERTY(int durationSeconds MEMBER durationSeconds)
+    Q_PROPERTY(QString videoUrl MEMBER videoUrl)
+    Q_PROPERTY(QString nameClipUrl MEMBER nameClipUrl)
+    Q_PROPERTY(QString formTipsClipUrl MEMBER formTipsClipUrl)
+    Q_PROPERTY(QStringList cueTexts MEMBER cueTexts)
+    // The local copy's path; empty for none.
+    Q_PROPERTY(QString cachedFile READ cachedFilePath WRITE setCachedFilePath)
+
+public:
     int durationSeconds = 0;
     QString videoUrl;
     QString nameClipUrl;
@@ -28,6 +41,9 @@ struct ExerciseMedia {
 
     // The local copy when there is one, else the network address.
     QUrl videoSource() const;
+
+    QString cachedFilePath() const { return cachedFile.value_or(QString()); }
+    void setCachedFilePath(const QString& path);
 
     static ExerciseMedia fromPrescribed(const prescriptions::PrescribedExercise& exercise,
                                         const std::optional<MediaCacheEntry>& cached);

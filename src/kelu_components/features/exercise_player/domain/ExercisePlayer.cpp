@@ -6,6 +6,10 @@
 #include "kelu_components/platform/CountdownTimer.h"
 #include "kelu_components/platform/IAudioPlaylistPlayer.h"
 #include "kelu_components/platform/PlatformServices.h"
+#include "kelu_components/platform/VideoController.h"
+#include "kelu_components/state/Container.h"
+#include "kelu_components/theme/ColorTheme.h"
+#include "kelu_components/theme/ColorThemeNotifier.h"
 #include "kelu_components/utils/StringExtensions.h"
 
 namespace kelu {
@@ -18,8 +22,33 @@ ExercisePlayer::ExercisePlayer(ExercisePlayerVariant variant, ExerciseMedia medi
     , m_services(std::move(services))
     , m_actions(std::move(actions)) {}
 
+ExercisePlayer::ExercisePlayer(QObject* parent)
+    : QObject(parent) {}
+
 ExercisePlayer::~ExercisePlayer() {
     tearDown();
+}
+
+void ExercisePlayer::setVariant(ExercisePlayerVariant variant) {
+    if (m_setUp || m_variant == variant)
+        return;
+    m_variant = variant;
+    emit changed();
+    emit themeChanged();
+}
+
+void ExercisePlayer::setMedia(const ExerciseMedia& media) {
+    if (m_setUp || m_media == media)
+        return;
+    m_media = media;
+    emit changed();
+}
+
+void ExercisePlayer::setServices(Services services) {
+    if (m_setUp)
+        return;
+    m_services.emplace(std::move(services));
+    emit themeChanged();
 }
 
 void ExercisePlayer::setActions(Actions actions) {
@@ -33,7 +62,7 @@ void ExercisePlayer::withAudio(F&& f) {
     if (m_tornDown || !m_audioAttached || m_audioFailed)
         return;
     try {
-        f(m_services.audio);
+        f(m_services->audio);
     } catch (...) {
         // A player that fails leaves the exercise silent; it is not asked again.
         m_audioFailed = true;
@@ -41,24 +70,26 @@ void ExercisePlayer::withAudio(F&& f) {
 }
 
 void ExercisePlayer::setUp() {
-    if (m_setUp || m_tornDown)
+    if (m_setUp || m_tornDown || !m_services)
         return;
     m_setUp = true;
+    m_theme = m_services->container.listenAny(colorThemeNotifierProvider.cell(),
+                                              [this] { emit themeChanged(); });
 
     // The timer exists before the video can report itself ready.
     m_timer = std::make_unique<CountdownTimer>(
-        m_services.clock, m_variant.timerPresetMs(m_media.durationSeconds),
+        m_services->clock, m_variant.timerPresetMs(m_media.durationSeconds),
         [this] { onTimerEnd(); }, [this](int v) { onSecond(v); });
     connect(m_timer.get(), &CountdownTimer::valueChanged, this, &ExercisePlayer::changed);
     connect(m_timer.get(), &CountdownTimer::runningChanged, this, &ExercisePlayer::changed);
 
-    if (m_services.lifecycle)
+    if (m_services->lifecycle)
         m_lifecycleConnection =
-            connect(m_services.lifecycle, &PlatformServices::paused, this,
+            connect(m_services->lifecycle, &PlatformServices::paused, this,
                     [this] { didChangeAppLifecycleState(AppLifecycleState::Paused); });
 
-    if (m_services.createVideo)
-        m_video = m_services.createVideo(m_media.videoSource(), playerOptions());
+    if (m_services->createVideo)
+        m_video = m_services->createVideo(m_media.videoSource(), playerOptions());
     if (m_video) {
         m_video->setLooping(true);
         connect(m_video.get(), &IExerciseVideo::changed, this, &ExercisePlayer::changed);
@@ -93,23 +124,26 @@ void ExercisePlayer::tearDown() {
     if (m_tornDown)
         return;
     m_tornDown = true;
+    m_theme.reset();
     if (m_lifecycleConnection)
         disconnect(m_lifecycleConnection);
     if (m_timer)
         m_timer->dispose();
     if (m_video)
         m_video->dispose();
+    if (!m_services)
+        return;
     try {
-        m_services.audio.dispose();
+        m_services->audio.dispose();
     } catch (...) {
     }
 }
 
 void ExercisePlayer::initAudio() {
-    if (m_tornDown)
+    if (m_tornDown || !m_services)
         return;
     try {
-        m_services.audioSession.configure(AudioSessionConfiguration::speech());
+        m_services->audioSession.configure(AudioSessionConfiguration::speech());
     } catch (...) {
         // Without a session the exercise runs without sound.
         m_audioFailed = true;
@@ -120,7 +154,7 @@ void ExercisePlayer::initAudio() {
 }
 
 AudioSettings ExercisePlayer::settings() const {
-    return m_variant.readSettings(m_services.container);
+    return m_services ? m_variant.readSettings(m_services->container) : AudioSettings{};
 }
 
 void ExercisePlayer::setInitialPlaylist() {
@@ -184,7 +218,7 @@ void ExercisePlayer::playTimerVideo(bool restart) {
     if (!m_counted) {
         // Counted before the timer starts: a start can end the exercise and its screen at once.
         m_counted = true;
-        m_services.container.notifier(usageDataManagerProvider.notifier())
+        m_services->container.notifier(usageDataManagerProvider.notifier())
             .incrementExercisesViewed();
     }
     m_timer->start(); // may publish a cue value or end the timer (and the screen) at once
@@ -309,6 +343,23 @@ QString ExercisePlayer::timerText() const {
 
 bool ExercisePlayer::isRunning() const {
     return m_timer && m_timer->isRunning();
+}
+
+VideoController* ExercisePlayer::videoController() const {
+    return m_video ? m_video->viewController() : nullptr;
+}
+
+QColor ExercisePlayer::timerColor() const {
+    return m_variant.timerColor(theme());
+}
+
+QColor ExercisePlayer::cueIndicatorColor() const {
+    return m_variant.cueIndicatorColor(theme());
+}
+
+ColorTheme ExercisePlayer::theme() const {
+    return m_services ? m_services->container.read(colorThemeNotifierProvider.cell())
+                      : ColorTheme{};
 }
 
 } // namespace kelu

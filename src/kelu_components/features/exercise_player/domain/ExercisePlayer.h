@@ -7,21 +7,27 @@
 #include "kelu_components/features/exercise_player/domain/IExerciseVideo.h"
 #include "kelu_components/platform/AudioClip.h"
 #include "kelu_components/platform/VideoPlayerOptions.h"
+#include "kelu_components/state/Subscription.h"
 
+#include <QColor>
 #include <QMetaObject>
 #include <QObject>
 #include <QPointer>
+#include <QStringList>
 
 #include <functional>
 #include <memory>
+#include <optional>
 
 namespace kelu {
 
 class AudioSession;
 class Clock;
+struct ColorTheme;
 class CountdownTimer;
 class IAudioPlaylistPlayer;
 class PlatformServices;
+class VideoController;
 namespace state {
 class Container;
 }
@@ -29,9 +35,32 @@ class Container;
 // Runs one exercise on screen: the looping video, the count-down timer and the playlist of
 // spoken cues, with the player's controls. The variant carries what differs between the
 // prescription and the workout screen. Everything is synchronous on the UI thread except the
-// video's initialisation.
+// video's initialisation. Its properties and controls are what a screen binds to (QML creates
+// it as the element ExercisePlayer).
 class ExercisePlayer : public QObject {
     Q_OBJECT
+    Q_MOC_INCLUDE("kelu_components/platform/VideoController.h")
+    // The timer's whole seconds and their minutes text ("0:29").
+    Q_PROPERTY(int value READ value NOTIFY changed)
+    Q_PROPERTY(QString timerText READ timerText NOTIFY changed)
+    Q_PROPERTY(bool running READ isRunning NOTIFY changed)
+    Q_PROPERTY(bool showCues READ showCues NOTIFY changed)
+    Q_PROPERTY(bool settingsOpen READ isAudioSettingsOpen NOTIFY changed)
+    Q_PROPERTY(bool videoReady READ isVideoReady NOTIFY changed)
+    Q_PROPERTY(bool videoFailed READ hasVideoFailed NOTIFY changed)
+    // Whether a double tap on previous has an action.
+    Q_PROPERTY(bool hasPrevious READ hasPrevious NOTIFY changed)
+    Q_PROPERTY(QStringList cueTexts READ cueTexts NOTIFY changed)
+    // The demonstration video's picture; null before set-up and without a picture.
+    Q_PROPERTY(kelu::VideoController* videoController READ videoController NOTIFY changed)
+    // Packaged picture paths ("assets/…").
+    Q_PROPERTY(QString cueListIcon READ cueListIcon NOTIFY changed)
+    Q_PROPERTY(QString soundIcon READ soundIcon CONSTANT)
+    Q_PROPERTY(QColor timerColor READ timerColor NOTIFY themeChanged)
+    Q_PROPERTY(QColor cueIndicatorColor READ cueIndicatorColor NOTIFY themeChanged)
+    // The host's audio-settings sheet, a QML file of this feature.
+    Q_PROPERTY(QString settingsSheet READ settingsSheet NOTIFY changed)
+    Q_PROPERTY(int animationDuration READ animationDurationMs CONSTANT)
 
 public:
     struct Services {
@@ -81,15 +110,15 @@ public:
     void didChangeAppLifecycleState(AppLifecycleState state);
 
     // The controls.
-    void tapPlayPause();
-    void tapPrevious();
-    void doubleTapPrevious();
-    void tapNext();
-    void tapCueList();
+    Q_INVOKABLE void tapPlayPause();
+    Q_INVOKABLE void tapPrevious();
+    Q_INVOKABLE void doubleTapPrevious();
+    Q_INVOKABLE void tapNext();
+    Q_INVOKABLE void tapCueList();
     // The sound button: stops the exercise unless the cues are shown, and opens the sheet.
-    void tapSound();
+    Q_INVOKABLE void tapSound();
     // The sheet's confirm button and the dialog's close button.
-    void closeAudioSettings();
+    Q_INVOKABLE void closeAudioSettings();
 
     // What the screen shows.
     int value() const;
@@ -101,7 +130,13 @@ public:
     bool hasVideoFailed() const { return m_videoFailed; }
     bool hasPrevious() const { return static_cast<bool>(m_actions.onPrevious); }
     QString cueListIcon() const { return m_showCues ? kCueListIconWhileShown : kCueListIcon; }
+    QString soundIcon() const { return kSoundIcon; }
     const QStringList& cueTexts() const { return m_media.cueTexts; }
+    VideoController* videoController() const;
+    QColor timerColor() const;
+    QColor cueIndicatorColor() const;
+    QString settingsSheet() const { return m_variant.settingsSheet(); }
+    static int animationDurationMs() { return animationDuration; }
     bool isSetUp() const { return m_setUp; }
     bool isTornDown() const { return m_tornDown; }
 
@@ -119,20 +154,31 @@ public:
 signals:
     // Anything the screen shows changed.
     void changed();
+    void themeChanged();
+
+protected:
+    // A player whose exercise and services are given before setUp() (QML's element).
+    explicit ExercisePlayer(QObject* parent);
+    // Before set-up only; later calls are ignored.
+    void setVariant(ExercisePlayerVariant variant);
+    void setMedia(const ExerciseMedia& media);
+    void setServices(Services services);
 
 private:
     void onVideoInitialized(bool ok);
     void onSecond(int value);
     void onTimerEnd();
     void appendTimingClip(const AudioClip& clip);
+    ColorTheme theme() const;
     // Audio calls go through here: a failing player leaves the exercise silent, never broken.
     template<class F>
     void withAudio(F&& f);
 
     ExercisePlayerVariant m_variant;
     ExerciseMedia m_media;
-    Services m_services;
+    std::optional<Services> m_services;
     Actions m_actions;
+    state::Subscription m_theme;
     std::unique_ptr<IExerciseVideo> m_video;
     std::unique_ptr<CountdownTimer> m_timer;
     QMetaObject::Connection m_lifecycleConnection;

@@ -44,4 +44,10 @@ QColor ExercisePlayerVariant::cueIndicatorColor(const ColorTheme& theme) const {
     return host == ExercisePlayerHost::Workout ? theme.session : theme.prescriptions;
 }
 
+QString ExercisePlayerVariant::settingsSheet() const {
+    return host == ExercisePlayerHost::Workout
+               ? QStringLiteral("AudioSettingsContent.qml")
+               : QStringLiteral("PrescriptionAudioSettingsContent.qml");
+}
+
 } // namespace kelu

@@ -33,6 +33,8 @@ struct ExercisePlayerVariant {
 
     QColor timerColor(const ColorTheme& theme) const;
     QColor cueIndicatorColor(const ColorTheme& theme) const;
+    // The file name of the host's audio-settings sheet (a QML file of the player's feature).
+    QString settingsSheet() const;
 
     static ExercisePlayerVariant prescription() { return {ExercisePlayerHost::Prescription}; }
     static ExercisePlayerVariant workout() { return {ExercisePlayerHost::Workout}; }

@@ -10,6 +10,8 @@
 
 namespace kelu {
 
+class VideoController;
+
 // The demonstration video as the exercise player drives it.
 class IExerciseVideo : public QObject {
     Q_OBJECT
@@ -28,8 +30,8 @@ public:
     virtual void dispose() = 0;
 
     virtual bool isInitialized() const = 0;
-    // What a VideoView shows (a VideoController), or null when there is no picture.
-    virtual QObject* viewController() const { return nullptr; }
+    // What a VideoView shows, or null when there is no picture.
+    virtual VideoController* viewController() const { return nullptr; }
 
 signals:
     void changed();
