@@ -1,5 +1,4 @@
 import QtQuick
-import QtQuick.Layouts
 import Kelu.Components
 
 // A confirmation without colours: navy title, buttons in the theme's primary colour.

@@ -50,11 +50,13 @@ KeluScaffold {
                         value: modelData.id
                         canTapOnHeader: true
                         backgroundColor: KeluTheme.assessmentsLight
+                        // Made elsewhere in a context of its own, which Qt 6.4 refuses to a bound
+                        // component: it reads outer ids unbound.
                         headerBuilder: Component {
                             Text {
-                                text: panel.modelData.description
+                                text: panel.modelData.description // qmllint disable unqualified
                                 font: KeluTheme.titleMedium
-                                color: panel.isExpanded ? KeluTheme.keluNavy : KeluTheme.titleMediumColor
+                                color: panel.isExpanded ? KeluTheme.keluNavy : KeluTheme.titleMediumColor // qmllint disable unqualified
                             }
                         }
                         body: Component {
@@ -102,6 +104,8 @@ KeluScaffold {
                 shrinkWrap: true
                 itemCount: questions.length
                 spacing: 10
+                // Made elsewhere in a context of its own, which Qt 6.4 refuses to a bound
+                // component: it reads outer ids unbound.
                 itemBuilder: Component {
                     ExpandedTile {
                         id: tile
@@ -109,7 +113,7 @@ KeluScaffold {
                         enabled: index !== 2
                         opacity: enabled ? 1 : 0.6
                         title: Text {
-                            text: tiles.questions[tile.index]
+                            text: tiles.questions[tile.index] // qmllint disable unqualified
                             font: KeluTheme.titleLarge
                             color: KeluTheme.keluNavy
                         }
@@ -155,7 +159,8 @@ KeluScaffold {
         }
     }
 
-    Component.onCompleted: Qt.callLater(() => {
+    // Through call(), as the linter of Qt 6.4 takes Qt.callLater for a property.
+    Component.onCompleted: Qt.callLater.call(Qt, () => {
             panels.controller.press(0);
             tiles.state.tap(0);
         })

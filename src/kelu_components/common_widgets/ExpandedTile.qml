@@ -52,8 +52,10 @@ Item {
     Item {
         anchors.fill: parent
         layer.enabled: root.isExpanded || contentClip.height > 0
+        // Made by the layer outside this file's context, which Qt 6.4 refuses to a bound
+        // component: the effect reads outer ids unbound.
         layer.effect: RoundedMask {
-            radius: root.radius
+            radius: root.radius // qmllint disable unqualified
         }
 
         Rectangle {

@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 
 // A bar over a horizontally scrolling row of three squares, where a grid row will be. Meant

@@ -31,8 +31,9 @@ Popup {
     }
 
     function pressClose() {
+        // Through call(), as the function is held in a variant property.
         if (typeof closeAction === "function")
-            closeAction();
+            closeAction.call(root);
         else
             finish(false);
     }
@@ -60,7 +61,10 @@ Popup {
     background: Item {
     }
 
-    contentItem: Item {
+    // The popup's own content item holds this one child (ids inside an assigned contentItem
+    // would make its deferred creation immediate).
+    contentData: Item {
+        anchors.fill: parent
         implicitHeight: card.implicitHeight
 
         ShadowSurface {

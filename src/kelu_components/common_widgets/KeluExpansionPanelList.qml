@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import Kelu.Components
 
@@ -46,7 +47,8 @@ Item {
 
         width: parent.width
         spacing: 0
-        // Later, so a Repeater has put its panels in their places first.
-        onChildrenChanged: Qt.callLater(root.collect)
+        // Later, so a Repeater has put its panels in their places first. Through call(), as
+        // the linter of Qt 6.4 takes Qt.callLater for a property.
+        onChildrenChanged: Qt.callLater.call(Qt, root.collect)
     }
 }

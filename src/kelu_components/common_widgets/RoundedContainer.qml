@@ -48,8 +48,10 @@ Item {
 
         anchors.fill: parent
         layer.enabled: root.clipContent && root.borderRadius > 0
+        // Made by the layer outside this file's context, which Qt 6.4 refuses to a bound
+        // component: the effect reads outer ids unbound.
         layer.effect: RoundedMask {
-            radius: root.borderRadius
+            radius: root.borderRadius // qmllint disable unqualified
         }
 
         Item {

@@ -27,14 +27,18 @@ Rectangle {
 
                 value: modelData === "Panel A" ? 100 : 101
                 canTapOnHeader: true
+                // Made elsewhere in a context of its own, which Qt 6.4 refuses to a bound
+                // component: it reads outer ids unbound.
                 headerBuilder: Component {
                     Text {
-                        text: panel.modelData
+                        text: panel.modelData // qmllint disable unqualified
                     }
                 }
+                // Made elsewhere in a context of its own, which Qt 6.4 refuses to a bound
+                // component: it reads outer ids unbound.
                 body: Component {
                     Text {
-                        text: panel.modelData + " body"
+                        text: panel.modelData + " body" // qmllint disable unqualified
                     }
                 }
             }

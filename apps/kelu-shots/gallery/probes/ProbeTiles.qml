@@ -18,6 +18,8 @@ Rectangle {
         width: parent.width
         height: 700
         itemCount: 3
+        // Made elsewhere in a context of its own, which Qt 6.4 refuses to a bound
+        // component: it reads outer ids unbound.
         itemBuilder: Component {
             ExpandedTile {
                 id: tile
@@ -29,7 +31,7 @@ Rectangle {
                 content: Text {
                     text: "Tile " + (tile.index + 1) + " content"
                 }
-                onTapped: page.taps += 1
+                onTapped: page.taps += 1 // qmllint disable unqualified
             }
         }
     }

@@ -39,12 +39,14 @@ Item {
         }
     }
 
+    // Made elsewhere in a context of its own, which Qt 6.4 refuses to a bound
+    // component: it reads outer ids unbound.
     Component {
         id: player
 
         KeluVideoPlayer {
-            url: root.url
-            file: model.file
+            url: root.url // qmllint disable unqualified
+            file: model.file // qmllint disable unqualified
         }
     }
 

@@ -40,11 +40,13 @@ Item {
         }
     }
 
+    // Made elsewhere in a context of its own, which Qt 6.4 refuses to a bound
+    // component: it reads outer ids unbound.
     Component {
         id: content
 
         HealthScoreScreenContent {
-            model: page.healthScore
+            model: page.healthScore // qmllint disable unqualified
         }
     }
 }
