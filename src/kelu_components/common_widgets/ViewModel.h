@@ -23,7 +23,9 @@ class ModuleContext;
 // `status` follows an async cell (loading, data, error); a plain cell is Ready unless reading it
 // fails. Without a module instance the status is Failed.
 //
-// A page view-model names its cell in bind() and maps the value into its own members:
+// A page view-model names its cell in bind() and maps the value into its own members. Name the
+// base with its namespace (kelu::ViewModel): the QML type registrar does not resolve a bare base
+// name from another namespace, and qmllint would then not know `status` and the rest.
 //
 //     class HealthScoreViewModel : public kelu::ViewModel {
 //         Q_OBJECT
