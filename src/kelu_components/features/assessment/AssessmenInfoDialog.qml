@@ -38,7 +38,9 @@ Popup {
     background: Item {
     }
 
+    // qmllint disable deferred-property-id
     contentItem: Item {
+        // qmllint enable deferred-property-id
         id: sheet
 
         objectName: "assessmentInfoSheet"

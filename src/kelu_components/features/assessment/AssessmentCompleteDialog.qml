@@ -40,7 +40,9 @@ Popup {
         }
     }
 
+    // qmllint disable deferred-property-id
     contentItem: ColumnLayout {
+        // qmllint enable deferred-property-id
         objectName: "assessmentCompleteDialog"
         spacing: 24
 

@@ -72,9 +72,10 @@ Item {
                 model: [root.formKey]
 
                 delegate: Loader {
-                    width: column.width
+                    width: column.width // qmllint disable unqualified
                     sourceComponent: {
-                        switch (form.control) {
+                        const control = form.control; // qmllint disable unqualified
+                        switch (control) {
                         case AssessmentFormModel.DropDown:
                             return dropDown;
                         case AssessmentFormModel.MultipleChoice:
@@ -119,7 +120,7 @@ Item {
         id: dropDown
 
         DropDownValues {
-            availableAssessmentValues: form.values
+            availableAssessmentValues: form.values // qmllint disable unqualified
             onValueChanged: value => root.valueChanged(value)
         }
     }
@@ -128,9 +129,9 @@ Item {
         id: multipleChoice
 
         MultipleChoiceValues {
-            videoUrl: form.videoUrl
-            availableAssessmentValues: form.values
-            selectedValue: root.selectedValue
+            videoUrl: form.videoUrl // qmllint disable unqualified
+            availableAssessmentValues: form.values // qmllint disable unqualified
+            selectedValue: root.selectedValue // qmllint disable unqualified
             onValueChanged: value => root.valueChanged(value)
         }
     }
@@ -139,7 +140,7 @@ Item {
         id: discreteSlider
 
         DiscreteSliderValues {
-            availableAssessmentValues: form.values
+            availableAssessmentValues: form.values // qmllint disable unqualified
             onValueChanged: value => root.valueChanged(value)
         }
     }
@@ -148,7 +149,7 @@ Item {
         id: videoSlider
 
         VideoSliderValues {
-            videoUrl: form.videoUrl
+            videoUrl: form.videoUrl // qmllint disable unqualified
             onValueChanged: value => root.valueChanged(value)
         }
     }

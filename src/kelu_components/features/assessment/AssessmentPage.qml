@@ -47,7 +47,7 @@ Item {
         id: content
 
         AssessmentContent {
-            assessment: page.loader.assessment
+            assessment: page.loader.assessment // qmllint disable unqualified
         }
     }
 }

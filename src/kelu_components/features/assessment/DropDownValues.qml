@@ -38,7 +38,7 @@ Item {
                 id: panel
 
                 required property var modelData
-                readonly property bool selected: selection.selectedIndex === panel.index
+                readonly property bool selected: selection.selectedIndex === panel.index // qmllint disable unqualified
 
                 value: modelData.id
                 canTapOnHeader: !selected
@@ -50,7 +50,7 @@ Item {
 
                         Text {
                             Layout.fillWidth: true
-                            text: panel.modelData.description
+                            text: panel.modelData.description // qmllint disable unqualified
                             font: KeluTheme.titleMedium
                             color: KeluTheme.keluNavy
                             wrapMode: Text.WordWrap
@@ -58,7 +58,7 @@ Item {
 
                         IconStatus {
                             objectName: "dropDownCheck"
-                            visible: panel.selected
+                            visible: panel.selected // qmllint disable unqualified
                             size: 22
                         }
                     }
@@ -71,7 +71,7 @@ Item {
                         CachedImage {
                             anchors.fill: parent
                             anchors.margins: 10
-                            imageUrl: panel.modelData.image
+                            imageUrl: panel.modelData.image // qmllint disable unqualified
                         }
                     }
                 }

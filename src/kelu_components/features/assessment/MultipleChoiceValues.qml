@@ -31,7 +31,7 @@ Column {
         active: root.videoUrl !== ""
         visible: active
         sourceComponent: CachedVideoPlayerWidget {
-            url: root.videoUrl
+            url: root.videoUrl // qmllint disable unqualified
             height: 260
         }
     }
@@ -52,10 +52,10 @@ Column {
 
                 required property var modelData
                 required property int index
-                readonly property bool selected: choice.selectedValue !== "" && choice.selectedValue === modelData.value
+                readonly property bool selected: choice.selectedValue !== "" && choice.selectedValue === modelData.value // qmllint disable unqualified
 
                 objectName: "multipleChoiceTile"
-                width: (grid.width - (grid.columns - 1) * grid.columnSpacing) / grid.columns
+                width: (grid.width - (grid.columns - 1) * grid.columnSpacing) / grid.columns // qmllint disable unqualified
                 height: Math.max(56, label.implicitHeight + 24)
                 radius: 8
                 color: KeluTheme.keluBeige
@@ -79,7 +79,7 @@ Column {
 
                 MouseArea {
                     anchors.fill: parent
-                    onClicked: choice.press(tile.index)
+                    onClicked: choice.press(tile.index) // qmllint disable unqualified
                 }
             }
         }

@@ -56,7 +56,7 @@ void VideoSliderValuesModel::setVideoUrl(const QString& url) {
         initializePlayer();
 }
 
-QObject* VideoSliderValuesModel::controller() const {
+VideoController* VideoSliderValuesModel::controller() const {
     return m_controller.get();
 }
 

@@ -20,9 +20,10 @@ namespace kelu::assessment {
 class VideoSliderValuesModel : public QObject, public QQmlParserStatus {
     Q_OBJECT
     QML_ELEMENT
+    Q_MOC_INCLUDE("kelu_components/platform/VideoController.h")
     Q_INTERFACES(QQmlParserStatus)
     Q_PROPERTY(QString videoUrl READ videoUrl WRITE setVideoUrl NOTIFY videoUrlChanged)
-    Q_PROPERTY(QObject* controller READ controller NOTIFY changed)
+    Q_PROPERTY(kelu::VideoController* controller READ controller NOTIFY changed)
     Q_PROPERTY(bool initialized READ initialized NOTIFY changed)
     Q_PROPERTY(qreal aspectRatio READ aspectRatio NOTIFY changed)
     Q_PROPERTY(int max READ max NOTIFY changed)
@@ -33,7 +34,7 @@ public:
 
     QString videoUrl() const { return m_videoUrl; }
     void setVideoUrl(const QString& url);
-    QObject* controller() const;
+    VideoController* controller() const;
     bool initialized() const { return m_initialized; }
     qreal aspectRatio() const;
     int max() const;

@@ -37,7 +37,9 @@ Popup {
         }
     }
 
+    // qmllint disable deferred-property-id
     contentItem: ColumnLayout {
+        // qmllint enable deferred-property-id
         objectName: "assessmentSeriesCompleteDialog"
         spacing: 24
 

@@ -49,7 +49,7 @@ Item {
                     source: "assets/icon_arrow_back.svg"
                     foregroundColor: KeluTheme.iconsColor
                     accessibleName: "Back"
-                    onTap: series.back()
+                    onTap: series.back() // qmllint disable unqualified
                 }
 
                 Item {
@@ -67,7 +67,7 @@ Item {
 
                         objectName: "assessmentSeriesCounter"
                         anchors.centerIn: parent
-                        text: series.questionCounter
+                        text: series.questionCounter // qmllint disable unqualified
                         font: KeluTheme.labelMedium
                         color: KeluTheme.assessments
                         horizontalAlignment: Text.AlignHCenter
@@ -83,23 +83,23 @@ Item {
                     source: "assets/icon_close.svg"
                     foregroundColor: KeluTheme.iconsColor
                     accessibleName: "Close"
-                    onTap: leaveDialog.show()
+                    onTap: leaveDialog.show() // qmllint disable unqualified
                 }
             }
 
             AssessmentInputContent {
                 anchors.fill: parent
                 anchors.topMargin: 100
-                assessment: series.currentAssessment
-                question: series.question
+                assessment: series.currentAssessment // qmllint disable unqualified
+                question: series.question // qmllint disable unqualified
                 directions: ""
-                selectedValue: series.selectedValue
-                actionText: series.buttonText
-                showButton: series.showButton
-                inProgress: series.inProgress
-                formKey: String(series.currentAssessmentId)
+                selectedValue: series.selectedValue // qmllint disable unqualified
+                actionText: series.buttonText // qmllint disable unqualified
+                showButton: series.showButton // qmllint disable unqualified
+                inProgress: series.inProgress // qmllint disable unqualified
+                formKey: String(series.currentAssessmentId) // qmllint disable unqualified
                 onValueChanged: value => series.addAnswer(value)
-                onPressed: series.proceed()
+                onPressed: series.proceed() // qmllint disable unqualified
             }
         }
     }

@@ -44,7 +44,7 @@ Item {
         id: content
 
         AssessmentsContentList {
-            model: page.catalogue
+            model: page.catalogue // qmllint disable unqualified
         }
     }
 }
