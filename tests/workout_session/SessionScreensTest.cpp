@@ -6,7 +6,7 @@
 
 #include "kelu_components/common_widgets/ModuleScope.h"
 #include "kelu_components/common_widgets/navigation/Navigator.h"
-#include "kelu_components/features/exercise_player/ExercisePlayerModel.h"
+#include "kelu_components/features/exercise_player/ExercisePlayerElement.h"
 #include "kelu_components/features/workout/SessionClipPlayer.h"
 #include "kelu_components/features/workout/WorkoutSessionCompleteModel.h"
 #include "kelu_components/features/workout/WorkoutSessionShowExerciseModel.h"
@@ -31,7 +31,17 @@
 #include <string>
 #include <vector>
 
-using kelu::ExercisePlayerModel;
+using kelu::ExercisePlayerElement;
+
+namespace {
+// The spoken clips in the player's playlist now ("url:…" / "asset:…").
+QStringList playlistOf(const ExercisePlayerElement* player) {
+    QStringList out;
+    for (const auto& clip : player->audioPlayer()->clips())
+        out << clip.toString();
+    return out;
+}
+} // namespace
 using kelu::sandbox::SandboxServer;
 using kelu::test::ModuleHarness;
 using kelu::test::processEventsUntil;
@@ -176,9 +186,10 @@ protected:
         QQuickItem* item = shownObject(screenName);
         return item ? qobject_cast<T*>(item->property("model").value<QObject*>()) : nullptr;
     }
-    ExercisePlayerModel* player() {
+    ExercisePlayerElement* player() {
         QQuickItem* item = shownObject(kExercise);
-        return item ? qobject_cast<ExercisePlayerModel*>(item->property("player").value<QObject*>())
+        return item ? qobject_cast<ExercisePlayerElement*>(
+                          item->property("player").value<QObject*>())
                     : nullptr;
     }
     bool showsText(const QString& text) { return harness->findText(text) != nullptr; }
@@ -191,7 +202,7 @@ protected:
     // The exercise screen with its player set up and its video ready.
     bool waitForExercise() {
         return waitForScreen(kExercise) &&
-               processEventsUntil([&] { return player() && player()->videoReady(); }, 15000);
+               processEventsUntil([&] { return player() && player()->isVideoReady(); }, 15000);
     }
 
     std::unique_ptr<SandboxServer> sandbox;
@@ -411,12 +422,12 @@ TEST_F(SessionScreens, PreviousOnTheFirstEntryDoesNothing) {
     ASSERT_TRUE(waitForScreen(kComingUp));
     harness->advance(6000);
     ASSERT_TRUE(waitForExercise());
-    ExercisePlayerModel* first = player();
+    ExercisePlayerElement* first = player();
     EXPECT_FALSE(first->hasPreviousItem());
     ASSERT_TRUE(doubleTapShown("previousButton"));
     kelu::test::processEventsFor(50);
     EXPECT_EQ(player(), first);
-    EXPECT_TRUE(first->running());
+    EXPECT_TRUE(first->isRunning());
     EXPECT_TRUE(showsText("Move 1 of 2"));
 }
 
@@ -445,15 +456,15 @@ TEST_P(LeaveDialog, EachExitDoesItsOwnThing) {
     ASSERT_TRUE(waitForScreen(kComingUp));
     harness->advance(6000);
     ASSERT_TRUE(waitForExercise());
-    ExercisePlayerModel* p = player();
+    ExercisePlayerElement* p = player();
     harness->advance(3000);
     ASSERT_TRUE(showsText("0:05"));
-    const QStringList playlist = p->playlist();
+    const QStringList playlist = playlistOf(p);
 
     ASSERT_TRUE(tapShown("sessionExerciseBackButton"));
     ASSERT_TRUE(harness->waitForText("Leave without finishing?"));
     EXPECT_TRUE(showsText("If you leave now, this session won't be saved."));
-    EXPECT_FALSE(p->running());
+    EXPECT_FALSE(p->isRunning());
     // Stopped: time passes without the exercise moving.
     harness->advance(10000);
     EXPECT_TRUE(showsText("0:05"));
@@ -469,10 +480,10 @@ TEST_P(LeaveDialog, EachExitDoesItsOwnThing) {
     EXPECT_EQ(routes(),
               (QStringList{"directory", "buildr-session-overview", "workout-session-screen"}));
     EXPECT_EQ(player(), p);
-    EXPECT_EQ(p->running(), c.runsAfter);
+    EXPECT_EQ(p->isRunning(), c.runsAfter);
     // Where it stopped, with the same playlist.
     EXPECT_TRUE(showsText("0:05"));
-    EXPECT_EQ(p->playlist(), playlist);
+    EXPECT_EQ(playlistOf(p), playlist);
     harness->advance(1000);
     EXPECT_EQ(showsText("0:04"), c.runsAfter);
 }

@@ -1,6 +1,6 @@
 #include "WorkoutSessionShowExerciseModel.h"
 
-#include "kelu_components/features/exercise_player/ExercisePlayerModel.h"
+#include "kelu_components/features/exercise_player/ExercisePlayerElement.h"
 #include "kelu_components/features/workout/domain/WorkoutSessionController.h"
 
 namespace kelu::workout {
@@ -18,16 +18,16 @@ QObject* WorkoutSessionShowExerciseModel::player() const {
 }
 
 void WorkoutSessionShowExerciseModel::setPlayer(QObject* object) {
-    auto* player = qobject_cast<ExercisePlayerModel*>(object);
+    auto* player = qobject_cast<ExercisePlayerElement*>(object);
     if (m_player == player)
         return;
     disconnect(m_ended);
     disconnect(m_previous);
     m_player = player;
     if (m_player) {
-        m_ended = connect(m_player, &ExercisePlayerModel::ended, this,
+        m_ended = connect(m_player, &ExercisePlayerElement::ended, this,
                           &WorkoutSessionShowExerciseModel::finishExercise);
-        m_previous = connect(m_player, &ExercisePlayerModel::previousRequested, this,
+        m_previous = connect(m_player, &ExercisePlayerElement::previousRequested, this,
                              &WorkoutSessionShowExerciseModel::previousExercise);
     }
     emit inputChanged();

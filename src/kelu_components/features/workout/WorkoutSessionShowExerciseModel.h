@@ -7,7 +7,7 @@
 #include <QtQml/qqmlregistration.h>
 
 namespace kelu {
-class ExercisePlayerModel;
+class ExercisePlayerElement;
 }
 
 namespace kelu::workout {
@@ -23,7 +23,7 @@ class WorkoutSessionShowExerciseModel : public kelu::workout::WorkoutSessionScre
     Q_PROPERTY(int movesToGo MEMBER m_movesToGo NOTIFY inputChanged)
     Q_PROPERTY(int currentNumberExercise MEMBER m_currentNumberExercise NOTIFY inputChanged)
     Q_PROPERTY(int totalNumberExercises MEMBER m_totalNumberExercises NOTIFY inputChanged)
-    // The screen's ExercisePlayerModel.
+    // The screen's ExercisePlayerElement.
     Q_PROPERTY(QObject* player READ player WRITE setPlayer NOTIFY inputChanged)
     // "Move 2 of 5", or "Last move" when none follows.
     Q_PROPERTY(QString moveLabel READ moveLabel NOTIFY inputChanged)
@@ -71,7 +71,7 @@ private:
     int m_movesToGo = 0;
     int m_currentNumberExercise = 1;
     int m_totalNumberExercises = 1;
-    QPointer<ExercisePlayerModel> m_player;
+    QPointer<ExercisePlayerElement> m_player;
     QMetaObject::Connection m_ended;
     QMetaObject::Connection m_previous;
     bool m_leaveDialogOpen = false;

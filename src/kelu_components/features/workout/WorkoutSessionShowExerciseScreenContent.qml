@@ -19,16 +19,16 @@ KeluScaffold {
     backgroundColor: "white"
     contentTopPadding: 100
 
-    ExercisePlayerModel {
+    ExercisePlayer {
         id: player
 
-        host: ExercisePlayerModel.Workout
-        durationSeconds: root.session.exerciseDuration
-        videoUrl: root.session.exerciseVideoUrl
-        nameClipUrl: root.session.exerciseAudioNameUrl
-        formTipsClipUrl: root.session.exerciseAudioCueUrl
-        cueTexts: root.session.exerciseCues
-        cachedFile: root.file
+        host: ExercisePlayer.Workout
+        media.durationSeconds: root.session.exerciseDuration
+        media.videoUrl: root.session.exerciseVideoUrl
+        media.nameClipUrl: root.session.exerciseAudioNameUrl
+        media.formTipsClipUrl: root.session.exerciseAudioCueUrl
+        media.cueTexts: root.session.exerciseCues
+        media.cachedFile: root.file
         hasPreviousItem: exerciseModel.hasPreviousItem
     }
 
