@@ -3,7 +3,7 @@
 #include "ModuleHarness.h"
 #include "TestEventLoop.h"
 
-#include "kelu_components/features/exercise_player/ExercisePlayerModel.h"
+#include "kelu_components/features/exercise_player/ExercisePlayerElement.h"
 #include "kelu_components/features/prescription/PrescriptionContentViewModel.h"
 #include "kelu_components/persistence/UsageDataManager.h"
 #include "kelu_components/services/ModuleContext.h"
@@ -15,7 +15,7 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
-using kelu::ExercisePlayerModel;
+using kelu::ExercisePlayerElement;
 using kelu::prescriptions::PrescriptionContentViewModel;
 using kelu::sandbox::SandboxServer;
 using kelu::test::ModuleHarness;
@@ -77,12 +77,12 @@ protected:
         return processEventsUntil(done, ms);
     }
     // The player of the prescription on top, once its video is ready (the timer then runs).
-    ExercisePlayerModel* readyPlayer(const QString& name) {
-        ExercisePlayerModel* player = nullptr;
+    ExercisePlayerElement* readyPlayer(const QString& name) {
+        ExercisePlayerElement* player = nullptr;
         const bool ready = waitFor([&] {
             QQuickItem* content = harness->findObject("prescriptionContent");
-            player = content ? findUnder<ExercisePlayerModel>(content) : nullptr;
-            return player && player->videoReady() && player->running() && harness->findText(name) &&
+            player = content ? findUnder<ExercisePlayerElement>(content) : nullptr;
+            return player && player->isVideoReady() && player->isRunning() && harness->findText(name) &&
                    !harness->findObject("prescriptionLoading");
         });
         return ready ? player : nullptr;
@@ -145,7 +145,7 @@ TEST_F(PrescriptionsScreen, ListsEverySegmentInCapitalsWithPositionsInDisplayOrd
 TEST_F(PrescriptionsScreen, TimerEndPreviewMovesOnByItselfAndBackReturnsToTheList) {
     ASSERT_TRUE(harness->tap("Push-up"));
     ASSERT_TRUE(stackIs(kListAndOne));
-    ExercisePlayerModel* player = readyPlayer("Push-up");
+    ExercisePlayerElement* player = readyPlayer("Push-up");
     ASSERT_NE(player, nullptr);
     EXPECT_EQ(player->timerText(), "0:29");
 
@@ -168,7 +168,7 @@ TEST_F(PrescriptionsScreen, TimerEndPreviewMovesOnByItselfAndBackReturnsToTheLis
 TEST_F(PrescriptionsScreen, PreviewNextArrowMovesOnAtOnceAndTheLastWrapsToTheFirst) {
     scrollListToEnd();
     ASSERT_TRUE(harness->tap("Bodyweight Squat")); // position 7, the last
-    ExercisePlayerModel* player = readyPlayer("Bodyweight Squat");
+    ExercisePlayerElement* player = readyPlayer("Bodyweight Squat");
     ASSERT_NE(player, nullptr);
     ASSERT_TRUE(harness->tapObject("nextButton"));
     ASSERT_TRUE(waitFor([&] { return harness->findText("GET READY") != nullptr; }, 5000));
@@ -181,7 +181,7 @@ TEST_F(PrescriptionsScreen, PreviewNextArrowMovesOnAtOnceAndTheLastWrapsToTheFir
 
 TEST_F(PrescriptionsScreen, PreviewBackReturnsToTheFinishedExerciseWhosePlayEndsItAgain) {
     ASSERT_TRUE(harness->tap("Shoulder Rolls"));
-    ExercisePlayerModel* player = readyPlayer("Shoulder Rolls");
+    ExercisePlayerElement* player = readyPlayer("Shoulder Rolls");
     ASSERT_NE(player, nullptr);
     harness->advance(20000);
     ASSERT_TRUE(waitFor([&] { return content() && content()->previewOpen(); }, 5000));
@@ -208,7 +208,7 @@ TEST_F(PrescriptionsScreen, DoubleTapOnPreviousOpensTheOneBeforeInPlaceButNotBef
     ASSERT_TRUE(harness->tapObject("customBackButton"));
     ASSERT_TRUE(stackIs({"prescriptions"}));
     ASSERT_TRUE(harness->tap("Shoulder Rolls")); // position 0
-    ExercisePlayerModel* first = readyPlayer("Shoulder Rolls");
+    ExercisePlayerElement* first = readyPlayer("Shoulder Rolls");
     ASSERT_NE(first, nullptr);
     EXPECT_FALSE(content()->hasPrevious());
     doubleTap("previousButton");

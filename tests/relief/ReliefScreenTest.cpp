@@ -2,7 +2,7 @@
 #include "ModuleHarness.h"
 #include "TestEventLoop.h"
 
-#include "kelu_components/features/exercise_player/ExercisePlayerModel.h"
+#include "kelu_components/features/exercise_player/ExercisePlayerElement.h"
 #include "kelu_components/features/relief/domain/ReliefFlowController.h"
 #include "kelu_components/persistence/UsageDataManager.h"
 #include "kelu_sandbox/SandboxServer.h"
@@ -10,7 +10,7 @@
 #include <QQuickItem>
 #include <gtest/gtest.h>
 
-using kelu::ExercisePlayerModel;
+using kelu::ExercisePlayerElement;
 using kelu::sandbox::SandboxServer;
 using kelu::test::ModuleHarness;
 using kelu::test::processEventsUntil;
@@ -63,13 +63,13 @@ protected:
             return item && item->isVisible();
         });
     }
-    ExercisePlayerModel* readyPlayer() {
-        ExercisePlayerModel* player = nullptr;
+    ExercisePlayerElement* readyPlayer() {
+        ExercisePlayerElement* player = nullptr;
         waitFor([&] {
-            player = findUnder<ExercisePlayerModel>(harness->findObject("prescriptionContent"));
-            return player && player->videoReady() && player->running();
+            player = findUnder<ExercisePlayerElement>(harness->findObject("prescriptionContent"));
+            return player && player->isVideoReady() && player->isRunning();
         });
-        return player && player->videoReady() ? player : nullptr;
+        return player && player->isVideoReady() ? player : nullptr;
     }
     bool stackIs(const QStringList& names) {
         return waitFor([&] { return harness->routeNames() == names; }, 5000);
@@ -91,7 +91,7 @@ TEST_F(ReliefScreen, PrescriptionThenInfographicThenTheEndAllInsideOneRoute) {
     ASSERT_TRUE(stackIs(kFlow));
 
     // The prescription step: no position, so no previous; its timer's end moves the flow on.
-    ExercisePlayerModel* player = readyPlayer();
+    ExercisePlayerElement* player = readyPlayer();
     ASSERT_NE(player, nullptr);
     EXPECT_NE(harness->findText("Cat Cow"), nullptr);
     EXPECT_FALSE(player->hasPreviousItem());

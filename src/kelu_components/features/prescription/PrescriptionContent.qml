@@ -31,16 +31,16 @@ KeluScaffold {
         onCustomAction: root.customAction()
     }
 
-    ExercisePlayerModel {
+    ExercisePlayer {
         id: player
 
-        host: ExercisePlayerModel.Prescription
-        durationSeconds: root.exercise.durationSeconds
-        videoUrl: root.exercise.videoUrl
-        nameClipUrl: root.exercise.nameClipUrl
-        formTipsClipUrl: root.exercise.formTipsClipUrl
-        cueTexts: root.exercise.cueTexts
-        cachedFile: root.cachedFile
+        host: ExercisePlayer.Prescription
+        media.durationSeconds: root.exercise.durationSeconds
+        media.videoUrl: root.exercise.videoUrl
+        media.nameClipUrl: root.exercise.nameClipUrl
+        media.formTipsClipUrl: root.exercise.formTipsClipUrl
+        media.cueTexts: root.exercise.cueTexts
+        media.cachedFile: root.cachedFile
         hasPreviousItem: content.hasPrevious
         onEnded: content.end()
         onPreviousRequested: content.goToPrevious()

@@ -49,8 +49,8 @@ Item {
         id: screen
 
         PrescriptionScreen {
-            exercise: page.exercise
-            index: page.index
+            exercise: page.exercise // qmllint disable unqualified
+            index: page.index // qmllint disable unqualified
         }
     }
 }

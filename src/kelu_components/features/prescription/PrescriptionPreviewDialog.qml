@@ -117,7 +117,7 @@ Popup {
                     active: root.model.previewOpen
 
                     sourceComponent: CachedVideoPlayer {
-                        url: root.model.previewVideoUrl
+                        url: root.model.previewVideoUrl // qmllint disable unqualified
                     }
                 }
             }

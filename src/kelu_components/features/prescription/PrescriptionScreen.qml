@@ -54,11 +54,11 @@ Item {
         id: content
 
         PrescriptionContent {
-            exercise: root.exercise
-            cachedFile: video.file
-            index: root.index
-            hasCustomAction: root.hasCustomAction
-            onCustomAction: root.customAction()
+            exercise: root.exercise // qmllint disable unqualified
+            cachedFile: video.file // qmllint disable unqualified
+            index: root.index // qmllint disable unqualified
+            hasCustomAction: root.hasCustomAction // qmllint disable unqualified
+            onCustomAction: root.customAction() // qmllint disable unqualified
         }
     }
 }

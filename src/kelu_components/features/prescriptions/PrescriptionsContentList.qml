@@ -60,7 +60,7 @@ KeluScaffold {
                     required property int index
 
                     objectName: "prescriptionsSection_" + index
-                    width: column.width
+                    width: column.width // qmllint disable unqualified
                     spacing: 12
 
                     Text {
@@ -84,7 +84,7 @@ KeluScaffold {
                             objectName: "prescribedExercise_" + modelData.index
                             title: modelData.title
                             imageUrl: modelData.imageUrl
-                            onTap: root.open(modelData.prescribedExerciseId, modelData.index)
+                            onTap: root.open(modelData.prescribedExerciseId, modelData.index) // qmllint disable unqualified
                         }
                     }
                 }

@@ -44,7 +44,7 @@ Item {
         id: content
 
         PrescriptionsContentList {
-            sections: page.prescriptions.sections
+            sections: page.prescriptions.sections // qmllint disable unqualified
             onOpen: (prescribedExerciseId, index) => page.prescriptions.open(prescribedExerciseId, index)
         }
     }

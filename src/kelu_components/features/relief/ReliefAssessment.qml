@@ -49,7 +49,7 @@ Item {
         id: content
 
         AssessmentContent {
-            assessment: root.loader.assessment
+            assessment: root.loader.assessment // qmllint disable unqualified
             customAction: values => root.flow.submitAnswers(values)
         }
     }

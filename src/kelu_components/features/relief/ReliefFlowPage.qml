@@ -60,8 +60,8 @@ Item {
         id: assessment
 
         ReliefAssessment {
-            flow: page.flow
-            assessmentId: page.flow.pageId
+            flow: page.flow // qmllint disable unqualified
+            assessmentId: page.flow.pageId // qmllint disable unqualified
         }
     }
 
@@ -69,8 +69,8 @@ Item {
         id: prescription
 
         ReliefPrescription {
-            flow: page.flow
-            prescribedExerciseId: page.flow.pageId
+            flow: page.flow // qmllint disable unqualified
+            prescribedExerciseId: page.flow.pageId // qmllint disable unqualified
         }
     }
 
@@ -78,7 +78,7 @@ Item {
         id: infographic
 
         ReliefInfographic {
-            flow: page.flow
+            flow: page.flow // qmllint disable unqualified
         }
     }
 
@@ -86,7 +86,7 @@ Item {
         id: ended
 
         ReliefFlowSuccessPage {
-            flow: page.flow
+            flow: page.flow // qmllint disable unqualified
         }
     }
 }

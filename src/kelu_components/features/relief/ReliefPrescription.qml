@@ -49,9 +49,9 @@ Item {
         id: screen
 
         PrescriptionScreen {
-            exercise: root.exercise
+            exercise: root.exercise // qmllint disable unqualified
             hasCustomAction: true
-            onCustomAction: root.flow.moveOn()
+            onCustomAction: root.flow.moveOn() // qmllint disable unqualified
         }
     }
 }

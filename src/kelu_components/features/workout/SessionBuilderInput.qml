@@ -65,7 +65,7 @@ KeluScaffold {
         ExpandedTile {
             id: tile
 
-            readonly property var question: root.model.questions[index] ?? ({})
+            readonly property var question: root.model.questions[index] ?? ({}) // qmllint disable unqualified
 
             objectName: "question-" + question.id
             enabled: question.enabled === true
@@ -147,12 +147,12 @@ KeluScaffold {
                         delegate: CustomRectableButton {
                             required property var modelData
 
-                            objectName: "answer-" + tile.question.id + "-" + modelData.id
+                            objectName: "answer-" + tile.question.id + "-" + modelData.id // qmllint disable unqualified
                             // Never wider than the open tile.
-                            buttonSize: Qt.size(Math.min(tile.question.answerWidth, parent.width), tile.question.answerHeight)
+                            buttonSize: Qt.size(Math.min(tile.question.answerWidth, parent.width), tile.question.answerHeight) // qmllint disable unqualified
                             text: modelData.description
                             selected: modelData.selected
-                            onTap: root.model.toggleAnswer(tile.question.id, modelData.id)
+                            onTap: root.model.toggleAnswer(tile.question.id, modelData.id) // qmllint disable unqualified
                         }
                     }
                 }

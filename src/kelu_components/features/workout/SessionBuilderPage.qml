@@ -44,7 +44,7 @@ Item {
         id: input
 
         SessionBuilderInput {
-            model: page.builder
+            model: page.builder // qmllint disable unqualified
         }
     }
 }

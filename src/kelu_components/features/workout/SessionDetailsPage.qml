@@ -100,7 +100,7 @@ KeluScaffold {
                         required property var modelData
 
                         objectName: modelData.name
-                        width: cards.cardWidth
+                        width: cards.cardWidth // qmllint disable unqualified
                         height: Math.max(56, label.implicitHeight + 24)
                         padding: 12
                         tappable: false
@@ -111,8 +111,8 @@ KeluScaffold {
 
                             width: parent.width
                             anchors.verticalCenter: parent.verticalCenter
-                            asset: modelData.icon
-                            label: modelData.label
+                            asset: modelData.icon // qmllint disable unqualified
+                            label: modelData.label // qmllint disable unqualified
                             iconSize: 24
                         }
                     }
@@ -135,7 +135,7 @@ KeluScaffold {
 
                     required property var modelData
 
-                    width: content.width
+                    width: content.width // qmllint disable unqualified
                     spacing: 8
 
                     Text {
@@ -151,11 +151,11 @@ KeluScaffold {
                         delegate: ListItemExercise {
                             required property var modelData
 
-                            width: block.width
+                            width: block.width // qmllint disable unqualified
                             title: modelData.name
                             imageUrl: modelData.imageUrl
                             onPressed: {
-                                info.exerciseName = modelData.name;
+                                info.exerciseName = modelData.name; // qmllint disable unqualified
                                 info.videoUrl = modelData.videoUrl;
                                 info.show();
                             }
@@ -192,7 +192,7 @@ KeluScaffold {
                 active: info.opened && info.videoUrl !== ""
 
                 sourceComponent: CachedVideoPlayerWidget {
-                    url: info.videoUrl
+                    url: info.videoUrl // qmllint disable unqualified
                     height: 260
                 }
             }

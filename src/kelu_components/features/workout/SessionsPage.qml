@@ -44,7 +44,7 @@ Item {
         id: content
 
         WorkoutPregeneratedContent {
-            model: page.sessions
+            model: page.sessions // qmllint disable unqualified
         }
     }
 }

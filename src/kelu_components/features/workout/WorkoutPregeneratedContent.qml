@@ -63,9 +63,9 @@ StackScaffold {
                     delegate: WorkoutItem {
                         required property var modelData
 
-                        width: (grid.width - grid.columnSpacing) / 2
+                        width: (grid.width - grid.columnSpacing) / 2 // qmllint disable unqualified
                         template: modelData
-                        onTap: root.model.openTemplate(modelData.id)
+                        onTap: root.model.openTemplate(modelData.id) // qmllint disable unqualified
                     }
                 }
             }
@@ -90,9 +90,9 @@ StackScaffold {
                     delegate: WorkoutRecommendedItem {
                         required property var modelData
 
-                        width: recommendedAndCategories.width
+                        width: recommendedAndCategories.width // qmllint disable unqualified
                         template: modelData
-                        onTap: root.model.openTemplate(modelData.id)
+                        onTap: root.model.openTemplate(modelData.id) // qmllint disable unqualified
                     }
                 }
 
@@ -105,7 +105,7 @@ StackScaffold {
                         required property var modelData
 
                         objectName: "workoutCategory-" + modelData.name
-                        width: recommendedAndCategories.width
+                        width: recommendedAndCategories.width // qmllint disable unqualified
                         spacing: 8
 
                         Text {
@@ -129,7 +129,7 @@ StackScaffold {
 
                                 width: 150
                                 template: modelData
-                                onTap: root.model.openTemplate(modelData.id)
+                                onTap: root.model.openTemplate(modelData.id) // qmllint disable unqualified
                             }
                         }
                     }

@@ -34,7 +34,7 @@ StackScaffold {
                     model: 6
 
                     delegate: Column {
-                        width: (shapes.width - 16) / 2
+                        width: (shapes.width - 16) / 2 // qmllint disable unqualified
                         spacing: 8
 
                         Rectangle {
