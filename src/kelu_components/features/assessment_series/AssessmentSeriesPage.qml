@@ -17,7 +17,7 @@ Item {
     AssessmentSeriesViewModel {
         id: series
 
-        serieId: page.serieId
+        serieId: page.serieId // qmllint disable
         onSubmitted: completeDialog.show()
     }
 
