@@ -95,6 +95,7 @@ protected:
         return waitFor([&] { return harness->routeNames() == names; }, 5000);
     }
     void doubleTap(const QString& objectName) {
+        harness->settle(); // a tap during a page transition is dropped
         QQuickItem* item = harness->findObject(objectName);
         ASSERT_NE(item, nullptr);
         const QPoint centre =
@@ -199,6 +200,8 @@ TEST_F(PrescriptionsScreen, PreviewBackReturnsToTheFinishedExerciseWhosePlayEnds
 TEST_F(PrescriptionsScreen, DoubleTapOnPreviousOpensTheOneBeforeInPlaceButNotBeforeTheFirst) {
     ASSERT_TRUE(harness->tap("Forearm Plank")); // position 3
     ASSERT_TRUE(readyPlayer("Forearm Plank"));
+    // The button takes double taps only once the previous prescription is known.
+    ASSERT_TRUE(waitFor([&] { return content() && content()->hasPrevious(); }, 5000));
     doubleTap("previousButton");
     ASSERT_TRUE(readyPlayer("Cat Cow"));
     // The replaced page may still be on its way out; the new one holds position 2.
