@@ -82,8 +82,8 @@ protected:
         const bool ready = waitFor([&] {
             QQuickItem* content = harness->findObject("prescriptionContent");
             player = content ? findUnder<ExercisePlayerElement>(content) : nullptr;
-            return player && player->isVideoReady() && player->isRunning() && harness->findText(name) &&
-                   !harness->findObject("prescriptionLoading");
+            return player && player->isVideoReady() && player->isRunning() &&
+                   harness->findText(name) && !harness->findObject("prescriptionLoading");
         });
         return ready ? player : nullptr;
     }
