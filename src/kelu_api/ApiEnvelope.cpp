@@ -1,6 +1,9 @@
 #include "kelu_api/ApiEnvelope.h"
 
 #include "kelu_api/Exception.h"
+#include "kelu_api/JsonText.h"
+
+#include <stdexcept>
 
 namespace kelu {
 
@@ -16,7 +19,12 @@ ApiEnvelope ApiEnvelope::fromJson(const nlohmann::json& json) {
 }
 
 ApiEnvelope ApiEnvelope::parse(const QString& text) {
-    return fromJson(nlohmann::json::parse(text.toStdString()));
+    const std::string utf8 = text.toStdString();
+    // Refused before the parser, so nothing recursive meets it; other faults keep the parser's
+    // text.
+    if (const auto why = JsonText::problem(utf8))
+        throw std::invalid_argument((QStringLiteral("the answer ") + *why).toStdString());
+    return fromJson(nlohmann::json::parse(utf8));
 }
 
 const nlohmann::json& ApiEnvelope::resultOrThrow(const QString& operation) const {

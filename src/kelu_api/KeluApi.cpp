@@ -1,6 +1,7 @@
 #include "kelu_api/KeluApi.h"
 
 #include "kelu_api/ApiKeyPolicy.h"
+#include "kelu_api/JsonText.h"
 #include "kelu_api/NetworkHttpTransport.h"
 #include "kelu_api/resources/AssessmentsResource.h"
 #include "kelu_api/resources/PrescriptionsResource.h"
@@ -137,9 +138,11 @@ ApiResult KeluApi::readResult(const HttpResponse& response, const QString& label
     // The body is masked only when a failure text shows it: most answers succeed.
     auto quoted = [text, apiKey] { return ApiKeyPolicy::redact(text, apiKey); };
     const QByteArray utf8 = text.toUtf8();
-    nlohmann::json json = nlohmann::json::parse(utf8.begin(), utf8.end(), nullptr, false);
-    if (!json.is_object())
+    std::optional<nlohmann::json> parsed =
+        JsonText::parse(std::string_view(utf8.data(), utf8.size()));
+    if (!parsed || !parsed->is_object())
         throw ApiResult::invalidResponse(label, quoted());
+    nlohmann::json& json = *parsed;
     const auto result = json.find("result");
     if (result == json.end())
         throw ApiResult::invalidResponse(label, quoted());

@@ -77,6 +77,10 @@ struct EnvelopeCase {
     bool exactMessage = true; // false: the message only has to start with `expected`
 };
 
+std::string nested(int depth) {
+    return std::string(depth, '[') + std::string(depth, ']');
+}
+
 } // namespace
 
 TEST_F(HttpClientTest, ReadsTheEnvelopeAndReportsEveryFailureAsAnException) {
@@ -94,6 +98,16 @@ TEST_F(HttpClientTest, ReadsTheEnvelopeAndReportsEveryFailureAsAnException) {
          "GET /api/v1/workout_templates/12/generate_workout returned status 500 with the "
          "following response: \"boom\""},
         {"a body that is not JSON", 200, "<html>", "[json.exception.parse_error", false},
+        {"a member nested as deep as allowed", 200,
+         R"({"success":true,"result":[1],"extra":)" + nested(63) + "}", "[1]"},
+        {"a member nested one level too deep", 200,
+         R"({"success":true,"result":[1],"extra":)" + nested(64) + "}",
+         "the answer is nested deeper than 64 levels"},
+        {"a result nested far too deep", 200, R"({"success":true,"result":)" + nested(100000) + "}",
+         "the answer is nested deeper than 64 levels"},
+        {"a NUL byte after the envelope", 200,
+         std::string(R"({"success":true,"result":[1]})") + '\0' + "garbage",
+         "the answer contains a NUL byte"},
         {"success missing", 200, R"({"result":[1]})", "[json.exception.", false},
         {"success not a boolean", 200, R"({"success":"true","result":[1]})", "[json.exception.",
          false},

@@ -121,6 +121,10 @@ struct ResponseCase {
     std::string expected;
 };
 
+std::string nested(int depth) {
+    return std::string(depth, '[') + std::string(depth, ']');
+}
+
 } // namespace
 
 TEST_F(KeluApiTest, ReadsResponsesByStatusAndBody) {
@@ -137,6 +141,15 @@ TEST_F(KeluApiTest, ReadsResponsesByStatusAndBody) {
          R"(GET /assessments returned invalid response "{"data":1}")"},
         {"200 with an empty body", Call::GetResult, 200, "", "application/json",
          R"(GET /assessments returned invalid response "")"},
+        {"200 nested as deep as allowed", Call::GetResult, 200, R"({"result":)" + nested(63) + "}",
+         "application/json", nested(63)},
+        {"200 nested one level too deep", Call::GetResult, 200, R"({"result":)" + nested(64) + "}",
+         "application/json",
+         R"(GET /assessments returned invalid response "{"result":)" + nested(64) + R"(}")"},
+        {"200 with a NUL byte and more after the answer", Call::GetResult, 200,
+         std::string(R"({"result":1})") + '\0' + "garbage", "application/json",
+         std::string(R"(GET /assessments returned invalid response "{"result":1})") + '\0' +
+             "garbage\""},
         {"201 is not 200", Call::GetResult, 201, R"({"result":1})", "application/json",
          R"(GET /assessments returned status 201 with the following response: "{"result":1}")"},
         {"404 of a list is a failure", Call::GetResult, 404, "missing", "text/plain",

@@ -13,6 +13,14 @@ const kelu::ModuleKeys& keys(ModuleHarness& h) {
 int startedCount(ModuleHarness& h) {
     return h.container().read(kelu::usageDataManagerProvider.cell()).assessmentsStarted;
 }
+// `depth` arrays inside one another.
+QString nested(int depth) {
+    return QString(depth, u'[') + QString(depth, u']');
+}
+constexpr char kNulThenGarbage[] = "{\"startingPage\":\"buildr\"}\0garbage";
+QVariant text(const QString& s) {
+    return QVariant(s);
+}
 void countOne(ModuleHarness& h) {
     h.container().notifier(kelu::usageDataManagerProvider.notifier()).incrementAssessmentsStarted();
 }
@@ -89,8 +97,41 @@ INSTANTIATE_TEST_SUITE_P(
                   "\"dashboard_items\""},
         BadLaunch{"ThemeNotObject", QVariant(QStringLiteral(R"({"theme":"dark"})")), "\"theme\""},
         BadLaunch{"ColorsNotObject", QVariant(QStringLiteral(R"({"theme":{"colors":[1]}})")),
-                  "\"colors\""}),
+                  "\"colors\""},
+        BadLaunch{"TextStylesNotObject",
+                  QVariant(QStringLiteral(R"({"theme":{"text_styles":[1]}})")),
+                  "\"text_styles\" must be an object"},
+        BadLaunch{"WorkoutCategoriesNotArray",
+                  QVariant(QStringLiteral(R"({"workout_categories":{"id":1}})")),
+                  "\"workout_categories\" must be an array"},
+        BadLaunch{"RealForReliefId", QVariant(QStringLiteral(R"({"reliefId":2.5})")),
+                  "\"reliefId\" must be an integer"},
+        BadLaunch{"ReliefIdOutOfRange",
+                  QVariant(QStringLiteral(R"({"reliefId":9223372036854775808})")),
+                  "\"reliefId\" is out of range"},
+        BadLaunch{"DeepColors", text(R"({"theme":{"colors":{"a":)" + nested(100000) + "}}}"),
+                  "the argument is nested deeper than 64 levels"},
+        BadLaunch{"DeepWorkoutCategories", text(R"({"workout_categories":)" + nested(100000) + "}"),
+                  "the argument is nested deeper than 64 levels"},
+        // One level past the limit: the message itself is the first level.
+        BadLaunch{"OneLevelTooDeep", text(R"({"workout_categories":)" + nested(64) + "}"),
+                  "the argument is nested deeper than 64 levels"},
+        BadLaunch{"NulThenGarbage",
+                  text(QString::fromUtf8(kNulThenGarbage, sizeof kNulThenGarbage - 1)),
+                  "the argument contains a NUL byte"},
+        BadLaunch{"TrailingGarbage", text(R"({"startingPage":"buildr"} garbage)"),
+                  "the argument is not valid JSON"}),
     [](const auto& info) { return std::string(info.param.name); });
+
+TEST(LaunchMessage, NestingUpToTheLimitIsReadAndARefusalLeavesTheModuleWorking) {
+    ModuleHarness h;
+    EXPECT_FALSE(h.launch(R"({"workout_categories":)" + nested(100000) + "}").ok);
+    const QString deepest = R"({"workout_categories":)" + nested(63) + "}";
+    ASSERT_TRUE(h.launch(deepest).ok);
+    EXPECT_EQ(keys(h).workoutCategories->dump(), nested(63).toStdString());
+    ASSERT_TRUE(h.launch(R"({"startingPage":"minis"})").ok);
+    EXPECT_EQ(h.routeNames(), QStringList{"minis"});
+}
 
 TEST(LaunchMessage, OtherMethodsAreIgnoredWithoutResettingCounters) {
     ModuleHarness h;

@@ -1,5 +1,7 @@
 #include "kelu_components/platform/MediaCache.h"
 
+#include "kelu_api/JsonText.h"
+
 #include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
@@ -345,8 +347,11 @@ void MediaCache::loadIndex() {
     QFile file(QDir(m_folder).filePath(kIndexName));
     if (!file.open(QIODevice::ReadOnly))
         return;
+    const QByteArray text = file.readAll();
+    if (JsonText::problem(std::string_view(text.data(), text.size())))
+        return;
     QJsonParseError parseError;
-    const QJsonDocument doc = QJsonDocument::fromJson(file.readAll(), &parseError);
+    const QJsonDocument doc = QJsonDocument::fromJson(text, &parseError);
     if (parseError.error != QJsonParseError::NoError || !doc.isObject())
         return;
     const QJsonObject root = doc.object();

@@ -1,5 +1,6 @@
 #include "kelu_components/services/MethodChannelService.h"
 
+#include "kelu_api/JsonText.h"
 #include "kelu_components/persistence/ModuleKeysManager.h"
 #include "kelu_components/persistence/UsageDataManager.h"
 #include "kelu_components/platform/MethodChannel.h"
@@ -119,9 +120,11 @@ void MethodChannelService::applyLaunchMessage(const QVariant& argument) {
     if (argument.typeId() != QMetaType::QString)
         reject(QStringLiteral("the argument must be a string holding a JSON object"));
     const QByteArray utf8 = argument.toString().toUtf8();
-    json message = json::parse(utf8.begin(), utf8.end(), nullptr, false);
-    if (message.is_discarded())
-        reject(QStringLiteral("the argument is not valid JSON"));
+    QString why;
+    std::optional<json> parsed = JsonText::parse(std::string_view(utf8.data(), utf8.size()), &why);
+    if (!parsed)
+        reject(QStringLiteral("the argument ") + why);
+    json message = std::move(*parsed);
     if (!message.is_object())
         reject(QStringLiteral("the argument must be a JSON object"));
 

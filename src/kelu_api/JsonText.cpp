@@ -1,0 +1,59 @@
+#include "kelu_api/JsonText.h"
+
+namespace kelu {
+
+std::optional<QString> JsonText::problem(std::string_view text) {
+    int depth = 0;
+    bool inString = false;
+    bool escaped = false;
+    for (const char c : text) {
+        // The parser takes a NUL byte for the end of the text and would accept what comes before.
+        if (c == '\0')
+            return QStringLiteral("contains a NUL byte");
+        if (inString) {
+            if (escaped)
+                escaped = false;
+            else if (c == '\\')
+                escaped = true;
+            else if (c == '"')
+                inString = false;
+            continue;
+        }
+        switch (c) {
+        case '"':
+            inString = true;
+            break;
+        case '[':
+        case '{':
+            if (++depth > kMaxDepth)
+                return QStringLiteral("is nested deeper than %1 levels").arg(kMaxDepth);
+            break;
+        case ']':
+        case '}':
+            // Unbalanced closers are left to the parser, which refuses them.
+            if (depth > 0)
+                --depth;
+            break;
+        default:
+            break;
+        }
+    }
+    return std::nullopt;
+}
+
+std::optional<nlohmann::json> JsonText::parse(std::string_view text, QString* why) {
+    if (auto reason = problem(text)) {
+        if (why)
+            *why = *reason;
+        return std::nullopt;
+    }
+    nlohmann::json value = nlohmann::json::parse(text.begin(), text.end(), nullptr, false);
+    if (value.is_discarded()) {
+        if (why)
+            *why = QStringLiteral("is not valid JSON");
+        return std::nullopt;
+    }
+    return value;
+}
+
+} // namespace kelu
