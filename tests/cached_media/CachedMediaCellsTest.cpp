@@ -11,6 +11,7 @@
 #include "kelu_components/services/VideoPlayerRepositoryProvider.h"
 #include "kelu_module/ModuleRuntime.h"
 
+#include <QFile>
 #include <QMediaPlayer>
 
 namespace kelu::test {
@@ -66,6 +67,41 @@ TEST_F(CachedMediaCells, FirstPreviewStreamsAndFillsTheCacheTheNextPlaysTheLocal
     EXPECT_TRUE(second->source().isLocalFile());
     EXPECT_EQ(second->source().toLocalFile(), cache().lookup(QUrl(url))->localPath);
     EXPECT_TRUE(second->isInitialized());
+}
+
+TEST_F(CachedMediaCells, AStoredFileThePlayerCannotDecodeIsDroppedAndDownloadedAgain) {
+    const QString url = mediaUrl("cat-cow.mp4");
+    {
+        state::Subscription keep;
+        ASSERT_TRUE(watchPreview(url, keep).hasData());
+        ASSERT_TRUE(waitForCacheEntry(url));
+    }
+    // Same size, not media: the index still takes it for intact.
+    const QString stored = cache().lookup(QUrl(url))->localPath;
+    QFile file(stored);
+    ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+    const qint64 size = file.size();
+    file.write(QByteArray(size, 'x'));
+    file.close();
+    {
+        state::Subscription keep;
+        const Preview& broken = watchPreview(url, keep);
+        if (broken.hasData()) {
+            const auto controller = *broken.valueOrNull();
+            EXPECT_TRUE(controller->source().isLocalFile());
+            EXPECT_TRUE(processEventsUntil([&] { return controller->hasError(); }, 15000));
+        }
+        EXPECT_TRUE(processEventsUntil([&] { return !cache().lookup(QUrl(url)); }, 15000))
+            << "the undecodable entry is still stored";
+    }
+    state::Subscription keep;
+    const Preview& again = watchPreview(url, keep);
+    ASSERT_TRUE(again.hasData());
+    EXPECT_EQ((*again.valueOrNull())->source(), QUrl(url)) << "streams while it downloads again";
+    ASSERT_TRUE(waitForCacheEntry(url));
+    QFile refreshed(cache().lookup(QUrl(url))->localPath);
+    ASSERT_TRUE(refreshed.open(QIODevice::ReadOnly));
+    EXPECT_NE(refreshed.read(16), QByteArray(16, 'x'));
 }
 
 TEST_F(CachedMediaCells, PreviewsOfOneUrlShareOneController) {

@@ -172,6 +172,84 @@ TEST_F(MediaCacheTest, FailedDownloadsLeaveNoEntryAndNoFile) {
     EXPECT_EQ(filesUnder(folder), (QStringList{".lock", "index.json"}));
 }
 
+TEST_F(MediaCacheTest, KeepsOnlyAnswersThatAreMedia) {
+    struct Case {
+        const char* name;
+        std::string contentType;
+        std::string body;
+        std::string error; // empty: stored
+    };
+    const std::vector<Case> cases = {
+        {"video", "video/mp4", "frames", ""},
+        {"audio", "audio/mpeg", "sound", ""},
+        {"image with parameters", "Image/PNG; charset=binary", "pixels", ""},
+        {"generic binary", "application/octet-stream", "bytes", ""},
+        {"a JSON error body", "application/json", R"({"success":false})",
+         "media download is not media (application/json)"},
+        {"an error page", "text/html; charset=utf-8", "<html>down</html>",
+         "media download is not media (text/html)"},
+        {"no content type", "", "bytes", "media download is not media (no content type)"},
+        {"an empty video", "video/mp4", "", "media download is empty"},
+    };
+    auto cache = open();
+    std::atomic<bool> recovered{false};
+    for (size_t i = 0; i < cases.size(); ++i) {
+        const Case& c = cases[i];
+        SCOPED_TRACE(c.name);
+        const std::string path = "/answer/" + std::to_string(i) + ".mp4";
+        server.on("GET", path, [c, &recovered](const httplib::Request&, httplib::Response& res) {
+            if (recovered) {
+                res.set_content("frames", "video/mp4");
+                return;
+            }
+            res.body = c.body;
+            if (!c.contentType.empty())
+                res.set_header("Content-Type", c.contentType);
+        });
+        const QUrl clip = url(QString::fromStdString(path));
+        const Outcome out = wait(cache->fetch(clip));
+        EXPECT_EQ(out.error, c.error);
+        EXPECT_EQ(cache->lookup(clip).has_value(), c.error.empty());
+        if (c.error.empty())
+            EXPECT_EQ(readAll(out.path), QByteArray::fromStdString(c.body));
+    }
+    // Once the service answers with media again, the next showing stores it.
+    recovered = true;
+    const QUrl jsonBody = url("/answer/4.mp4");
+    EXPECT_EQ(wait(cache->fetch(jsonBody)).error, "");
+    EXPECT_TRUE(cache->lookup(jsonBody));
+}
+
+TEST_F(MediaCacheTest, DiscardDropsTheEntryAndItsFileSoTheNextFetchDownloads) {
+    auto cache = open();
+    const QUrl clip = url("/media/d.mp4");
+    const Outcome first = wait(cache->fetch(clip));
+    ASSERT_EQ(first.error, "");
+    cache->discard(clip);
+    EXPECT_FALSE(cache->lookup(clip));
+    EXPECT_FALSE(QFile::exists(first.path));
+    cache->discard(clip); // nothing left to drop
+    EXPECT_EQ(wait(cache->fetch(clip)).error, "");
+    EXPECT_EQ(server.requestCount(), 2u);
+    // A reopened cache does not bring the discarded entry back.
+    cache->discard(clip);
+    cache.reset();
+    EXPECT_FALSE(open()->lookup(clip));
+}
+
+TEST_F(MediaCacheTest, GivesUpOnARedirectLoopAfterTheLimit) {
+    server.on("GET", "/loop.mp4", [](const httplib::Request&, httplib::Response& res) {
+        res.set_redirect("/loop.mp4");
+    });
+    MediaCacheOptions options;
+    options.maxRedirects = 3;
+    auto cache = open(options);
+    const Outcome out = wait(cache->fetch(url("/loop.mp4")));
+    EXPECT_EQ(out.error, "media download failed");
+    EXPECT_EQ(server.requestCount(), 4u) << "the first request and three redirects";
+    EXPECT_FALSE(cache->lookup(url("/loop.mp4")));
+}
+
 TEST_F(MediaCacheTest, FollowsRedirectsToHttp) {
     server.on("GET", "/moved.png", [](const httplib::Request&, httplib::Response& res) {
         res.set_redirect("/media/m.png");

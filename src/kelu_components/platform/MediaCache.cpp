@@ -47,6 +47,20 @@ QString transferError(QNetworkReply* reply, qint64 received) {
     const bool encoded = !encoding.isEmpty() && encoding != "identity";
     if (length.isValid() && !encoded && length.toLongLong() != received)
         return QStringLiteral("media download was cut off");
+    // A service in trouble can answer 200 with an error page: only media is kept.
+    if (received == 0)
+        return QStringLiteral("media download is empty");
+    const QString type = reply->header(QNetworkRequest::ContentTypeHeader)
+                             .toString()
+                             .section(u';', 0, 0)
+                             .trimmed()
+                             .toLower();
+    const bool media = type.startsWith(u"video/") || type.startsWith(u"audio/") ||
+                       type.startsWith(u"image/") || type == u"application/octet-stream" ||
+                       type == u"binary/octet-stream";
+    if (!media)
+        return QStringLiteral("media download is not media (%1)")
+            .arg(type.isEmpty() ? QStringLiteral("no content type") : type);
     return {};
 }
 
@@ -334,6 +348,14 @@ void MediaCache::removeRecord(const QString& key) {
         return;
     QFile::remove(QDir(m_folder).filePath(it->fileName));
     m_entries.erase(it);
+}
+
+void MediaCache::discard(const QUrl& url) {
+    const QString key = keyFor(url);
+    if (!m_entries.contains(key))
+        return;
+    removeRecord(key);
+    saveIndex();
 }
 
 void MediaCache::clear() {

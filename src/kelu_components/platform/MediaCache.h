@@ -43,6 +43,9 @@ public:
     // for one URL share one request. Throws MediaCacheError.
     QCoro::Task<QString> download(QUrl url);
 
+    // Drops the entry for `url` and its file, so the next showing downloads it again; for a
+    // stored file a player could not decode.
+    void discard(const QUrl& url);
     // Drops every entry and its file.
     void clear();
 

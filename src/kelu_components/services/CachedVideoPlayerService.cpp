@@ -36,6 +36,15 @@ CachedVideoPlayerService::makeController(const QUrl& source, VideoPlayerOptions 
                                             });
 }
 
+void CachedVideoPlayerService::discardWhenUndecodable(VideoController* controller,
+                                                      MediaCache& cache, const QUrl& url) {
+    QObject::connect(controller, &VideoController::changed, &cache,
+                     [cache = QPointer<MediaCache>(&cache), controller, url] {
+                         if (cache && controller->hasError())
+                             cache->discard(url);
+                     });
+}
+
 QCoro::Task<std::shared_ptr<VideoController>>
 CachedVideoPlayerService::getControllerForVideo(QString url) {
     std::shared_ptr<VideoController> controller;
@@ -46,6 +55,7 @@ CachedVideoPlayerService::getControllerForVideo(QString url) {
         if (auto entry = m_cache->lookup(address)) {
             controller =
                 makeController(QUrl::fromLocalFile(entry->localPath), m_playerOptions, m_lifecycle);
+            discardWhenUndecodable(controller.get(), *m_cache, address);
         } else {
             if (!address.isValid() || address.isRelative())
                 throw std::invalid_argument("not a media URL");

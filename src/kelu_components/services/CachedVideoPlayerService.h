@@ -28,6 +28,11 @@ public:
     static std::shared_ptr<VideoController>
     makeController(const QUrl& source, VideoPlayerOptions options, QObject* lifecycle);
 
+    // Drops the cache entry of `url` when `controller`, playing its stored file, fails: a file
+    // the player cannot decode is downloaded again at the next showing.
+    static void discardWhenUndecodable(VideoController* controller, MediaCache& cache,
+                                       const QUrl& url);
+
 private:
     QPointer<MediaCache> m_cache;
     VideoPlayerOptions m_playerOptions;

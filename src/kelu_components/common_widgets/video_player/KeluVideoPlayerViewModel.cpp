@@ -61,6 +61,9 @@ void KeluVideoPlayerViewModel::createController() {
     const QUrl source = m_file.isEmpty() ? QUrl(m_url) : QUrl::fromLocalFile(m_file);
     m_controller = CachedVideoPlayerService::makeController(
         source, options, context ? &context->platform() : nullptr);
+    if (context && !m_file.isEmpty())
+        CachedVideoPlayerService::discardWhenUndecodable(m_controller.get(), context->mediaCache(),
+                                                         QUrl(m_url));
     m_controller->setLooping(true);
     initializeInBackground(m_controller);
     m_controller->play();
