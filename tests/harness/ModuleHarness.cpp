@@ -7,7 +7,10 @@
 #include "kelu_module/ModuleRuntime.h"
 
 #include <QQuickItem>
+
+#include <algorithm>
 #include <gtest/gtest.h>
+#include <memory>
 
 namespace kelu::test {
 
@@ -26,7 +29,7 @@ ModuleHarness::ModuleHarness()
         co_return QVariant();
     });
     m_runtime->open(&m_window);
-    settle(200);
+    settle();
 }
 
 ModuleHarness::~ModuleHarness() {
@@ -44,23 +47,39 @@ LaunchReply ModuleHarness::launch(const QString& json) {
     return call(QStringLiteral("getResult"), json);
 }
 
+namespace {
+LaunchReply replyOf(MethodResult& result) {
+    LaunchReply r;
+    try {
+        result.value();
+        r.ok = true;
+    } catch (const PlatformException& e) {
+        r.errorCode = e.code();
+        r.errorMessage = e.message().value_or(QString());
+    } catch (const std::exception& e) {
+        r.errorMessage = QString::fromUtf8(e.what());
+    }
+    return r;
+}
+} // namespace
+
+std::vector<std::pair<qsizetype, LaunchReply>> ModuleHarness::launchAll(const QStringList& jsons) {
+    auto replies = std::make_shared<std::vector<std::pair<qsizetype, LaunchReply>>>();
+    for (qsizetype i = 0; i < jsons.size(); ++i)
+        m_host.invokeMethod(
+            QStringLiteral("getResult"), jsons[i],
+            [replies, i](MethodResult result) { replies->emplace_back(i, replyOf(result)); });
+    processEventsUntil([&] { return replies->size() == size_t(jsons.size()); });
+    settle();
+    return *replies;
+}
+
 LaunchReply ModuleHarness::call(const QString& method, const QVariant& argument) {
     std::optional<LaunchReply> reply;
-    m_host.invokeMethod(method, argument, [&reply](MethodResult result) {
-        LaunchReply r;
-        try {
-            result.value();
-            r.ok = true;
-        } catch (const PlatformException& e) {
-            r.errorCode = e.code();
-            r.errorMessage = e.message().value_or(QString());
-        } catch (const std::exception& e) {
-            r.errorMessage = QString::fromUtf8(e.what());
-        }
-        reply = r;
-    });
+    m_host.invokeMethod(method, argument,
+                        [&reply](MethodResult result) { reply = replyOf(result); });
     processEventsUntil([&] { return reply.has_value(); });
-    settle(50);
+    settle();
     return reply.value_or(LaunchReply{false, QStringLiteral("timeout"), QString()});
 }
 
@@ -101,8 +120,40 @@ bool ModuleHarness::tapObject(const QString& objectName) {
     return tapped;
 }
 
-void ModuleHarness::settle(int ms) {
-    processEventsFor(ms);
+namespace {
+// A stack view runs its transitions on animators and says so through "busy".
+bool anyTransitionRunning(const QQuickItem* item) {
+    if (item->inherits("QQuickStackView") && item->property("busy").toBool())
+        return true;
+    const auto children = item->childItems();
+    return std::any_of(children.begin(), children.end(), anyTransitionRunning);
+}
+} // namespace
+
+bool ModuleHarness::settle(int atLeastMs) {
+    if (atLeastMs > 0)
+        processEventsFor(atLeastMs);
+    // Quiet twice in a row: no page rebuild is due, no transition runs, and an event posted now
+    // arrives, so everything posted before it (and what that posted in turn) has been handled.
+    QDeadlineTimer deadline(kSettleTimeoutMs);
+    for (int quietRounds = 0; quietRounds < 2;) {
+        auto delivered = std::make_shared<bool>(false);
+        QMetaObject::invokeMethod(
+            &m_window, [delivered] { *delivered = true; }, Qt::QueuedConnection);
+        if (!processEventsUntil([&] { return *delivered; }, int(deadline.remainingTime())))
+            return false;
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QObject* root = m_runtime ? m_runtime->rootItem() : nullptr;
+        QObject* shell = root ? root->property("shell").value<QObject*>() : nullptr;
+        const bool rebuilding = shell && shell->property("rebuildPending").toBool();
+        if (!rebuilding && !anyTransitionRunning(m_window.contentItem()))
+            ++quietRounds;
+        else if (deadline.hasExpired())
+            return false;
+        else
+            quietRounds = 0;
+    }
+    return true;
 }
 
 void ModuleHarness::advance(qint64 ms) {

@@ -9,6 +9,8 @@
 
 #include <memory>
 #include <optional>
+#include <utility>
+#include <vector>
 
 class QQuickItem;
 
@@ -39,6 +41,9 @@ public:
 
     // Host -> module "getResult"; waits for the reply.
     LaunchReply launch(const QString& json);
+    // Host -> module "getResult" for each text, all sent before any reply is waited for; the
+    // replies in the order they came, each with the index of its message.
+    std::vector<std::pair<qsizetype, LaunchReply>> launchAll(const QStringList& jsons);
     // Host -> module with any method and argument.
     LaunchReply call(const QString& method, const QVariant& argument);
 
@@ -51,8 +56,11 @@ public:
     // Taps the first visible, enabled item showing `text`; false when there is none.
     bool tap(const QString& text);
     bool tapObject(const QString& objectName);
-    // Lets page transitions and queued work finish.
-    void settle(int ms = 400);
+    // Lets real time pass (`atLeastMs`, for work that needs it, like a download), then waits
+    // until no page transition runs and all queued work is done; false when that takes longer
+    // than kSettleTimeoutMs.
+    bool settle(int atLeastMs = 0);
+    static constexpr int kSettleTimeoutMs = 15000;
     // Advances the module clock, running queued work in between.
     void advance(qint64 ms);
 

@@ -37,7 +37,7 @@ QQuickItem* open(ModuleHarness& h, const QString& file, bool asFirstPage = false
         navigatorOf(h)->pushReplacement(probe(file));
     else
         navigatorOf(h)->push(probe(file));
-    h.settle();
+    EXPECT_TRUE(h.settle()) << "the page did not settle";
     return h.findObject(QStringLiteral("probe%1").arg(file.mid(5)));
 }
 
