@@ -5,6 +5,9 @@
 #include "kelu_components/persistence/ModuleKeysManager.h"
 #include "kelu_components/state/Provider.h"
 
+#include <QQuickItem>
+#include <QQuickWindow>
+
 #include <tuple>
 
 namespace kelu {
@@ -21,7 +24,39 @@ const state::Provider<ShellInputs> shellInputsProvider("shellInputsProvider", []
 } // namespace
 
 void ShellViewModel::bind() {
-    watch(shellInputsProvider.cell(), [this](const ShellInputs&) { return rebuild(); });
+    watch(shellInputsProvider.cell(), [this](const ShellInputs&) {
+        // The first pages at once; later changes at the next frame.
+        if (!m_navigator)
+            return rebuild();
+        scheduleRebuild();
+        return false;
+    });
+}
+
+void ShellViewModel::scheduleRebuild() {
+    if (m_rebuildPending)
+        return;
+    m_rebuildPending = true;
+    emit rebuildPendingChanged();
+    // Pages built for keys that a later message replaces at once would only be thrown away.
+    auto* item = qobject_cast<QQuickItem*>(parent());
+    QQuickWindow* window = item ? item->window() : nullptr;
+    if (window && window->isExposed()) {
+        connect(window, &QQuickWindow::afterAnimating, this, &ShellViewModel::runPendingRebuild,
+                Qt::SingleShotConnection);
+        window->update();
+    } else {
+        QMetaObject::invokeMethod(this, &ShellViewModel::runPendingRebuild, Qt::QueuedConnection);
+    }
+}
+
+void ShellViewModel::runPendingRebuild() {
+    if (!m_rebuildPending)
+        return;
+    m_rebuildPending = false;
+    if (rebuild())
+        emit changed();
+    emit rebuildPendingChanged();
 }
 
 bool ShellViewModel::rebuild() {

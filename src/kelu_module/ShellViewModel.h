@@ -8,7 +8,8 @@
 namespace kelu {
 
 // The application shell: title, locale and the navigator, which is created anew (with every
-// open page dropped) exactly when the start page of the launch parameters changes.
+// open page dropped) exactly when the start page of the launch parameters changes. A burst of
+// launch messages rebuilds the pages once, at the next frame, for the newest keys.
 class ShellViewModel : public kelu::ViewModel {
     Q_OBJECT
     QML_ELEMENT
@@ -16,6 +17,8 @@ class ShellViewModel : public kelu::ViewModel {
     Q_PROPERTY(QString locale READ locale CONSTANT)
     Q_PROPERTY(QString identityKey READ identityKey NOTIFY changed)
     Q_PROPERTY(kelu::Navigator* navigator READ navigator NOTIFY changed)
+    // True between a change of the launch keys and the rebuild of the pages for it.
+    Q_PROPERTY(bool rebuildPending READ rebuildPending NOTIFY rebuildPendingChanged)
 public:
     using ViewModel::ViewModel;
 
@@ -23,16 +26,23 @@ public:
     QString locale() const { return QStringLiteral("en_US"); }
     QString identityKey() const { return m_identityKey; }
     Navigator* navigator() const { return m_navigator; }
+    bool rebuildPending() const { return m_rebuildPending; }
+
+signals:
+    void rebuildPendingChanged();
 
 protected:
     void bind() override;
 
 private:
+    void scheduleRebuild();
+    void runPendingRebuild();
     // Whether a new navigator replaced the old one.
     bool rebuild();
 
     QString m_identityKey;
     Navigator* m_navigator = nullptr;
+    bool m_rebuildPending = false;
 };
 
 } // namespace kelu

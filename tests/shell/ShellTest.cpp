@@ -9,6 +9,7 @@
 #include "kelu_components/platform/DesktopPlatformServices.h"
 #include "kelu_components/services/ExitSdk.h"
 #include "kelu_module/ModuleRuntime.h"
+#include "kelu_module/ShellViewModel.h"
 
 #include <QQmlEngine>
 #include <QQuickItem>
@@ -127,6 +128,34 @@ TEST(Shell, NavigatorIsRecreatedOnlyWhenTheStartPageChanges) {
 
     ASSERT_TRUE(h.launch(launchFor("minis")).ok);
     EXPECT_EQ(h.routeNames(), QStringList{"minis"});
+}
+
+TEST(Shell, ABurstOfLaunchMessagesIsAnsweredInOrderAndBuildsThePagesOnceForTheLast) {
+    ModuleHarness h;
+    ASSERT_TRUE(h.launch(launchFor("minis")).ok);
+    auto* shell = h.runtime().rootItem()->property("shell").value<kelu::ShellViewModel*>();
+    ASSERT_NE(shell, nullptr);
+    int rebuilds = 0;
+    const auto counter =
+        QObject::connect(shell, &kelu::ShellViewModel::changed, [&rebuilds] { ++rebuilds; });
+
+    QStringList burst;
+    for (int i = 0; i < 200; ++i)
+        burst << (i % 2 == 0
+                      ? R"({"theme":{"colors":{"kelu_navy":"#111111"}}})"
+                      : R"({"startingPage":"minis","theme":{"colors":{"kelu_navy":"#222222"}}})");
+    burst << R"({"startingPage":"prescriptions"})";
+    const auto replies = h.launchAll(burst);
+    QObject::disconnect(counter);
+
+    ASSERT_EQ(replies.size(), size_t(burst.size()));
+    for (size_t i = 0; i < replies.size(); ++i) {
+        EXPECT_EQ(replies[i].first, qsizetype(i)) << "replies in order";
+        EXPECT_TRUE(replies[i].second.ok) << i;
+    }
+    EXPECT_EQ(h.routeNames(), QStringList{"prescriptions"});
+    EXPECT_LT(rebuilds, 10) << "pages are built per frame, not per message";
+    EXPECT_GE(rebuilds, 1);
 }
 
 TEST(Shell, NavigatorOperations) {
