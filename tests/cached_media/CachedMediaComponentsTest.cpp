@@ -3,6 +3,7 @@
 #include "ModuleWithoutACache.h"
 #include "RecordingServer.h"
 #include "TestEventLoop.h"
+#include "TestShots.h"
 #include "kelu_components/common_widgets/TapGesture.h"
 #include "kelu_components/platform/MediaCache.h"
 #include "kelu_components/platform/VideoController.h"
@@ -41,9 +42,7 @@ protected:
     QRect sceneRect(QQuickItem* item) {
         return item->mapRectToScene(QRectF(0, 0, item->width(), item->height())).toRect();
     }
-    void saveShot(const QString& name) {
-        harness->grab().save(QStringLiteral("/tmp/%1.png").arg(name));
-    }
+    void saveShot(const QString& name) { kelu::test::saveTestShot(harness->grab(), name); }
 };
 
 TEST_F(CachedMediaComponents, PreviewStreamsFirstAndPlaysTheLocalFileWhenShownAgain) {

@@ -146,43 +146,55 @@ TEST(StandardMessageCodec, RejectsMalformedBytes) {
     const struct {
         const char* name;
         QByteArray bytes;
+        const char* reason;
     } cases[] = {
-        {"empty input", {}},
-        {"unknown tag 5", hex("05")},
-        {"unknown tag 9", hex("09")},
-        {"unknown tag ff", hex("ff")},
-        {"truncated int32", hex("030102")},
-        {"truncated int64", hex("0401020304050607")},
-        {"truncated float64", hex("06000000")},
-        {"string length past the end", hex("070561")},
-        {"byte array length past the end", hex("0803aabb")},
-        {"huge string length", hex("07ffffffff0f61")},
-        {"huge byte array length", hex("08ffffffffffffffff7f")},
-        {"truncated varint", hex("0780")},
-        {"varint of eleven bytes", hex("07ffffffffffffffffff8000")},
-        {"varint past 64 bits", hex("07ffffffffffffffffff02")},
-        {"varint not in shortest form", hex("07800061")},
-        {"lone continuation byte", hex("070180")},
-        {"overlong two-byte form", hex("0702c080")},
-        {"overlong three-byte form", hex("0703e08080")},
-        {"surrogate code point", hex("0703eda080")},
-        {"above U+10FFFF", hex("0704f4908080")},
-        {"cut-off sequence", hex("0702e282")},
-        {"invalid lead byte", hex("0701f8")},
-        {"list count past the end", hex("0c050000")},
-        {"huge list count", hex("0cffffffff0f")},
-        {"huge map count", hex("0dffffffffffffffff7f")},
-        {"map count past the end", hex("0d02070161")},
-        {"map key not a string", hex("0d01030100000001")},
-        {"map key null", hex("0d010001")},
-        {"duplicate map key", hex("0d0207016101070161 02")},
-        {"map value missing", hex("0d01070161")},
-        {"nesting too deep", tooDeep},
-        {"trailing bytes", hex("0000")},
-        {"trailing bytes after a list", hex("0c000c00")},
+        {"empty input", {}, "truncated value"},
+        {"unknown tag 5", hex("05"), "unknown type tag"},
+        {"unknown tag 9", hex("09"), "unknown type tag"},
+        {"unknown tag ff", hex("ff"), "unknown type tag"},
+        {"truncated int32", hex("030102"), "truncated number"},
+        {"truncated int64", hex("0401020304050607"), "truncated number"},
+        {"truncated float64", hex("06000000"), "truncated number"},
+        {"string length past the end", hex("070561"), "string length past the end"},
+        {"string length one past the end", hex("070261"), "string length past the end"},
+        {"byte array length past the end", hex("0803aabb"), "byte array length past the end"},
+        {"byte array length one past the end", hex("0802aa"), "byte array length past the end"},
+        {"huge string length", hex("07ffffffff0f61"), "string length past the end"},
+        {"huge byte array length", hex("08ffffffffffffffff7f"), "byte array length past the end"},
+        {"truncated varint", hex("0780"), "truncated length"},
+        {"varint of eleven bytes", hex("07ffffffffffffffffff8000"),
+         "length does not fit in 64 bits"},
+        {"varint past 64 bits", hex("07ffffffffffffffffff02"), "length does not fit in 64 bits"},
+        {"varint not in shortest form", hex("07800061"), "length not in its shortest form"},
+        {"lone continuation byte", hex("070180"), "string is not valid UTF-8"},
+        {"overlong two-byte form", hex("0702c080"), "string is not valid UTF-8"},
+        {"overlong three-byte form", hex("0703e08080"), "string is not valid UTF-8"},
+        {"surrogate code point", hex("0703eda080"), "string is not valid UTF-8"},
+        {"above U+10FFFF", hex("0704f4908080"), "string is not valid UTF-8"},
+        {"cut-off sequence", hex("0702e282"), "string is not valid UTF-8"},
+        {"invalid lead byte", hex("0701f8"), "string is not valid UTF-8"},
+        {"list count past the end", hex("0c050000"), "list count past the end"},
+        {"list count one past the end", hex("0c030000"), "list count past the end"},
+        {"huge list count", hex("0cffffffff0f"), "list count past the end"},
+        {"huge map count", hex("0dffffffffffffffff7f"), "map count past the end"},
+        {"map count past the end", hex("0d02070161"), "map count past the end"},
+        {"map key not a string", hex("0d01030100000001"), "map key is not a string"},
+        {"map key null", hex("0d010001"), "map key is not a string"},
+        {"duplicate map key", hex("0d0207016101070161 02"), "duplicate map key"},
+        {"map value missing", hex("0d01070161"), "truncated value"},
+        {"nesting too deep", tooDeep, "value nested too deeply"},
+        {"trailing bytes", hex("0000"), "trailing bytes after the value"},
+        {"trailing bytes after a list", hex("0c000c00"), "trailing bytes after the value"},
     };
-    for (const auto& c : cases)
-        EXPECT_THROW(codec.decodeMessage(c.bytes), CodecError) << c.name;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        try {
+            codec.decodeMessage(c.bytes);
+            ADD_FAILURE() << "decoded";
+        } catch (const CodecError& e) {
+            EXPECT_STREQ(e.what(), c.reason);
+        }
+    }
     // Keys need not come sorted: other platforms write maps in their own order.
     EXPECT_TRUE(sameValue(codec.decodeMessage(hex("0d02 070162 0301000000 070161 02")),
                           QVariantMap{{"a", false}, {"b", 1}}));
@@ -272,14 +284,23 @@ TEST(StandardMethodCodec, RejectsMalformedEnvelopes) {
     const struct {
         const char* name;
         QByteArray bytes;
+        const char* reason;
     } cases[] = {
-        {"unknown envelope tag", hex("0200")},
-        {"success with trailing bytes", hex("000000")},
-        {"error code not a string", hex("01030100000000 00")},
-        {"error message not a string", hex("0107016303010000000000")},
-        {"error with trailing bytes", hex("010701630000 00")},
-        {"malformed value", hex("0007ff")},
+        {"unknown envelope tag", hex("0200"), "unknown envelope tag"},
+        {"success with trailing bytes", hex("000000"), "trailing bytes after the message"},
+        {"error code not a string", hex("01030100000000 00"), "error code is not a string"},
+        {"error message not a string", hex("0107016303010000000000"),
+         "error message is neither a string nor null"},
+        {"error with trailing bytes", hex("010701630000 00"), "trailing bytes after the message"},
+        {"malformed value", hex("0007ff"), "truncated length"},
     };
-    for (const auto& c : cases)
-        EXPECT_THROW(codec.decodeEnvelope(c.bytes), CodecError) << c.name;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        try {
+            codec.decodeEnvelope(c.bytes);
+            ADD_FAILURE() << "decoded";
+        } catch (const CodecError& e) {
+            EXPECT_STREQ(e.what(), c.reason);
+        }
+    }
 }

@@ -3,6 +3,7 @@
 #include "ItemFinder.h"
 #include "ModuleHarness.h"
 #include "TestEventLoop.h"
+#include "TestShots.h"
 
 #include "kelu_components/common_widgets/ModuleScope.h"
 #include "kelu_components/common_widgets/TapGesture.h"
@@ -73,7 +74,7 @@ protected:
             out << clip.toString();
         return out;
     }
-    bool shot(const QString& path) { return harness->grab().save(path); }
+    bool shot(const QString& name) { return kelu::test::saveTestShot(harness->grab(), name); }
 
     std::unique_ptr<SandboxServer> sandbox;
     std::unique_ptr<ModuleHarness> harness;
@@ -104,7 +105,7 @@ TEST_F(ExercisePlayerScreen, PrescriptionPreviewPlaysTheVideoAndTheSpokenCues) {
     ASSERT_TRUE(processEventsUntil([&] { return startedClip(0); }, 10000));
     EXPECT_TRUE(harness->findText("Bodyweight Squat"));
     harness->settle(600);
-    shot("/tmp/player-prescription-controls.png");
+    shot("player-prescription-controls");
 
     // At half-way the clip is appended and jumped to.
     started.clear();
@@ -120,7 +121,7 @@ TEST_F(ExercisePlayerScreen, PrescriptionPreviewPlaysTheVideoAndTheSpokenCues) {
     EXPECT_TRUE(model->showCues());
     EXPECT_TRUE(harness->findText("Sit back into your hips"));
     EXPECT_LT(harness->findObject("exerciseTimerBox")->height(), 1.0);
-    shot("/tmp/player-prescription-cues.png");
+    shot("player-prescription-cues");
     ASSERT_TRUE(harness->tapObject("exerciseCueListButton"));
     harness->settle(700);
 
@@ -134,7 +135,7 @@ TEST_F(ExercisePlayerScreen, PrescriptionPreviewPlaysTheVideoAndTheSpokenCues) {
         harness->findText("Select the types of audio you'd like to hear during each exercise."));
     EXPECT_TRUE(harness->findText("Guidance on setting up each exercise "));
     EXPECT_TRUE(harness->findText("CONFIRM"));
-    shot("/tmp/player-prescription-settings.png");
+    shot("player-prescription-settings");
     ASSERT_TRUE(harness->tapObject("timingCuesRow"));
     EXPECT_FALSE(harness->container()
                      .read(kelu::prescriptionAudioSettingsControllerProvider.cell())
@@ -162,11 +163,11 @@ TEST_F(ExercisePlayerScreen, WorkoutLayoutWithItsOwnSheet) {
     ASSERT_TRUE(processEventsUntil([&] { return model->isVideoReady(); }, 15000));
     EXPECT_EQ(model->timerColor(), QColor::fromRgba(0xFFDAAC57));
     harness->settle(300);
-    shot("/tmp/player-workout-controls.png");
+    shot("player-workout-controls");
 
     ASSERT_TRUE(harness->tapObject("exerciseCueListButton"));
     harness->settle(700);
-    shot("/tmp/player-workout-cues.png");
+    shot("player-workout-cues");
 
     // Opening the sheet while the cues are shown touches nothing.
     const bool running = model->isRunning();
@@ -176,7 +177,7 @@ TEST_F(ExercisePlayerScreen, WorkoutLayoutWithItsOwnSheet) {
     EXPECT_TRUE(harness->findText(
         "Select the types of audio you\u2019d like to hear during each exercise."));
     EXPECT_TRUE(harness->findText("Confirm"));
-    shot("/tmp/player-workout-settings.png");
+    shot("player-workout-settings");
     // The dialog's close button closes it too, keeping the changes.
     ASSERT_TRUE(harness->tapObject("formTipsRow"));
     ASSERT_TRUE(harness->tapObject("keluDialogClose"));

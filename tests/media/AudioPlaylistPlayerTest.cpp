@@ -1,6 +1,7 @@
 #include "kelu_components/platform/AudioPlaylistPlayer.h"
 
 #include "MediaFixtures.h"
+#include "MissingMediaTools.h"
 #include "TestEventLoop.h"
 
 #include <QTemporaryDir>
@@ -25,8 +26,7 @@ protected:
         dir = nullptr;
     }
     void SetUp() override {
-        if (!ready)
-            GTEST_SKIP() << "ffmpeg cannot make the test clips";
+        KELU_REQUIRE_MEDIA_TOOLS(ready, "the test clips");
         QObject::connect(&player, &AudioPlaylistPlayer::clipStarted,
                          [this](int i) { events << QString("start %1").arg(i); });
         QObject::connect(&player, &AudioPlaylistPlayer::clipFinished,

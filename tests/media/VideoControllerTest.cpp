@@ -1,6 +1,7 @@
 #include "kelu_components/platform/VideoController.h"
 
 #include "MediaFixtures.h"
+#include "MissingMediaTools.h"
 #include "RecordingServer.h"
 #include "TestEventLoop.h"
 
@@ -62,10 +63,7 @@ protected:
         delete dir;
         dir = nullptr;
     }
-    void SetUp() override {
-        if (!ready)
-            GTEST_SKIP() << "ffmpeg cannot make the test video";
-    }
+    void SetUp() override { KELU_REQUIRE_MEDIA_TOOLS(ready, "the test video"); }
     static QUrl clipUrl() { return QUrl::fromLocalFile(dir->filePath("clip.mp4")); }
 
     static inline QTemporaryDir* dir = nullptr;

@@ -4,6 +4,8 @@
 #include <QCoro/QCoroTask>
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <stdexcept>
 #include <vector>
 
 using kelu::ManualClock;
@@ -27,6 +29,33 @@ TEST(ManualClock, RunsDueCallsInTimeOrderWithTheirOwnNow) {
     EXPECT_EQ(fired.back(), (std::pair<int, qint64>{3, 300}));
     EXPECT_EQ(clock.wakeUps(), 3u);
     EXPECT_FALSE(cancelled.isActive());
+}
+
+TEST(ManualClock, ACallReschedulingItselfWithoutDelayFailsInsteadOfHanging) {
+    ManualClock clock;
+    std::function<void()> again;
+    int calls = 0;
+    again = [&] {
+        ++calls;
+        clock.schedule(0, again);
+    };
+    clock.schedule(10, again);
+    try {
+        clock.advance(20);
+        ADD_FAILURE() << "the advance ended";
+    } catch (const std::logic_error& e) {
+        EXPECT_STREQ(e.what(), "a scheduled call keeps rescheduling itself without delay");
+    }
+    EXPECT_EQ(calls, ManualClock::kMaxCallsAtOneInstant + 1);
+    EXPECT_EQ(clock.nowMs(), 10);
+
+    // Many calls that are merely due together all run.
+    ManualClock busy;
+    int ran = 0;
+    for (int i = 0; i < 1000; ++i)
+        busy.schedule(5, [&] { ++ran; });
+    busy.advance(5);
+    EXPECT_EQ(ran, 1000);
 }
 
 namespace {

@@ -82,6 +82,11 @@ std::vector<GroupingCase> groupingCases() {
              json::array({serie(50)})),
          "#7 \"later\" o2: serie 10 \"Series 10\" o0 open [ 1 ]\n"
          "#3 \"\" o1: single 1 open\n"},
+        {"AnAssessmentWithoutASeriesIsNotInTheSeriesWithIdZero",
+         {{.id = 1, .thumbnail = "t1"}, {.id = 2, .seriesId = 0}},
+         {1},
+         dimensions(json::array({category(1, "c", 0, json::array({serie(0)}))})),
+         "#1 \"c\" o0: serie 0 \"Series 0\" o0 open [ 2 ]\n"},
         {"ACategoryWithSeriesButNoAssessmentsAtAll",
          {},
          {},

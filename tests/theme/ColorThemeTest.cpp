@@ -45,6 +45,13 @@ TEST(ColorTheme, LightColoursFollowTheResolvedBaseColours) {
     EXPECT_EQ(theme.prescriptionsLight, argb(0x1AFF0000));
     EXPECT_EQ(theme.session, argb(0xFFF58E65));
     EXPECT_EQ(theme.sessionLight, argb(0x1AF58E65));
+
+    // Each pair follows its own base: the session colour from the host, the others default.
+    const ColorTheme session = ColorTheme::fromHostMap({{"session_builder", "#00FF00"}});
+    EXPECT_EQ(session.session, argb(0xFF00FF00));
+    EXPECT_EQ(session.sessionLight, argb(0x1A00FF00));
+    EXPECT_EQ(session.assessmentsLight, argb(0x1A3E66B9));
+    EXPECT_EQ(session.prescriptionsLight, argb(0x1A38BFA7));
 }
 
 TEST(ColorTheme, ReadsEveryHostKey) {

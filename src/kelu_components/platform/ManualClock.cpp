@@ -1,5 +1,7 @@
 #include "kelu_components/platform/ManualClock.h"
 
+#include <stdexcept>
+
 namespace kelu {
 
 TimerHandle ManualClock::schedule(qint64 delayMs, std::function<void()> fn) {
@@ -14,11 +16,16 @@ void ManualClock::advance(qint64 ms) {
 }
 
 void ManualClock::advanceTo(qint64 target) {
+    // A call that schedules itself again at no delay would keep time from ever moving.
+    int atThisInstant = 0;
     while (!m_queue.empty()) {
         auto it = m_queue.begin();
         if (it->first.first > target)
             break;
         Entry entry = std::move(it->second);
+        atThisInstant = it->first.first > m_now ? 0 : atThisInstant + 1;
+        if (atThisInstant > kMaxCallsAtOneInstant)
+            throw std::logic_error("a scheduled call keeps rescheduling itself without delay");
         m_now = std::max(m_now, it->first.first);
         m_queue.erase(it);
         if (*entry.cancelled)

@@ -11,6 +11,9 @@ namespace kelu {
 // nowMs() set to its own due time.
 class ManualClock final : public Clock {
 public:
+    // Calls due at one instant beyond this many end the advance with std::logic_error.
+    static constexpr int kMaxCallsAtOneInstant = 100000;
+
     explicit ManualClock(qint64 startMs = 0)
         : m_now(startMs) {}
 
