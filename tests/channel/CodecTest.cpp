@@ -179,7 +179,7 @@ TEST(StandardMessageCodec, RejectsMalformedBytes) {
         {"huge map count", hex("0dffffffffffffffff7f"), "map count past the end"},
         {"map count past the end", hex("0d02070161"), "map count past the end"},
         {"map key not a string", hex("0d01030100000001"), "map key is not a string"},
-        {"map key null", hex("0d010001"), "map key is not a string"},
+        {"map key null", hex("0d01000100"), "map key is not a string"},
         {"duplicate map key", hex("0d0207016101070161 02"), "duplicate map key"},
         {"map value missing", hex("0d01070161"), "truncated value"},
         {"nesting too deep", tooDeep, "value nested too deeply"},

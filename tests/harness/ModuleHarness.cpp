@@ -103,6 +103,10 @@ bool ModuleHarness::waitForText(const QString& text, int timeoutMs) {
     return processEventsUntil([&] { return findText(text) != nullptr; }, timeoutMs);
 }
 
+bool ModuleHarness::waitUntilGone(const QString& text, int timeoutMs) {
+    return processEventsUntil([&] { return findText(text) == nullptr; }, timeoutMs);
+}
+
 bool ModuleHarness::tap(const QString& text) {
     if (!waitForText(text))
         return false;

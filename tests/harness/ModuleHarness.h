@@ -53,6 +53,8 @@ public:
     QStringList visibleTexts() const;
     // Waits (real time, bounded) for the text to show; true when it did.
     bool waitForText(const QString& text, int timeoutMs = 3000);
+    // Waits (real time, bounded) until no shown item has the text; true when none has.
+    bool waitUntilGone(const QString& text, int timeoutMs = 3000);
     // Taps the first visible, enabled item showing `text`; false when there is none.
     bool tap(const QString& text);
     bool tapObject(const QString& objectName);

@@ -185,18 +185,18 @@ TEST(PanelList, RadioOnScreenAndAnUntappableHeader) {
 
     ASSERT_TRUE(h.tap("Panel A"));
     EXPECT_EQ(calls(), QStringList{"0:true"});
-    EXPECT_TRUE(h.findText("Panel A body"));
+    EXPECT_TRUE(h.waitForText("Panel A body"));
 
     ASSERT_TRUE(h.tap("Panel B"));
     EXPECT_EQ(calls(), (QStringList{"0:true", "0:false", "1:true"}));
-    EXPECT_FALSE(h.findText("Panel A body"));
-    EXPECT_TRUE(h.findText("Panel B body"));
+    EXPECT_TRUE(h.waitUntilGone("Panel A body"));
+    EXPECT_TRUE(h.waitForText("Panel B body"));
 
     ASSERT_TRUE(h.tap("Panel B"));
     ASSERT_TRUE(h.tap("Panel C"));
     EXPECT_EQ(calls(), (QStringList{"0:true", "0:false", "1:true", "1:false"}));
-    EXPECT_FALSE(h.findText("Panel B body"));
-    EXPECT_FALSE(h.findText("Panel C body"));
+    EXPECT_TRUE(h.waitUntilGone("Panel B body"));
+    EXPECT_FALSE(h.findText("Panel C body")) << "an untappable header does not open";
 
     // The untappable panel's mark names the action it stands for.
     QQuickItem* list = h.findObject("probePanelList");
@@ -211,7 +211,7 @@ TEST(PanelList, RadioOnScreenAndAnUntappableHeader) {
     list->property("controller").value<kelu::KeluExpansionPanelListController*>()->press(2);
     h.settle();
     EXPECT_EQ(accessibleName(icon), "Collapse");
-    EXPECT_TRUE(h.findText("Panel C body"));
+    EXPECT_TRUE(h.waitForText("Panel C body"));
 }
 
 TEST(TileList, AccordionOnScreenWithADisabledTile) {
@@ -225,13 +225,13 @@ TEST(TileList, AccordionOnScreenWithADisabledTile) {
 
     ASSERT_TRUE(h.tap("Tile 1"));
     EXPECT_EQ(state->openedIndexes(), QList<int>{0});
-    EXPECT_TRUE(h.findText("Tile 1 content"));
+    EXPECT_TRUE(h.waitForText("Tile 1 content"));
 
     ASSERT_TRUE(h.tap("Tile 3"));
     EXPECT_EQ(state->openedIndexes(), QList<int>{2});
     EXPECT_FALSE(state->controllerAt(0)->isExpanded());
-    EXPECT_FALSE(h.findText("Tile 1 content"));
-    EXPECT_TRUE(h.findText("Tile 3 content"));
+    EXPECT_TRUE(h.waitUntilGone("Tile 1 content"));
+    EXPECT_TRUE(h.waitForText("Tile 3 content"));
 
     // The disabled tile's header does not react.
     QQuickItem* second = nullptr;
@@ -247,5 +247,5 @@ TEST(TileList, AccordionOnScreenWithADisabledTile) {
 
     ASSERT_TRUE(h.tap("Tile 3"));
     EXPECT_TRUE(state->openedIndexes().isEmpty());
-    EXPECT_FALSE(h.findText("Tile 3 content"));
+    EXPECT_TRUE(h.waitUntilGone("Tile 3 content"));
 }
