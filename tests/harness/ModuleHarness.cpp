@@ -29,7 +29,7 @@ ModuleHarness::ModuleHarness()
         co_return QVariant();
     });
     m_runtime->open(&m_window);
-    settle();
+    settle(200);
 }
 
 ModuleHarness::~ModuleHarness() {
@@ -79,7 +79,7 @@ LaunchReply ModuleHarness::call(const QString& method, const QVariant& argument)
     m_host.invokeMethod(method, argument,
                         [&reply](MethodResult result) { reply = replyOf(result); });
     processEventsUntil([&] { return reply.has_value(); });
-    settle();
+    settle(50);
     return reply.value_or(LaunchReply{false, QStringLiteral("timeout"), QString()});
 }
 

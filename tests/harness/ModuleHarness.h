@@ -58,10 +58,10 @@ public:
     // Taps the first visible, enabled item showing `text`; false when there is none.
     bool tap(const QString& text);
     bool tapObject(const QString& objectName);
-    // Lets real time pass (`atLeastMs`, for work that needs it, like a download), then waits
-    // until no page transition runs and all queued work is done; false when that takes longer
+    // Lets real time pass (`atLeastMs`; callers that wait on their own condition may pass 0), then
+    // waits until no page transition runs and all queued work is done; false when that takes longer
     // than kSettleTimeoutMs.
-    bool settle(int atLeastMs = 0);
+    bool settle(int atLeastMs = 400);
     static constexpr int kSettleTimeoutMs = 15000;
     // Advances the module clock, running queued work in between.
     void advance(qint64 ms);
