@@ -24,7 +24,7 @@ using State = kelu::state::AsyncValue<Workout>;
 namespace {
 
 // A block as a test writes it: its name, its repetitions and its exercises by name.
-struct BlockSpec {
+struct BlockShape {
     std::string name;
     std::int64_t repetitions;
     std::vector<std::string> exercises;
@@ -42,16 +42,16 @@ WorkoutExercise exercise(const std::string& name, std::int64_t sets) {
                             .exerciseData = ExerciseData({.name = name})});
 }
 
-Workout workoutOf(const std::vector<BlockSpec>& specs) {
+Workout workoutOf(const std::vector<BlockShape>& shapes) {
     std::vector<WorkoutBlock> blocks;
-    for (const BlockSpec& spec : specs) {
+    for (const BlockShape& shape : shapes) {
         std::vector<WorkoutExercise> exercises;
-        for (const std::string& name : spec.exercises)
-            exercises.push_back(exercise(name, spec.sets));
+        for (const std::string& name : shape.exercises)
+            exercises.push_back(exercise(name, shape.sets));
         blocks.push_back(WorkoutBlock({.workoutExercises = exercises,
-                                       .blockName = spec.name,
-                                       .numberOfRepetitions = spec.repetitions,
-                                       .blockDescription = spec.name + " description"}));
+                                       .blockName = shape.name,
+                                       .numberOfRepetitions = shape.repetitions,
+                                       .blockDescription = shape.name + " description"}));
     }
     return Workout({.id = 99,
                     .workoutTemplateBody = WorkoutTemplateBody({.workoutName = "test session",
@@ -160,7 +160,7 @@ struct Step {
 
 struct SessionCase {
     const char* name;
-    std::vector<BlockSpec> blocks;
+    std::vector<BlockShape> blocks;
     const char* opening;
     std::int64_t totalExercises;
     std::vector<Step> steps;
@@ -369,7 +369,7 @@ namespace {
 
 struct EmptyCase {
     const char* name;
-    std::vector<BlockSpec> blocks;
+    std::vector<BlockShape> blocks;
 };
 
 void PrintTo(const EmptyCase& c, std::ostream* os) {
