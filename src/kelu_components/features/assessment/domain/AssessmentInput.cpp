@@ -1,30 +1,10 @@
 #include "kelu_components/features/assessment/domain/AssessmentInput.h"
 
-#include "assessments_repository/AssessmentsRepository.h"
-#include "kelu_components/features/assessments/domain/AssessmentsProvider.h"
-#include "kelu_components/persistence/ModuleKeysManager.h"
-#include "kelu_components/persistence/UsageDataManager.h"
-#include "kelu_components/services/AssessmentsRepositoryProvider.h"
+#include "kelu_components/features/assessment/domain/SubmitAssessmentValues.h"
 
 #include <functional>
 
 namespace kelu::assessment {
-
-namespace {
-
-// Awaits the submission without anyone holding the returned task, then reports how it went.
-QCoro::Task<> awaitSubmission(QCoro::Task<> submission, std::function<void(bool)> done) {
-    bool succeeded = false;
-    try {
-        co_await std::move(submission);
-        succeeded = true;
-    } catch (...) {
-        succeeded = false;
-    }
-    done(succeeded);
-}
-
-} // namespace
 
 AssessmentInputState AssessmentInput::build() {
     return AssessmentInputState(arg<assessments::Assessment>());
@@ -66,27 +46,9 @@ void AssessmentInput::confirmAnswer() {
 }
 
 void AssessmentInput::submitAnswers(nlohmann::json values) {
-    setState(state().copyWith({.status = FormSubmissionStatus::inProgress}));
-    state::Container* container = &ref().container();
-    const QString userId = container->read(moduleKeysManagerProvider.cell()).userId;
-    const std::shared_ptr<assessments_repository::AssessmentsRepository> repository =
-        container->read(assessmentsRepositoryProvider.cell());
-    const std::weak_ptr<bool> alive = m_alive;
-    awaitSubmission(repository->submitAssessmentValue(userId, std::move(values)),
-                    [this, alive, container](bool succeeded) {
-                        if (alive.expired())
-                            return;
-                        if (!succeeded) {
-                            setState(state().copyWith({.status = FormSubmissionStatus::failure}));
-                            return;
-                        }
-                        setState(state().copyWith({.status = FormSubmissionStatus::success}));
-                        if (alive.expired())
-                            return;
-                        container->invalidate(assessment_catalogue::assessmentsProvider.cell());
-                        container->notifier(usageDataManagerProvider.notifier())
-                            .incrementAssessmentsSubmitted();
-                    });
+    submitAssessmentValues(
+        ref().container(), m_alive, std::move(values),
+        [this](FormSubmissionStatus status) { setState(state().copyWith({.status = status})); });
 }
 
 const state::NotifierProviderFamily<AssessmentInput, assessments::Assessment>

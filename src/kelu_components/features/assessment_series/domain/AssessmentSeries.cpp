@@ -1,11 +1,9 @@
 #include "kelu_components/features/assessment_series/domain/AssessmentSeries.h"
 
 #include "assessments_repository/AssessmentsRepository.h"
+#include "kelu_components/features/assessment/domain/SubmitAssessmentValues.h"
 #include "kelu_components/features/assessment_series/domain/AssessmentSeriesNotFound.h"
 #include "kelu_components/features/assessments/domain/AssessmentsProvider.h"
-#include "kelu_components/persistence/ModuleKeysManager.h"
-#include "kelu_components/persistence/UsageDataManager.h"
-#include "kelu_components/services/AssessmentsRepositoryProvider.h"
 
 #include <functional>
 
@@ -16,17 +14,6 @@ using assessments_repository::AssessmentCategory;
 using assessments_repository::AssessmentInfo;
 
 namespace {
-
-QCoro::Task<> awaitSubmission(QCoro::Task<> submission, std::function<void(bool)> done) {
-    bool succeeded = false;
-    try {
-        co_await std::move(submission);
-        succeeded = true;
-    } catch (...) {
-        succeeded = false;
-    }
-    done(succeeded);
-}
 
 std::string keyOf(const assessments::Assessment& assessment) {
     return std::to_string(assessment.id());
@@ -108,30 +95,12 @@ void AssessmentSeries::setPreviousAssessment() {
 }
 
 void AssessmentSeries::submitAnswers() {
-    setState(state().copyWith({.status = FormSubmissionStatus::inProgress}));
     nlohmann::json values = nlohmann::json::object();
     for (const auto& [id, value] : state().answers())
         values[id] = value;
-    state::Container* container = &ref().container();
-    const QString userId = container->read(moduleKeysManagerProvider.cell()).userId;
-    const std::shared_ptr<assessments_repository::AssessmentsRepository> repository =
-        container->read(assessmentsRepositoryProvider.cell());
-    const std::weak_ptr<bool> alive = m_alive;
-    awaitSubmission(repository->submitAssessmentValue(userId, std::move(values)),
-                    [this, alive, container](bool succeeded) {
-                        if (alive.expired())
-                            return;
-                        if (!succeeded) {
-                            setState(state().copyWith({.status = FormSubmissionStatus::failure}));
-                            return;
-                        }
-                        setState(state().copyWith({.status = FormSubmissionStatus::success}));
-                        if (alive.expired())
-                            return;
-                        container->invalidate(assessment_catalogue::assessmentsProvider.cell());
-                        container->notifier(usageDataManagerProvider.notifier())
-                            .incrementAssessmentsSubmitted();
-                    });
+    assessment::submitAssessmentValues(
+        ref().container(), m_alive, std::move(values),
+        [this](FormSubmissionStatus status) { setState(state().copyWith({.status = status})); });
 }
 
 const state::NotifierProviderFamily<AssessmentSeries, std::int64_t>

@@ -1,0 +1,51 @@
+#include "kelu_components/features/assessment/domain/SubmitAssessmentValues.h"
+
+#include "assessments_repository/AssessmentsRepository.h"
+#include "kelu_components/features/assessments/domain/AssessmentsProvider.h"
+#include "kelu_components/persistence/ModuleKeysManager.h"
+#include "kelu_components/persistence/UsageDataManager.h"
+#include "kelu_components/services/AssessmentsRepositoryProvider.h"
+#include "kelu_components/state/Container.h"
+
+#include <QCoroTask>
+
+namespace kelu::assessment {
+
+namespace {
+
+// Awaits the submission without anyone holding the returned task, then reports how it went.
+QCoro::Task<> awaitSubmission(QCoro::Task<> submission, std::function<void(bool)> done) {
+    bool succeeded = false;
+    try {
+        co_await std::move(submission);
+        succeeded = true;
+    } catch (...) {
+        succeeded = false;
+    }
+    done(succeeded);
+}
+
+} // namespace
+
+void submitAssessmentValues(state::Container& container, std::weak_ptr<bool> alive,
+                            nlohmann::json values,
+                            std::function<void(FormSubmissionStatus)> setStatus) {
+    setStatus(FormSubmissionStatus::inProgress);
+    state::Container* const owner = &container;
+    const QString userId = owner->read(moduleKeysManagerProvider.cell()).userId;
+    const std::shared_ptr<assessments_repository::AssessmentsRepository> repository =
+        owner->read(assessmentsRepositoryProvider.cell());
+    awaitSubmission(
+        repository->submitAssessmentValue(userId, std::move(values)),
+        [alive, owner, setStatus = std::move(setStatus)](bool succeeded) {
+            if (alive.expired())
+                return;
+            setStatus(succeeded ? FormSubmissionStatus::success : FormSubmissionStatus::failure);
+            if (!succeeded || alive.expired())
+                return;
+            owner->invalidate(assessment_catalogue::assessmentsProvider.cell());
+            owner->notifier(usageDataManagerProvider.notifier()).incrementAssessmentsSubmitted();
+        });
+}
+
+} // namespace kelu::assessment
