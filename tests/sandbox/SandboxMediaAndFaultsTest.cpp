@@ -99,6 +99,31 @@ TEST_F(SandboxMediaAndFaultsTest, StatusFaultAnswersItsStatusAndBodyForItsPathOn
     EXPECT_EQ(get("/api/v1/workout_templates/list", {{"user_id", "u"}})->status, 200);
 }
 
+TEST_F(SandboxMediaAndFaultsTest, APrefixFaultCoversEveryPathBelowItUnlessAPathHasItsOwn) {
+    server->setFault("/media/*", Fault::withStatus(503));
+    for (const char* path : {"/media/squat.mp4", "/media/squat-name.mp3", "/media/squat.png"}) {
+        auto res = client->Get(path);
+        ASSERT_TRUE(res) << path;
+        EXPECT_EQ(res->status, 503) << path;
+    }
+    EXPECT_EQ(get("/api/v1/exercises/equipment")->status, 200) << "only media";
+    EXPECT_EQ(client->Get("/medias.mp4")->status, 404) << "a prefix, not a pattern";
+
+    // A path's own fault, and a longer prefix, come first.
+    server->setFault("/media/squat.mp4", Fault::withStatus(410));
+    server->setFault("/media/squat*", Fault::withStatus(404));
+    EXPECT_EQ(client->Get("/media/squat.mp4")->status, 410);
+    EXPECT_EQ(client->Get("/media/squat.png")->status, 404);
+    EXPECT_EQ(client->Get("/media/push-up.mp4")->status, 503);
+
+    // A limited prefix fault counts the requests of every path it covers.
+    server->clearFaults();
+    server->setFault("/media/*", Fault::withStatus(503).limitedTo(2));
+    EXPECT_EQ(client->Get("/media/squat.mp4")->status, 503);
+    EXPECT_EQ(client->Get("/media/push-up.mp4")->status, 503);
+    EXPECT_EQ(client->Get("/media/squat.mp4")->status, 200);
+}
+
 TEST_F(SandboxMediaAndFaultsTest, MalformedFaultAnswers200WithABodyThatIsNotJson) {
     server->setFault("/api/v1/exercises/equipment", Fault::malformed());
     auto res = get("/api/v1/exercises/equipment");

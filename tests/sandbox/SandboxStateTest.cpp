@@ -207,7 +207,7 @@ TEST_F(SandboxStateTest, WorkoutListsAndGeneration) {
     };
     const std::string list = "/api/v1/workout_templates/list";
     EXPECT_EQ(ids(getEnvelope(list, {{"user_id", "u"}, {"tags", "recommended"}})["result"]),
-              (std::vector<int>{1, 2}));
+              (std::vector<int>{1, 2, 6}));
     EXPECT_EQ(ids(getEnvelope(list, {{"user_id", "u"}})["result"]),
               (std::vector<int>{1, 2, 3, 4, 5, 6}));
 

@@ -154,9 +154,30 @@ struct SandboxServer::Impl {
                sameKey(req.get_header_value("Authorization"), "Apikey " + options.apiKey);
     }
 
+    // The fault for `path`: its own, else that of the longest "PREFIX*" it starts with.
+    std::map<std::string, Fault>::iterator faultFor(const std::string& path) {
+        auto found = faults.find(path);
+        if (found != faults.end()) {
+            return found;
+        }
+        auto best = faults.end();
+        for (auto it = faults.begin(); it != faults.end(); ++it) {
+            const std::string& key = it->first;
+            if (!key.ends_with('*')) {
+                continue;
+            }
+            const std::string_view prefix(key.data(), key.size() - 1);
+            if (path.starts_with(prefix) &&
+                (best == faults.end() || key.size() > best->first.size())) {
+                best = it;
+            }
+        }
+        return best;
+    }
+
     std::optional<Fault> takeFault(const std::string& path) {
         std::lock_guard lock(faultMutex);
-        auto found = faults.find(path);
+        auto found = faultFor(path);
         if (found == faults.end()) {
             return std::nullopt;
         }

@@ -51,7 +51,10 @@ public:
     std::string baseUrl() const;
 
     // `path` is the request path without the query, e.g. "/api/v1/assessments" or
-    // "/media/squat.mp4". A later fault for the same path replaces the earlier one.
+    // "/media/squat.mp4"; a path ending in "*" sets the fault for every path that starts with
+    // what comes before it ("/media/*": all media), unless a path has a fault of its own (the
+    // longest such prefix wins otherwise). A later fault for the same path replaces the earlier
+    // one.
     void setFault(const std::string& path, Fault fault);
     void clearFaults();
     // Whether a fault is set for `path` and has not run out.
