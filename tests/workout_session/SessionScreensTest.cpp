@@ -472,7 +472,11 @@ TEST_P(LeaveDialog, EachExitDoesItsOwnThing) {
     ASSERT_TRUE(tapShown(c.button));
     ASSERT_TRUE(processEventsUntil([&] { return !showsText("Leave without finishing?"); }, 3000));
     if (!c.pageStays) {
-        ASSERT_TRUE(processEventsUntil([&] { return routes() == QStringList{"directory"}; }, 3000));
+        ASSERT_TRUE(processEventsUntil(
+            [&] {
+                return routes() == QStringList{"directory", "buildr-session-overview"};
+            },
+            3000));
         EXPECT_TRUE(processEventsUntil([&] { return !sessionAlive(); }, 3000));
         EXPECT_EQ(usage().workoutsCompleted, 0);
         return;
@@ -488,14 +492,13 @@ TEST_P(LeaveDialog, EachExitDoesItsOwnThing) {
     EXPECT_EQ(showsText("0:04"), c.runsAfter);
 }
 
-INSTANTIATE_TEST_SUITE_P(Exits, LeaveDialog,
-                         ::testing::Values(LeaveCase{"StayAndFinishGoesOnWhereItStopped",
-                                                     "alertConfirm", true, true},
-                                           LeaveCase{"LeaveAnywayLeavesTheSessionAndTheOverview",
-                                                     "alertCancel", false, false},
-                                           LeaveCase{"TheCloseButtonLeavesTheExerciseStopped",
-                                                     "keluDialogClose", true, false}),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    Exits, LeaveDialog,
+    ::testing::Values(LeaveCase{"StayAndFinishGoesOnWhereItStopped", "alertConfirm", true, true},
+                      LeaveCase{"LeaveAnywayReturnsToTheOverview", "alertCancel", false, false},
+                      LeaveCase{"TheCloseButtonLeavesTheExerciseStopped", "keluDialogClose", true,
+                                false}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(SessionScreens, AOneEntryWorkoutShowsLastMoveAndItsTimerEndCompletesTheSession) {
     openSession(workoutOf({{"solo", 1, {kPushUp}}}));

@@ -81,7 +81,8 @@ void WorkoutSessionShowExerciseModel::leaveAnyway() {
     if (!m_leaveDialogOpen)
         return;
     setLeaveDialogOpen(false);
-    leave(2);
+    // The dialog is no page of the navigator: leaving the session page returns to the overview.
+    leave(1);
 }
 
 void WorkoutSessionShowExerciseModel::closeLeaveDialog() {

@@ -15,7 +15,7 @@ namespace kelu::workout {
 // The exercise screen's rules around its exercise player: the player's end moves on (or ends
 // the session on the last move), its previous-item action (not on the first entry) goes back
 // one entry, and the back arrow stops the exercise and asks whether to leave. The dialog's
-// "Stay and Finish" goes on where the exercise stopped; "Leave Anyway" leaves the session and
+// "Stay and Finish" goes on where the exercise stopped; "Leave Anyway" leaves the session for
 // the overview; its close button only closes it, leaving the exercise stopped.
 class WorkoutSessionShowExerciseModel : public kelu::workout::WorkoutSessionScreenModel {
     Q_OBJECT
