@@ -1,3 +1,4 @@
+#include "ItemFinder.h"
 #include "ModuleHarness.h"
 #include "TestEventLoop.h"
 
@@ -263,6 +264,33 @@ TEST_F(WorkoutPagesTest, PreMadeSessionsShowTheGridTheCategoriesOrTheEmptyText) 
             EXPECT_FALSE(shows(text)) << text.toStdString();
         for (const QString& name : c.objects)
             EXPECT_NE(object(name), nullptr) << name.toStdString();
+    }
+}
+
+TEST_F(WorkoutPagesTest, ARecommendedTemplateWithoutAPictureShowsTheEmptyImage) {
+    launch("minis", "w-user", R"("workout_categories":[{"name":"Move","tags":["mobility"]}])");
+    ASSERT_TRUE(harness->waitForText("Recommended for you", 5000));
+    // Desk Break has no picture; Morning Mobility has one.
+    for (const auto& [item, empty] : std::vector<std::pair<QString, bool>>{
+             {"workoutRecommendedItem-6", true}, {"workoutRecommendedItem-1", false}}) {
+        SCOPED_TRACE(item.toStdString());
+        ASSERT_TRUE(waitForObject(item));
+        QQuickItem* image = nullptr;
+        ASSERT_TRUE(processEventsUntil([&] {
+            image = object(item)->findChild<QQuickItem*>("workoutRecommendedImage");
+            return image != nullptr;
+        }));
+        const auto* placeholder = image->findChild<QQuickItem*>("emptyImage");
+        ASSERT_NE(placeholder, nullptr);
+        EXPECT_EQ(placeholder->isVisible(), empty);
+        if (empty) {
+            EXPECT_TRUE(kelu::host::ItemFinder::findByText(image, "No image found"));
+        } else {
+            EXPECT_TRUE(processEventsUntil([&] {
+                const auto* picture = image->findChild<QQuickItem*>("cachedImagePicture");
+                return picture && picture->isVisible();
+            }));
+        }
     }
 }
 
