@@ -16,9 +16,18 @@
 namespace kelu::host {
 
 namespace {
-QString quoted(const QString& text) {
+// A text as a flow step writes it, so each result stays on one line.
+QString quoted(QString text) {
+    text.replace(u'\\', QStringLiteral("\\\\"))
+        .replace(u'"', QStringLiteral("\\\""))
+        .replace(u'\n', QStringLiteral("\\n"));
     return u'"' + text + u'"';
 }
+
+// How long a tap, drag or texts waits for its item or for the page to stop moving.
+constexpr int kSettleMs = 3000;
+// How long a launch waits for the module's reply.
+constexpr int kReplyMs = 10000;
 } // namespace
 
 FlowRunner::FlowRunner(KeluModule& module, QQuickWindow& window, QList<FlowStep> steps,
@@ -61,13 +70,57 @@ void FlowRunner::start() {
 
 void FlowRunner::next() {
     if (m_index >= m_steps.size()) {
+        if (m_streaming && !m_inputEnded) {
+            m_waitingForInput = true; // the next line starts the next step
+            return;
+        }
+        if (!m_badLine.isEmpty()) {
+            m_out << m_badLine << Qt::endl;
+            emit finished(2);
+            return;
+        }
         emit finished(0);
         return;
     }
+    m_waitingForInput = false;
     run(m_steps[m_index++]);
 }
 
+void FlowRunner::feed(const QByteArray& bytes) {
+    m_streaming = true;
+    if (m_inputEnded)
+        return;
+    m_pending += bytes;
+    qsizetype newline;
+    while ((newline = m_pending.indexOf('\n')) >= 0) {
+        const QString line = QString::fromUtf8(m_pending.left(newline));
+        m_pending.remove(0, newline + 1);
+        try {
+            if (auto step = FlowStep::parse(line))
+                m_steps.push_back(*step);
+        } catch (const std::invalid_argument& e) {
+            // Reported after the steps before it, in order.
+            m_badLine = QStringLiteral("error ") + QString::fromUtf8(e.what());
+            m_inputEnded = true;
+            m_pending.clear();
+            break;
+        }
+    }
+    if (m_waitingForInput)
+        next();
+}
+
+void FlowRunner::endOfInput() {
+    m_streaming = true;
+    if (!m_pending.isEmpty())
+        feed(QByteArrayLiteral("\n"));
+    m_inputEnded = true;
+    if (m_waitingForInput)
+        next();
+}
+
 void FlowRunner::succeed(const QString& line) {
+    // Qt::endl flushes: a driver reading the output decides its next step from this line.
     m_out << line << Qt::endl;
     QTimer::singleShot(0, this, [this] { next(); });
 }
@@ -89,19 +142,62 @@ void FlowRunner::waitFor(int ms, std::function<bool()> done, std::function<void(
     m_poll.start();
 }
 
+QQuickItem* FlowRunner::base() const {
+    // Only the module's pages, never the host's own screen under them.
+    if (auto* root = qobject_cast<QQuickItem*>(m_module.rootItem()))
+        return root;
+    return m_window.contentItem();
+}
+
+void FlowRunner::waitUntilStill(const QString& text, std::function<void(QQuickItem*)> then) {
+    // Pages may still be sliding in, and a tap on a moving page is lost: wait until the item
+    // is seen and stands still.
+    auto lastPosition = std::make_shared<std::optional<QPointF>>();
+    waitFor(
+        kSettleMs,
+        [this, text, lastPosition] {
+            QQuickItem* item =
+                ItemFinder::isSettledLayer(base()) ? ItemFinder::findByText(base(), text) : nullptr;
+            if (!item) {
+                lastPosition->reset();
+                return false;
+            }
+            const QPointF position = item->mapToScene(QPointF(0, 0));
+            const bool still = *lastPosition == position && ItemFinder::isSettled(item);
+            *lastPosition = position;
+            return still;
+        },
+        [this, text, then = std::move(then)](bool found) {
+            then(found ? ItemFinder::findByText(base(), text) : nullptr);
+        });
+}
+
 void FlowRunner::run(const FlowStep& step) {
     QQuickItem* scene = m_window.contentItem();
     switch (step.kind) {
-    case FlowStep::Kind::Launch:
+    case FlowStep::Kind::Launch: {
         if (!m_module.isOpen())
             m_module.open(&m_window);
-        m_module.sendLaunchMessage(step.text, [this](const KeluReply& reply) {
-            if (reply.ok)
-                succeed(QStringLiteral("getResult ok"));
-            else
-                fail(QStringLiteral("getResult error ") + reply.errorMessage);
-        });
+        // An error reply is the step's result (a flow may check that a launch is refused);
+        // only a launch nobody answers fails.
+        auto reply = std::make_shared<std::optional<KeluReply>>();
+        m_module.sendLaunchMessage(m_expand ? m_expand(step.text) : step.text,
+                                   [reply](const KeluReply& r) { *reply = r; });
+        waitFor(
+            kReplyMs, [reply] { return reply->has_value(); },
+            [this, reply](bool replied) {
+                if (!replied)
+                    fail(QStringLiteral("launch error no reply to getResult"));
+                else if ((*reply)->ok)
+                    succeed(QStringLiteral("getResult ok"));
+                else if ((*reply)->errorCode == u"unhandled")
+                    fail(QStringLiteral("launch error no reply to getResult: ") +
+                         (*reply)->errorMessage);
+                else
+                    succeed(QStringLiteral("getResult error ") + (*reply)->errorMessage);
+            });
         return;
+    }
     case FlowStep::Kind::Routes: {
         const QJsonArray names =
             QJsonArray::fromStringList(ItemFinder::routeNames(m_module.rootItem()));
@@ -111,31 +207,47 @@ void FlowRunner::run(const FlowStep& step) {
     }
     case FlowStep::Kind::Tap: {
         const QString text = step.text;
-        // Pages may still be sliding in, and a tap on a moving page is lost: wait until the
-        // text shows and stands still.
-        auto lastPosition = std::make_shared<std::optional<QPointF>>();
-        waitFor(
-            3000,
-            [scene, text, lastPosition] {
-                QQuickItem* item = ItemFinder::findByText(scene, text);
-                if (!item) {
-                    lastPosition->reset();
-                    return false;
-                }
-                const QPointF position = item->mapToScene(QPointF(0, 0));
-                const bool still = *lastPosition == position && ItemFinder::isSettled(item);
-                *lastPosition = position;
-                return still;
-            },
-            [this, scene, text](bool found) {
-                if (found && ItemFinder::tap(ItemFinder::findByText(scene, text)))
-                    succeed(QStringLiteral("tap ok ") + quoted(text));
-                else
-                    fail(QStringLiteral("tap error no visible, enabled item shows ") +
-                         quoted(text));
-            });
+        waitUntilStill(text, [this, text](QQuickItem* item) {
+            if (item && ItemFinder::tap(item))
+                succeed(QStringLiteral("tap ok ") + quoted(text));
+            else
+                fail(QStringLiteral("tap error no seen, enabled item shows ") + quoted(text));
+        });
         return;
     }
+    case FlowStep::Kind::Drag: {
+        const QString text = step.text;
+        const QPointF delta(step.dx, step.dy);
+        waitUntilStill(text, [this, text, delta](QQuickItem* item) {
+            if (item && ItemFinder::drag(item, delta))
+                succeed(QStringLiteral("drag ok ") + quoted(text));
+            else
+                fail(QStringLiteral("drag error no seen, enabled item shows ") + quoted(text));
+        });
+        return;
+    }
+    case FlowStep::Kind::Texts:
+        waitFor(
+            kSettleMs, [this] { return ItemFinder::isSettledLayer(base()); },
+            [this](bool settled) {
+                if (!settled) {
+                    fail(QStringLiteral("texts error the page did not stop moving"));
+                    return;
+                }
+                const QJsonArray texts =
+                    QJsonArray::fromStringList(ItemFinder::visibleTexts(base()));
+                succeed(QStringLiteral("texts ") +
+                        QString::fromUtf8(QJsonDocument(texts).toJson(QJsonDocument::Compact)));
+            });
+        return;
+    case FlowStep::Kind::Back:
+        if (!m_module.isOpen()) {
+            fail(QStringLiteral("back error the module is not open"));
+            return;
+        }
+        m_module.back();
+        succeed(QStringLiteral("back ok"));
+        return;
     case FlowStep::Kind::TapObject: {
         const QString name = step.text;
         const auto shown = [scene, name] { return ItemFinder::findShownByObjectName(scene, name); };
@@ -156,13 +268,34 @@ void FlowRunner::run(const FlowStep& step) {
     }
     case FlowStep::Kind::WaitText: {
         const QString text = step.text;
+        // Seen once the page or dialog showing it has arrived, not while it slides in.
         waitFor(
-            step.ms, [scene, text] { return ItemFinder::findByText(scene, text) != nullptr; },
+            step.ms,
+            [this, text] {
+                return ItemFinder::isSettledLayer(base()) &&
+                       ItemFinder::findByText(base(), text) != nullptr;
+            },
             [this, text](bool found) {
                 if (found)
                     succeed(QStringLiteral("wait-text ok ") + quoted(text));
                 else
                     fail(QStringLiteral("wait-text error timed out waiting for ") + quoted(text));
+            });
+        return;
+    }
+    case FlowStep::Kind::WaitTextGone: {
+        const QString text = step.text;
+        waitFor(
+            step.ms,
+            [this, text] {
+                return ItemFinder::isSettledLayer(base()) &&
+                       ItemFinder::findByText(base(), text) == nullptr;
+            },
+            [this, text](bool gone) {
+                if (gone)
+                    succeed(QStringLiteral("wait-text-gone ok ") + quoted(text));
+                else
+                    fail(QStringLiteral("wait-text-gone error still shows ") + quoted(text));
             });
         return;
     }

@@ -10,6 +10,7 @@
 
 #include <functional>
 
+class QQuickItem;
 class QQuickWindow;
 
 namespace kelu {
@@ -32,7 +33,17 @@ public:
     using PageOpener = std::function<QString(const QUrl& page, const QVariantMap& properties)>;
     void setPageOpener(PageOpener opener) { m_openPage = std::move(opener); }
 
+    // Fills in a launch step's text (the host's ${API_BASE_URL} and ${API_KEY}) when it runs.
+    void setLaunchExpander(std::function<QString(const QString&)> expand) {
+        m_expand = std::move(expand);
+    }
+
     void start();
+    // Steps read as they come (standard input): lines are parsed as they complete, and the
+    // flow waits for more until endOfInput(). A malformed line ends the flow with code 2 once
+    // the steps before it have run.
+    void feed(const QByteArray& bytes);
+    void endOfInput();
     // Reads a flow file; throws std::invalid_argument on a malformed line or unreadable file.
     static QList<FlowStep> readFile(const QString& path);
 
@@ -46,6 +57,11 @@ private:
     void fail(const QString& line);
     // Polls `done` every 20 ms for up to `ms`; then `onDone(true)` or `onDone(false)`.
     void waitFor(int ms, std::function<bool()> done, std::function<void(bool)> onDone);
+    // Waits until an item showing or named `text` is seen and stands still; then `then(item)`,
+    // with null when none did in time.
+    void waitUntilStill(const QString& text, std::function<void(QQuickItem*)> then);
+    // What steps look at: the module's root while it is open, else the host's screen.
+    QQuickItem* base() const;
 
     KeluModule& m_module;
     QQuickWindow& m_window;
@@ -60,6 +76,12 @@ private:
     std::function<void(bool)> m_waitThen;
     int m_waitMs = 0;
     PageOpener m_openPage;
+    bool m_streaming = false;
+    bool m_inputEnded = false;
+    bool m_waitingForInput = false;
+    QString m_badLine;
+    std::function<QString(const QString&)> m_expand;
+    QByteArray m_pending;
 };
 
 } // namespace kelu::host

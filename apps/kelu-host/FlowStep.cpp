@@ -13,7 +13,8 @@ namespace {
         QStringLiteral("bad step \"%1\": %2").arg(line, QString::fromLatin1(why)).toStdString());
 }
 
-// Reads a double-quoted text at the start of `rest` (backslash escapes the next character).
+// Reads a double-quoted text at the start of `rest`: \n is a line break, and a backslash
+// takes any other next character as it is (\" and \\).
 QString takeQuoted(const QString& line, QString& rest) {
     rest = rest.trimmed();
     if (!rest.startsWith(u'"'))
@@ -21,7 +22,8 @@ QString takeQuoted(const QString& line, QString& rest) {
     QString out;
     for (qsizetype i = 1; i < rest.size(); ++i) {
         if (rest[i] == u'\\' && i + 1 < rest.size()) {
-            out += rest[++i];
+            ++i;
+            out += rest[i] == u'n' ? QChar(u'\n') : rest[i];
         } else if (rest[i] == u'"') {
             rest = rest.mid(i + 1).trimmed();
             return out;
@@ -30,6 +32,14 @@ QString takeQuoted(const QString& line, QString& rest) {
         }
     }
     malformed(line, "unterminated quoted text");
+}
+
+int takeInt(const QString& line, const QString& word) {
+    bool ok = false;
+    const int value = word.toInt(&ok);
+    if (!ok)
+        malformed(line, "expected a distance in pixels");
+    return value;
 }
 
 int takeMs(const QString& line, const QString& rest) {
@@ -62,8 +72,24 @@ std::optional<FlowStep> FlowStep::parse(const QString& raw) {
         if (rest.isEmpty() || rest.contains(u' '))
             malformed(line, "expected one objectName");
         step.text = rest;
+    } else if (verb == u"drag") {
+        step.kind = Kind::Drag;
+        step.text = takeQuoted(line, rest);
+        const QStringList distances = rest.split(u' ', Qt::SkipEmptyParts);
+        if (distances.size() != 2)
+            malformed(line, "expected two distances in pixels, across and down");
+        step.dx = takeInt(line, distances[0]);
+        step.dy = takeInt(line, distances[1]);
+    } else if (verb == u"texts") {
+        step.kind = Kind::Texts;
+    } else if (verb == u"back") {
+        step.kind = Kind::Back;
     } else if (verb == u"wait-text") {
         step.kind = Kind::WaitText;
+        step.text = takeQuoted(line, rest);
+        step.ms = takeMs(line, rest);
+    } else if (verb == u"wait-text-gone") {
+        step.kind = Kind::WaitTextGone;
         step.text = takeQuoted(line, rest);
         step.ms = takeMs(line, rest);
     } else if (verb == u"wait-object") {

@@ -15,7 +15,11 @@ struct FlowStep {
         Routes,
         Tap,
         TapObject,
+        Drag,
+        Texts,
+        Back,
         WaitText,
+        WaitTextGone,
         WaitObject,
         WaitRoute,
         Sleep,
@@ -26,8 +30,11 @@ struct FlowStep {
         Quit
     };
     Kind kind = Kind::Quit;
-    QString text; // JSON, visible text, objectName, route name, file name or page URL
+    QString text; // JSON, shown text or name, objectName, route name, file name or page URL
     int ms = 0;
+    // drag: how far, in pixels (right and down are positive).
+    int dx = 0;
+    int dy = 0;
     // open-page: the page's initial properties (a JSON object after the URL).
     QVariantMap properties;
     // resize: the window's new size.

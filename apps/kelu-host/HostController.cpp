@@ -77,12 +77,14 @@ void HostController::openModule(const QString& json, const QString& page) {
     });
 }
 
-void HostController::showPage(const QUrl& page) {
+QString HostController::showPage(const QUrl& page, const QVariantMap& properties) {
     // Through the shell's navigator, reached by the meta-object system like any QML property.
     QObject* root = m_module.rootItem();
     QObject* shell = root ? root->property("shell").value<QObject*>() : nullptr;
     QObject* navigator = shell ? shell->property("navigator").value<QObject*>() : nullptr;
-    if (navigator)
-        QMetaObject::invokeMethod(navigator, "pushPage", Q_ARG(QUrl, page),
-                                  Q_ARG(QVariantMap, QVariantMap()));
+    if (!navigator)
+        return QStringLiteral("the module is not open");
+    QMetaObject::invokeMethod(navigator, "pushPage", Q_ARG(QUrl, page),
+                              Q_ARG(QVariantMap, properties));
+    return {};
 }

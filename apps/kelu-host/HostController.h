@@ -33,14 +33,15 @@ public:
     // Opens the module over the host window and sends `json` as the launch message; with a
     // page URL, that page is then shown over the start page (previews of single parts).
     Q_INVOKABLE void openModule(const QString& json, const QString& page = {});
+    // Shows any page by its QML URL over the module's pages; an error text, or nothing when
+    // the page was handed to the module's navigator.
+    QString showPage(const QUrl& page, const QVariantMap& properties = {});
 
 signals:
     void lastReportChanged();
     void lastErrorChanged();
 
 private:
-    void showPage(const QUrl& page);
-
     kelu::KeluModule& m_module;
     QString m_apiBaseUrl;
     QString m_apiKey;

@@ -3,18 +3,145 @@
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QTest>
+#include <QTextDocumentFragment>
+
+#include <algorithm>
 
 namespace kelu::host {
 
 namespace {
+// Text.RichText and Text.StyledText (Text.AutoText decides by the text itself).
+constexpr int kRichText = 1;
+constexpr int kAutoText = 2;
+constexpr int kStyledText = 4;
+
+bool isVisibleItem(const QQuickItem* item) {
+    return item->isVisible() && item->opacity() > 0.0;
+}
+
+// What the item shows as text: its "text" property, as plain text when it is marked up.
 QString itemText(const QQuickItem* item) {
-    const QVariant text = item->property("text");
-    return text.typeId() == QMetaType::QString ? text.toString() : QString();
+    const QVariant value = item->property("text");
+    if (value.typeId() != QMetaType::QString)
+        return {};
+    const QString text = value.toString();
+    const QVariant format = item->property("textFormat");
+    const int f = format.isValid() ? format.toInt() : 0;
+    if (f == kRichText || f == kStyledText || (f == kAutoText && Qt::mightBeRichText(text)))
+        return QTextDocumentFragment::fromHtml(text).toPlainText();
+    return text;
+}
+
+// The name a screen reader says for the item (QML's Accessible.name), if it has one.
+QString accessibleName(const QQuickItem* item) {
+    for (const QObject* child : item->children())
+        if (child->inherits("QQuickAccessibleAttached"))
+            return child->property("name").toString();
+    return {};
+}
+
+bool drawsText(const QQuickItem* item) {
+    return item->inherits("QQuickText") || item->inherits("QQuickTextEdit") ||
+           item->inherits("QQuickTextInput");
+}
+
+// Children in the order they are drawn, bottom first.
+QList<QQuickItem*> paintOrder(const QQuickItem* item) {
+    QList<QQuickItem*> children = item->childItems();
+    std::stable_sort(children.begin(), children.end(),
+                     [](const QQuickItem* a, const QQuickItem* b) { return a->z() < b->z(); });
+    return children;
+}
+
+// The pages of a stack view other than its current one are not seen, even mid-transition.
+bool isHiddenPage(const QQuickItem* parent, const QQuickItem* child) {
+    if (!parent->inherits("QQuickStackView"))
+        return false;
+    return parent->property("currentItem").value<QQuickItem*>() != child;
+}
+
+bool contains(const QQuickItem* item, QPointF scenePoint) {
+    return item->contains(item->mapFromScene(scenePoint));
+}
+
+// Whether something of `item`'s subtree paints at the point. Plain items and mouse areas paint
+// nothing; neither does a rectangle without a fill (an outline alone is not told apart from
+// the default pen, and does not hide what it frames).
+bool drawsAt(const QQuickItem* item, QPointF scenePoint) {
+    if (!isVisibleItem(item))
+        return false;
+    const bool inside = contains(item, scenePoint);
+    if (item->clip() && !inside)
+        return false;
+    if (inside && (item->flags() & QQuickItem::ItemHasContents)) {
+        const bool clear = item->inherits("QQuickRectangle") &&
+                           item->property("color").value<QColor>().alpha() == 0;
+        if (!clear)
+            return true;
+    }
+    const QList<QQuickItem*> children = item->childItems();
+    return std::any_of(children.begin(), children.end(),
+                       [&](const QQuickItem* child) { return drawsAt(child, scenePoint); });
+}
+
+bool isAncestorOrSelf(const QQuickItem* ancestor, const QQuickItem* item) {
+    for (const QQuickItem* it = item; it; it = it->parentItem())
+        if (it == ancestor)
+            return true;
+    return false;
+}
+
+// Whether `item` is an effect drawing (a copy of) `target`'s own branch: a layer effect such as
+// a rounded mask gets the layer as its "source", a drop shadow the item itself.
+bool drawsBranchOf(const QQuickItem* item, const QQuickItem* target) {
+    auto* source = item->property("source").value<QObject*>();
+    if (source && source->inherits("QQuickShaderEffectSource"))
+        source = source->property("sourceItem").value<QObject*>();
+    auto* sourceItem = qobject_cast<QQuickItem*>(source);
+    return sourceItem && isAncestorOrSelf(sourceItem, target);
+}
+
+// Whether anything outside `target`'s own branch paints over its centre, inside `layer`.
+bool isCovered(const QQuickItem* layer, const QQuickItem* target) {
+    const QPointF centre = target->mapToScene(QPointF(target->width() / 2, target->height() / 2));
+    const QQuickItem* level = layer;
+    while (level != target) {
+        const QList<QQuickItem*> children = paintOrder(level);
+        const QQuickItem* next = nullptr;
+        for (auto it = children.rbegin(); it != children.rend(); ++it) {
+            if (isAncestorOrSelf(*it, target)) {
+                next = *it;
+                break;
+            }
+            if (!isHiddenPage(level, *it) && !drawsBranchOf(*it, target) && drawsAt(*it, centre))
+                return true;
+        }
+        if (!next)
+            return false;
+        level = next;
+    }
+    return false;
+}
+
+// Visits the seen part of `layer`, depth first in scene order, until `visit` returns true.
+template<class Visit>
+QQuickItem* visitSeen(QQuickItem* item, const Visit& visit) {
+    if (!isVisibleItem(item))
+        return nullptr;
+    if (visit(item))
+        return item;
+    for (QQuickItem* child : item->childItems()) {
+        if (isHiddenPage(item, child))
+            continue;
+        if (QQuickItem* found = visitSeen(child, visit))
+            return found;
+    }
+    return nullptr;
 }
 
 template<class Pred>
 QQuickItem* depthFirst(QQuickItem* item, const Pred& pred) {
-    if (!item || !item->isVisible() || item->opacity() <= 0.0)
+    if (!item || !isVisibleItem(item))
         return nullptr;
     if (pred(item))
         return item;
@@ -23,13 +150,53 @@ QQuickItem* depthFirst(QQuickItem* item, const Pred& pred) {
             return found;
     return nullptr;
 }
+
+QQuickItem* overlayOf(const QQuickWindow* window) {
+    for (QQuickItem* child : window->contentItem()->childItems())
+        if (child->inherits("QQuickOverlay"))
+            return child;
+    return nullptr;
+}
+
+bool isSeen(const QQuickItem* layer, const QQuickItem* item) {
+    return ItemFinder::isShown(item) && !isCovered(layer, item);
+}
 } // namespace
+
+QQuickItem* ItemFinder::topLayer(QQuickItem* base) {
+    if (!base || !base->window())
+        return base;
+    QQuickItem* overlay = overlayOf(base->window());
+    if (!overlay)
+        return base;
+    // A dialog hidden under a page pushed over it stays open but is not drawn.
+    const QList<QQuickItem*> layers = paintOrder(overlay);
+    for (auto it = layers.rbegin(); it != layers.rend(); ++it)
+        if ((*it)->inherits("QQuickPopupItem") && isVisibleItem(*it))
+            return *it;
+    return base;
+}
+
+bool ItemFinder::isSettledLayer(QQuickItem* base) {
+    QQuickItem* layer = topLayer(base);
+    if (!layer)
+        return true;
+    if (layer != base) {
+        // The popup says "opened" once its enter transition has finished.
+        const QObject* popup = layer->parent();
+        if (popup && popup->property("opened").isValid() && !popup->property("opened").toBool())
+            return false;
+    }
+    return !depthFirst(layer, [](const QQuickItem* item) {
+        return item->inherits("QQuickStackView") && item->property("busy").toBool();
+    });
+}
 
 bool ItemFinder::isShown(const QQuickItem* item) {
     if (!item || !item->window())
         return false;
     for (const QQuickItem* it = item; it; it = it->parentItem())
-        if (!it->isVisible() || it->opacity() <= 0.0)
+        if (!isVisibleItem(it))
             return false;
     const QPointF centre = item->mapToScene(QPointF(item->width() / 2, item->height() / 2));
     const QQuickItem* content = item->window()->contentItem();
@@ -37,10 +204,16 @@ bool ItemFinder::isShown(const QQuickItem* item) {
            centre.y() < content->height();
 }
 
-QQuickItem* ItemFinder::findByText(QQuickItem* root, const QString& text) {
-    return depthFirst(root, [&](QQuickItem* item) {
-        return item->isEnabled() && itemText(item).compare(text, Qt::CaseInsensitive) == 0 &&
-               isShown(item);
+QQuickItem* ItemFinder::findByText(QQuickItem* base, const QString& text) {
+    QQuickItem* layer = topLayer(base);
+    if (!layer)
+        return nullptr;
+    return visitSeen(layer, [&](QQuickItem* item) {
+        if (!item->isEnabled())
+            return false;
+        const bool named = itemText(item).compare(text, Qt::CaseInsensitive) == 0 ||
+                           accessibleName(item).compare(text, Qt::CaseInsensitive) == 0;
+        return named && isSeen(layer, item);
     });
 }
 
@@ -70,12 +243,37 @@ bool ItemFinder::tap(QQuickItem* item) {
     return true;
 }
 
-QStringList ItemFinder::visibleTexts(QQuickItem* root) {
+bool ItemFinder::drag(QQuickItem* item, QPointF delta) {
+    if (!isShown(item))
+        return false;
+    QQuickWindow* window = item->window();
+    const QPointF start = item->mapToScene(QPointF(item->width() / 2, item->height() / 2));
+    const QPoint end = (start + delta).toPoint();
+    // Enough steps for a control to pass its drag threshold well before the end, 16 ms apart;
+    // then a still moment before the release, so a list stops where the finger does instead
+    // of flinging on.
+    constexpr int kSteps = 8;
+    constexpr int kStepMs = 16;
+    constexpr int kHoldMs = 250;
+    QTest::mousePress(window, Qt::LeftButton, Qt::NoModifier, start.toPoint());
+    for (int i = 1; i <= kSteps; ++i)
+        QTest::mouseMove(window, (start + delta * i / kSteps).toPoint(), kStepMs);
+    QTest::mouseMove(window, end, kHoldMs);
+    QTest::mouseRelease(window, Qt::LeftButton, Qt::NoModifier, end, kStepMs);
+    return true;
+}
+
+QStringList ItemFinder::visibleTexts(QQuickItem* base) {
     QStringList texts;
-    depthFirst(root, [&](QQuickItem* item) {
-        const QString text = itemText(item);
-        if (!text.isEmpty() && isShown(item))
-            texts << text;
+    QQuickItem* layer = topLayer(base);
+    if (!layer)
+        return texts;
+    visitSeen(layer, [&](QQuickItem* item) {
+        if (drawsText(item)) {
+            const QString text = itemText(item);
+            if (!text.isEmpty() && isSeen(layer, item))
+                texts << text;
+        }
         return false;
     });
     return texts;

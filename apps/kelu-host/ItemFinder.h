@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QPointF>
 #include <QString>
 #include <QStringList>
 
@@ -9,13 +10,21 @@ class QQuickWindow;
 
 namespace kelu::host {
 
-// Finds items of a Qt Quick scene the way a person sees them.
+// Finds items of a Qt Quick scene the way a person sees them. "Seen" items belong to the top
+// layer: the top-most open popup (a dialog or a sheet) when there is one, otherwise the base
+// item given (the module's root), and inside a stack of pages only its current page; they are
+// visible, inside the window and not covered by anything drawn over their centre.
 class ItemFinder {
 public:
-    // The first visible, enabled item (in scene order) whose text equals `text`, compared
-    // without regard to letter case; null when none.
-    static QQuickItem* findByText(QQuickItem* root, const QString& text);
-    // The first visible item with this objectName; null when none.
+    // The top-most open popup of `base`'s window, else `base`.
+    static QQuickItem* topLayer(QQuickItem* base);
+    // Whether no transition runs in the top layer of `base`: no stack of pages is moving and
+    // the popup on top (if any) has finished opening.
+    static bool isSettledLayer(QQuickItem* base);
+    // The first seen, enabled item (in scene order) whose text or accessible name equals
+    // `text`, compared without regard to letter case; null when none.
+    static QQuickItem* findByText(QQuickItem* base, const QString& text);
+    // The first visible item with this objectName, anywhere; null when none.
     static QQuickItem* findByObjectName(QQuickItem* root, const QString& name);
     // The first item with this objectName that is shown (isShown); null when none.
     static QQuickItem* findShownByObjectName(QQuickItem* root, const QString& name);
@@ -25,8 +34,11 @@ public:
     static bool isSettled(const QQuickItem* item);
     // Taps the centre of `item` in its window; false when it is not shown.
     static bool tap(QQuickItem* item);
-    // Every visible text, for diagnostics.
-    static QStringList visibleTexts(QQuickItem* root);
+    // Presses the centre of `item`, moves by `delta` in a few steps and releases there, so a
+    // control sees a real drag and its end; false when it is not shown.
+    static bool drag(QQuickItem* item, QPointF delta);
+    // Every seen text, in scene order, each drawn text once (rich text as plain text).
+    static QStringList visibleTexts(QQuickItem* base);
     // Route names of the module's navigator, bottom to top (read from the shell's properties).
     static QStringList routeNames(QObject* moduleRoot);
 };

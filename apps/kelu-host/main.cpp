@@ -12,9 +12,12 @@
 #include <QQmlEngine>
 #include <QQuickView>
 #include <QRandomGenerator>
+#include <QSocketNotifier>
 #include <QTextStream>
 
 #include <memory>
+
+#include <unistd.h>
 
 int main(int argc, char** argv) {
     QGuiApplication app(argc, argv);
@@ -23,8 +26,10 @@ int main(int argc, char** argv) {
     QCommandLineParser parser;
     parser.setApplicationDescription(QStringLiteral("Sample host app of the Kelu module."));
     parser.addHelpOption();
-    QCommandLineOption flowOption(QStringLiteral("flow"), QStringLiteral("Run the flow in FILE."),
-                                  QStringLiteral("FILE"));
+    QCommandLineOption flowOption(
+        QStringLiteral("flow"),
+        QStringLiteral("Run the flow in FILE; with -, read the steps from standard input."),
+        QStringLiteral("FILE"));
     QCommandLineOption launchOption(QStringLiteral("launch"),
                                     QStringLiteral("Launch message sent first (a flow step)."),
                                     QStringLiteral("JSON"));
@@ -89,20 +94,18 @@ int main(int argc, char** argv) {
     view.setContent(homeUrl, homeComponent, home);
     view.show();
 
+    const bool flowFromInput = parser.value(flowOption) == u"-";
     QList<kelu::host::FlowStep> steps;
     try {
         if (parser.isSet(launchOption))
             steps << *kelu::host::FlowStep::parse(QStringLiteral("launch ") +
                                                   host.expand(parser.value(launchOption)));
-        if (parser.isSet(flowOption))
+        if (parser.isSet(flowOption) && !flowFromInput)
             steps << kelu::host::FlowRunner::readFile(parser.value(flowOption));
     } catch (const std::exception& e) {
         err << "kelu-host: " << e.what() << Qt::endl;
         return 2;
     }
-    for (auto& step : steps)
-        if (step.kind == kelu::host::FlowStep::Kind::Launch)
-            step.text = host.expand(step.text);
 
     if (!parser.isSet(flowOption)) {
         // The report goes to the host's screen and, for the person at the terminal, here.
@@ -115,8 +118,28 @@ int main(int argc, char** argv) {
     }
 
     kelu::host::FlowRunner runner(module, view, steps, out);
+    runner.setLaunchExpander([&host](const QString& json) { return host.expand(json); });
+    runner.setPageOpener([&host](const QUrl& page, const QVariantMap& properties) {
+        return host.showPage(page, properties);
+    });
     QObject::connect(&runner, &kelu::host::FlowRunner::finished, &app,
                      [&](int code) { app.exit(code); });
+    // With "--flow -" each line of standard input is a step, run as soon as it arrives.
+    std::unique_ptr<QSocketNotifier> input;
+    if (flowFromInput) {
+        input = std::make_unique<QSocketNotifier>(STDIN_FILENO, QSocketNotifier::Read);
+        QObject::connect(input.get(), &QSocketNotifier::activated, &runner, [&] {
+            char buffer[4096];
+            const ssize_t n = ::read(STDIN_FILENO, buffer, sizeof buffer);
+            if (n > 0) {
+                runner.feed(QByteArray(buffer, static_cast<qsizetype>(n)));
+            } else {
+                input->setEnabled(false);
+                runner.endOfInput();
+            }
+        });
+        runner.feed({});
+    }
     runner.start();
     const int code = app.exec();
     module.close();

@@ -50,6 +50,10 @@ public:
     void open(QQuickWindow* window = nullptr);
     // Leaves the module as the user does: sends the usage report, then closes the view.
     void leave();
+    // The platform's back action (a phone's back key or gesture), for hosts that have one:
+    // closes the dialog or sheet on top, else goes back one page. False when there was
+    // nothing to close or go back from (the first page stays; leaving is the user's choice).
+    bool back();
     // Closes the module's view without a usage report.
     void close();
     bool isOpen() const;

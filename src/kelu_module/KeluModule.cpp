@@ -62,6 +62,10 @@ void KeluModule::leave() {
         exitSDK(context->container());
 }
 
+bool KeluModule::back() {
+    return d->runtime.back();
+}
+
 void KeluModule::close() {
     d->runtime.close();
 }

@@ -1,5 +1,6 @@
 #include "ModuleRuntime.h"
 
+#include "kelu_components/common_widgets/ModuleScope.h"
 #include "kelu_components/services/MethodChannelService.h"
 #include "kelu_components/theme/BundledFonts.h"
 
@@ -8,6 +9,8 @@
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QTimer>
+
+#include <algorithm>
 
 extern void qml_register_types_Kelu_Module();
 
@@ -88,6 +91,29 @@ void ModuleRuntime::fitToWindow() {
     if (m_root && m_window) {
         m_root->setSize(m_window->contentItem()->size());
     }
+}
+
+bool ModuleRuntime::back() {
+    if (!m_root || !m_window)
+        return false;
+    // The top-most popup drawn over the pages (a dialog under a page pushed over it stays
+    // open but is not drawn); popups live in the window's overlay, their item's parent being
+    // the popup itself.
+    QQuickItem* overlay = nullptr;
+    for (QQuickItem* child : m_window->contentItem()->childItems())
+        if (child->inherits("QQuickOverlay"))
+            overlay = child;
+    if (overlay) {
+        QList<QQuickItem*> layers = overlay->childItems();
+        std::stable_sort(layers.begin(), layers.end(),
+                         [](const QQuickItem* a, const QQuickItem* b) { return a->z() < b->z(); });
+        for (auto it = layers.rbegin(); it != layers.rend(); ++it)
+            if ((*it)->inherits("QQuickPopupItem") && (*it)->isVisible() &&
+                (*it)->opacity() > 0.0 && (*it)->parent())
+                return QMetaObject::invokeMethod((*it)->parent(), "close");
+    }
+    ModuleScope* scope = ModuleScope::ofEngine(m_engine.get());
+    return scope && scope->navigator() && scope->navigator()->pop();
 }
 
 void ModuleRuntime::close() {

@@ -32,6 +32,9 @@ public:
     // stays for the next opening.
     void close();
     bool isOpen() const { return m_root != nullptr; }
+    // The platform's back action: closes the dialog or sheet on top, else goes back one page.
+    // False when there was nothing to close or go back from.
+    bool back();
 
     ModuleContext* context() const { return m_context.get(); }
     QQmlEngine* engine() const { return m_engine.get(); }

@@ -100,7 +100,19 @@ QStringList ModuleHarness::visibleTexts() const {
 }
 
 bool ModuleHarness::waitForText(const QString& text, int timeoutMs) {
-    return processEventsUntil([&] { return findText(text) != nullptr; }, timeoutMs);
+    return processEventsUntil(
+        [&] {
+            return ItemFinder::isSettledLayer(m_window.contentItem()) && findText(text) != nullptr;
+        },
+        timeoutMs);
+}
+
+bool ModuleHarness::waitForTextGone(const QString& text, int timeoutMs) {
+    return processEventsUntil(
+        [&] {
+            return ItemFinder::isSettledLayer(m_window.contentItem()) && findText(text) == nullptr;
+        },
+        timeoutMs);
 }
 
 bool ModuleHarness::waitUntilGone(const QString& text, int timeoutMs) {
@@ -108,13 +120,26 @@ bool ModuleHarness::waitUntilGone(const QString& text, int timeoutMs) {
 }
 
 bool ModuleHarness::tap(const QString& text) {
+    // A tap while a page transition runs is dropped.
     if (!waitForText(text))
         return false;
-    // A tap while a page transition runs is dropped.
-    processEventsUntil([&] { return ItemFinder::isSettled(findText(text)); }, 3000);
     const bool tapped = ItemFinder::tap(findText(text));
     settle();
     return tapped;
+}
+
+bool ModuleHarness::drag(const QString& text, QPointF delta) {
+    if (!waitForText(text))
+        return false;
+    const bool dragged = ItemFinder::drag(findText(text), delta);
+    settle();
+    return dragged;
+}
+
+bool ModuleHarness::back() {
+    const bool done = m_runtime->back();
+    settle();
+    return done;
 }
 
 bool ModuleHarness::tapObject(const QString& objectName) {

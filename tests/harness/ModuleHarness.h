@@ -4,6 +4,7 @@
 #include "kelu_components/platform/ManualClock.h"
 #include "kelu_components/platform/MethodChannel.h"
 
+#include <QPointF>
 #include <QQuickWindow>
 #include <QTemporaryDir>
 
@@ -50,13 +51,21 @@ public:
     QStringList routeNames() const;
     QQuickItem* findText(const QString& text) const;
     QQuickItem* findObject(const QString& objectName) const;
+    // What a person sees (ItemFinder): the texts of the top-most page, dialog or sheet.
     QStringList visibleTexts() const;
-    // Waits (real time, bounded) for the text to show; true when it did.
+    // Waits (real time, bounded) until the text is seen with no transition running; true when
+    // it was.
     bool waitForText(const QString& text, int timeoutMs = 3000);
     // Waits (real time, bounded) until no shown item has the text; true when none has.
     bool waitUntilGone(const QString& text, int timeoutMs = 3000);
-    // Taps the first visible, enabled item showing `text`; false when there is none.
+    // Waits until the text is no longer seen, with no transition running.
+    bool waitForTextGone(const QString& text, int timeoutMs = 3000);
+    // Taps the first seen, enabled item showing or named `text`; false when there is none.
     bool tap(const QString& text);
+    // Drags the item showing or named `text` by `delta` (press, moves, release).
+    bool drag(const QString& text, QPointF delta);
+    // The platform back action; false when there was nothing to close or go back from.
+    bool back();
     bool tapObject(const QString& objectName);
     // Lets real time pass (`atLeastMs`; callers that wait on their own condition may pass 0), then
     // waits until no page transition runs and all queued work is done; false when that takes longer

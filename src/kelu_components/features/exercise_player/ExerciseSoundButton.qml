@@ -9,6 +9,6 @@ RoundedButton {
     objectName: "exerciseSoundButton"
     source: player.soundIcon
     foregroundColor: KeluTheme.iconsColor
-    accessibleName: "Audio settings"
+    accessibleName: "Sound settings"
     onTap: player.tapSound()
 }

@@ -1,0 +1,146 @@
+#include "ItemFinder.h"
+#include "../hub/QtPrinters.h"
+#include "TestEventLoop.h"
+
+#include <QQmlComponent>
+#include <QQmlEngine>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <gtest/gtest.h>
+
+#include <memory>
+
+using kelu::host::ItemFinder;
+
+namespace {
+// A window showing one QML scene, the way a person sees it.
+class Scene {
+public:
+    explicit Scene(const QByteArray& qml) {
+        m_window.resize(390, 844);
+        m_window.show();
+        QQmlComponent component(&m_engine);
+        component.setData("import QtQuick\nimport QtQuick.Controls.Basic\n" + qml, QUrl());
+        m_root.reset(qobject_cast<QQuickItem*>(component.create()));
+        if (!m_root)
+            ADD_FAILURE() << component.errorString().toStdString();
+        else
+            m_root->setParentItem(m_window.contentItem());
+        kelu::test::processEventsFor(50);
+    }
+
+    QQuickItem* base() { return m_window.contentItem(); }
+    QQuickItem* root() { return m_root.get(); }
+
+private:
+    QQmlEngine m_engine;
+    QQuickWindow m_window;
+    std::unique_ptr<QQuickItem> m_root;
+};
+
+const QByteArray kCovers = R"(
+Item {
+    width: 390; height: 844
+    Text { y: 10; text: "Under a card" }
+    Rectangle { y: 0; width: 390; height: 40; color: "white" }
+    Text { y: 100; text: "Under a mouse area" }
+    MouseArea { y: 90; width: 390; height: 40 }
+    Text { y: 200; text: "Under clear glass" }
+    Rectangle { y: 190; width: 390; height: 40; color: "transparent" }
+    Text { y: 400; text: "Under a later sibling's child" }
+    Item { y: 390; width: 10; height: 10
+        Rectangle { width: 390; height: 40; color: "red" } }
+    Item { y: 500; width: 390; height: 40
+        Text { z: 1; text: "Over its own background" }
+        Rectangle { anchors.fill: parent; color: "#EEEEEE" } }
+    Text { y: 900; text: "Below the window" }
+    Text { y: 600; text: "Faded"; opacity: 0 }
+    Rectangle { y: 640; width: 44; height: 44; Accessible.name: "Information" }
+    Text { y: 700; text: "<b>Bold</b> words"; textFormat: Text.StyledText }
+    Button { y: 760; text: "Once" }
+}
+)";
+
+struct SeenCase {
+    const char* text;
+    bool seen;
+};
+
+void PrintTo(const SeenCase& c, std::ostream* os) {
+    *os << c.text;
+}
+
+class SeenText : public ::testing::TestWithParam<SeenCase> {};
+} // namespace
+
+TEST_P(SeenText, IsFoundOnlyWhenNothingIsDrawnOverIt) {
+    Scene scene(kCovers);
+    const SeenCase& c = GetParam();
+    EXPECT_EQ(ItemFinder::findByText(scene.base(), QString::fromUtf8(c.text)) != nullptr, c.seen);
+}
+
+INSTANTIATE_TEST_SUITE_P(Covers, SeenText,
+                         ::testing::Values(SeenCase{"Under a card", false},
+                                           SeenCase{"under a mouse area", true},
+                                           SeenCase{"Under clear glass", true},
+                                           SeenCase{"Under a later sibling's child", false},
+                                           SeenCase{"Over its own background", true},
+                                           SeenCase{"Below the window", false},
+                                           SeenCase{"Faded", false}, SeenCase{"information", true},
+                                           SeenCase{"Bold words", true}, SeenCase{"Once", true}),
+                         [](const auto& info) {
+                             std::string name;
+                             for (const char ch : std::string(info.param.text))
+                                 if (std::isalnum(static_cast<unsigned char>(ch)))
+                                     name += ch;
+                             return name;
+                         });
+
+TEST(ItemFinder, TextsListsEachDrawnTextOnceAndOnlyTheSeenOnes) {
+    Scene scene(kCovers);
+    EXPECT_EQ(ItemFinder::visibleTexts(scene.base()),
+              (QStringList{"Under a mouse area", "Under clear glass", "Over its own background",
+                           "Bold words", "Once"}));
+}
+
+TEST(ItemFinder, AnOpenPopupIsTheOnlyLayerSeen) {
+    Scene scene(R"(
+Item {
+    width: 390; height: 844
+    property alias popup: popup
+    Text { y: 10; text: "On the page" }
+    Popup { id: popup; objectName: "popup"; y: 300; width: 300; height: 200
+        Text { text: "In the popup" } }
+})");
+    EXPECT_NE(ItemFinder::findByText(scene.base(), "On the page"), nullptr);
+    EXPECT_TRUE(ItemFinder::isSettledLayer(scene.base()));
+    QObject* popup = scene.root()->property("popup").value<QObject*>();
+    QMetaObject::invokeMethod(popup, "open");
+    ASSERT_TRUE(kelu::test::processEventsUntil(
+        [&] { return ItemFinder::isSettledLayer(scene.base()); }, 2000));
+    EXPECT_EQ(ItemFinder::findByText(scene.base(), "On the page"), nullptr);
+    EXPECT_NE(ItemFinder::findByText(scene.base(), "In the popup"), nullptr);
+    EXPECT_EQ(ItemFinder::visibleTexts(scene.base()), QStringList{"In the popup"});
+    QMetaObject::invokeMethod(popup, "close");
+    ASSERT_TRUE(kelu::test::processEventsUntil(
+        [&] { return ItemFinder::findByText(scene.base(), "On the page") != nullptr; }, 2000));
+}
+
+TEST(ItemFinder, ADragPressesMovesAndReleasesAtTheEnd) {
+    Scene scene(R"(
+Item {
+    width: 390; height: 844
+    property alias slider: slider
+    property int releasedAt: -1
+    Slider { id: slider; x: 45; y: 400; width: 300; from: 0; to: 10; stepSize: 1
+        snapMode: Slider.SnapAlways; Accessible.name: "Answer slider"
+        onPressedChanged: if (!pressed) parent.releasedAt = value }
+})");
+    QQuickItem* slider = ItemFinder::findByText(scene.base(), "Answer slider");
+    ASSERT_NE(slider, nullptr);
+    ASSERT_TRUE(ItemFinder::drag(slider, QPointF(-90, 0)));
+    kelu::test::processEventsFor(20);
+    EXPECT_FALSE(slider->property("pressed").toBool());
+    // Pressed at the middle (5), then 90 of 300 pixels to the left.
+    EXPECT_EQ(scene.root()->property("releasedAt").toInt(), 2);
+}
