@@ -195,10 +195,11 @@ bool ItemFinder::isSettledLayer(QQuickItem* base) {
 bool ItemFinder::isShown(const QQuickItem* item) {
     if (!item || !item->window())
         return false;
-    for (const QQuickItem* it = item; it; it = it->parentItem())
-        if (!isVisibleItem(it))
-            return false;
     const QPointF centre = item->mapToScene(QPointF(item->width() / 2, item->height() / 2));
+    // Hidden, transparent, or clipped away by an ancestor (a folding panel, a scrolled list).
+    for (const QQuickItem* it = item; it; it = it->parentItem())
+        if (!isVisibleItem(it) || (it != item && it->clip() && !contains(it, centre)))
+            return false;
     const QQuickItem* content = item->window()->contentItem();
     return centre.x() >= 0 && centre.y() >= 0 && centre.x() < content->width() &&
            centre.y() < content->height();

@@ -28,7 +28,8 @@ public:
     static QQuickItem* findByObjectName(QQuickItem* root, const QString& name);
     // The first item with this objectName that is shown (isShown); null when none.
     static QQuickItem* findShownByObjectName(QQuickItem* root, const QString& name);
-    // Whether the item and all its ancestors are visible, opaque and inside the window.
+    // Whether the item and all its ancestors are visible and opaque, and its centre is inside
+    // the window and inside every ancestor that clips.
     static bool isShown(const QQuickItem* item);
     // Whether no page transition is running around `item` (a tap during one is dropped).
     static bool isSettled(const QQuickItem* item);

@@ -55,6 +55,8 @@ Item {
         Rectangle { anchors.fill: parent; color: "#EEEEEE" } }
     Text { y: 900; text: "Below the window" }
     Text { y: 600; text: "Faded"; opacity: 0 }
+    Item { y: 620; width: 390; height: 4; clip: true
+        Text { y: 10; text: "Clipped away" } }
     Rectangle { y: 640; width: 44; height: 44; Accessible.name: "Information" }
     Text { y: 700; text: "<b>Bold</b> words"; textFormat: Text.StyledText }
     Button { y: 760; text: "Once" }
@@ -79,22 +81,22 @@ TEST_P(SeenText, IsFoundOnlyWhenNothingIsDrawnOverIt) {
     EXPECT_EQ(ItemFinder::findByText(scene.base(), QString::fromUtf8(c.text)) != nullptr, c.seen);
 }
 
-INSTANTIATE_TEST_SUITE_P(Covers, SeenText,
-                         ::testing::Values(SeenCase{"Under a card", false},
-                                           SeenCase{"under a mouse area", true},
-                                           SeenCase{"Under clear glass", true},
-                                           SeenCase{"Under a later sibling's child", false},
-                                           SeenCase{"Over its own background", true},
-                                           SeenCase{"Below the window", false},
-                                           SeenCase{"Faded", false}, SeenCase{"information", true},
-                                           SeenCase{"Bold words", true}, SeenCase{"Once", true}),
-                         [](const auto& info) {
-                             std::string name;
-                             for (const char ch : std::string(info.param.text))
-                                 if (std::isalnum(static_cast<unsigned char>(ch)))
-                                     name += ch;
-                             return name;
-                         });
+INSTANTIATE_TEST_SUITE_P(
+    Covers, SeenText,
+    ::testing::Values(SeenCase{"Under a card", false}, SeenCase{"under a mouse area", true},
+                      SeenCase{"Under clear glass", true},
+                      SeenCase{"Under a later sibling's child", false},
+                      SeenCase{"Over its own background", true},
+                      SeenCase{"Below the window", false}, SeenCase{"Faded", false},
+                      SeenCase{"Clipped away", false}, SeenCase{"information", true},
+                      SeenCase{"Bold words", true}, SeenCase{"Once", true}),
+    [](const auto& info) {
+        std::string name;
+        for (const char ch : std::string(info.param.text))
+            if (std::isalnum(static_cast<unsigned char>(ch)))
+                name += ch;
+        return name;
+    });
 
 TEST(ItemFinder, TextsListsEachDrawnTextOnceAndOnlyTheSeenOnes) {
     Scene scene(kCovers);
