@@ -115,10 +115,6 @@ bool ModuleHarness::waitForTextGone(const QString& text, int timeoutMs) {
         timeoutMs);
 }
 
-bool ModuleHarness::waitUntilGone(const QString& text, int timeoutMs) {
-    return processEventsUntil([&] { return findText(text) == nullptr; }, timeoutMs);
-}
-
 bool ModuleHarness::tap(const QString& text) {
     // A tap while a page transition runs is dropped.
     if (!waitForText(text))

@@ -56,8 +56,6 @@ public:
     // Waits (real time, bounded) until the text is seen with no transition running; true when
     // it was.
     bool waitForText(const QString& text, int timeoutMs = 3000);
-    // Waits (real time, bounded) until no shown item has the text; true when none has.
-    bool waitUntilGone(const QString& text, int timeoutMs = 3000);
     // Waits until the text is no longer seen, with no transition running.
     bool waitForTextGone(const QString& text, int timeoutMs = 3000);
     // Taps the first seen, enabled item showing or named `text`; false when there is none.

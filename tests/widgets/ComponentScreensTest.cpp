@@ -189,13 +189,13 @@ TEST(PanelList, RadioOnScreenAndAnUntappableHeader) {
 
     ASSERT_TRUE(h.tap("Panel B"));
     EXPECT_EQ(calls(), (QStringList{"0:true", "0:false", "1:true"}));
-    EXPECT_TRUE(h.waitUntilGone("Panel A body"));
+    EXPECT_TRUE(h.waitForTextGone("Panel A body"));
     EXPECT_TRUE(h.waitForText("Panel B body"));
 
     ASSERT_TRUE(h.tap("Panel B"));
     ASSERT_TRUE(h.tap("Panel C"));
     EXPECT_EQ(calls(), (QStringList{"0:true", "0:false", "1:true", "1:false"}));
-    EXPECT_TRUE(h.waitUntilGone("Panel B body"));
+    EXPECT_TRUE(h.waitForTextGone("Panel B body"));
     EXPECT_FALSE(h.findText("Panel C body")) << "an untappable header does not open";
 
     // The untappable panel's mark names the action it stands for.
@@ -230,7 +230,7 @@ TEST(TileList, AccordionOnScreenWithADisabledTile) {
     ASSERT_TRUE(h.tap("Tile 3"));
     EXPECT_EQ(state->openedIndexes(), QList<int>{2});
     EXPECT_FALSE(state->controllerAt(0)->isExpanded());
-    EXPECT_TRUE(h.waitUntilGone("Tile 1 content"));
+    EXPECT_TRUE(h.waitForTextGone("Tile 1 content"));
     EXPECT_TRUE(h.waitForText("Tile 3 content"));
 
     // The disabled tile's header does not react.
@@ -247,5 +247,5 @@ TEST(TileList, AccordionOnScreenWithADisabledTile) {
 
     ASSERT_TRUE(h.tap("Tile 3"));
     EXPECT_TRUE(state->openedIndexes().isEmpty());
-    EXPECT_TRUE(h.waitUntilGone("Tile 3 content"));
+    EXPECT_TRUE(h.waitForTextGone("Tile 3 content"));
 }
