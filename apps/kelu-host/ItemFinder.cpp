@@ -15,6 +15,22 @@ constexpr int kRichText = 1;
 constexpr int kAutoText = 2;
 constexpr int kStyledText = 4;
 
+// Lays out a positioner or layout whose children moved or changed size since the last frame.
+// The finder judges what the next frame will draw: a person never sees the children of a
+// column stacked at its origin, waiting for the polish before that frame.
+void polish(const QQuickItem* item) {
+    const_cast<QQuickItem*>(item)->ensurePolished();
+}
+
+// Polishes the item's ancestors top-down, then the item, so its geometry is the drawn one.
+void polishBranch(const QQuickItem* item) {
+    QList<const QQuickItem*> branch;
+    for (const QQuickItem* it = item; it; it = it->parentItem())
+        branch.prepend(it);
+    for (const QQuickItem* it : branch)
+        polish(it);
+}
+
 bool isVisibleItem(const QQuickItem* item) {
     return item->isVisible() && item->opacity() > 0.0;
 }
@@ -70,6 +86,7 @@ bool contains(const QQuickItem* item, QPointF scenePoint) {
 bool drawsAt(const QQuickItem* item, QPointF scenePoint) {
     if (!isVisibleItem(item))
         return false;
+    polish(item);
     const bool inside = contains(item, scenePoint);
     if (item->clip() && !inside)
         return false;
@@ -128,6 +145,7 @@ template<class Visit>
 QQuickItem* visitSeen(QQuickItem* item, const Visit& visit) {
     if (!isVisibleItem(item))
         return nullptr;
+    polish(item);
     if (visit(item))
         return item;
     for (QQuickItem* child : item->childItems()) {
@@ -195,6 +213,7 @@ bool ItemFinder::isSettledLayer(QQuickItem* base) {
 bool ItemFinder::isShown(const QQuickItem* item) {
     if (!item || !item->window())
         return false;
+    polishBranch(item);
     const QPointF centre = item->mapToScene(QPointF(item->width() / 2, item->height() / 2));
     // Hidden, transparent, or clipped away by an ancestor (a folding panel, a scrolled list).
     for (const QQuickItem* it = item; it; it = it->parentItem())

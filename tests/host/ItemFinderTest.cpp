@@ -146,3 +146,22 @@ Item {
     // Pressed at the middle (5), then 90 of 300 pixels to the left.
     EXPECT_EQ(scene.root()->property("releasedAt").toInt(), 2);
 }
+
+TEST(ItemFinder, AColumnIsJudgedLaidOutAsItsNextFrameDrawsIt) {
+    Scene scene(R"(
+Item {
+    width: 390; height: 844
+    property alias column: column
+    Column { id: column; y: 100; width: 390 }
+    Component { id: label; Text { width: 390 } }
+    function fill() {
+        label.createObject(column, { text: "First line" });
+        label.createObject(column, { text: "Second line" });
+    }
+})");
+    // The rows arrive together; no frame has been drawn since, so the column has not yet moved
+    // the second off the first.
+    QMetaObject::invokeMethod(scene.root(), "fill");
+    EXPECT_NE(ItemFinder::findByText(scene.base(), "First line"), nullptr);
+    EXPECT_EQ(ItemFinder::visibleTexts(scene.base()), (QStringList{"First line", "Second line"}));
+}

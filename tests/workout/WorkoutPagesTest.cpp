@@ -158,8 +158,12 @@ TEST_F(WorkoutPagesTest, TheBuilderOpensTilesInOrderAndBuildsTheMatchingWorkout)
     harness->advance(1);
     ASSERT_TRUE(waitForRoutes({"workout", "buildr-session-overview"}));
     for (const char* text : {"FULL BODY", "Morning Mobility", "15 minutes", "6 exercises",
-                             "Mobility", "None", "Warm-up", "Flow", "Cool-down"})
+                             "Mobility", "None", "Warm-up", "Flow"})
         EXPECT_TRUE(harness->waitForText(text, 5000)) << text;
+    // The last block is further down the page.
+    EXPECT_FALSE(harness->findText("Cool-down"));
+    ASSERT_TRUE(harness->drag("Flow", QPointF(0, -600)));
+    EXPECT_TRUE(harness->waitForText("Cool-down", 5000));
 
     // Going back finds the builder afresh: the loader reset it.
     ASSERT_TRUE(harness->tapObject("customBackButton"));

@@ -249,7 +249,8 @@ TEST_F(SessionScreens, RunsEveryScreenToCompleteAndCloseGoesBackPastTheOverview)
         ASSERT_TRUE(step.screen == kExercise ? waitForExercise() : waitForScreen(step.screen))
             << "shows " << screen().toStdString();
         for (const QString& text : step.texts)
-            EXPECT_TRUE(showsText(text)) << text.toStdString();
+            EXPECT_TRUE(showsText(text)) << text.toStdString() << " among "
+                                         << harness->visibleTexts().join(" | ").toStdString();
         if (step.screen == kPhase || step.screen == kComingUp) {
             // Shown from 5 down to 0; the next screen comes a second after 0.
             harness->advance(5000);
@@ -465,9 +466,9 @@ TEST_P(LeaveDialog, EachExitDoesItsOwnThing) {
     ASSERT_TRUE(harness->waitForText("Leave without finishing?"));
     EXPECT_TRUE(showsText("If you leave now, this session won't be saved."));
     EXPECT_FALSE(p->isRunning());
-    // Stopped: time passes without the exercise moving.
+    // Stopped: time passes without the exercise moving (the dialog covers the timer).
     harness->advance(10000);
-    EXPECT_TRUE(showsText("0:05"));
+    EXPECT_EQ(p->timerText(), "0:05");
 
     ASSERT_TRUE(tapShown(c.button));
     ASSERT_TRUE(processEventsUntil([&] { return !showsText("Leave without finishing?"); }, 3000));
