@@ -291,7 +291,7 @@ TEST_F(WorkoutRuns, TheLeaveDialogsThreeExitsThenASecondStartRunsToTheEnd) {
         ASSERT_TRUE(harness->waitForText("Leave without finishing?"));
         EXPECT_FALSE(exercise->isRunning());
         ASSERT_TRUE(tapShown(exit.button));
-        ASSERT_TRUE(harness->waitUntilGone("Leave without finishing?"));
+        ASSERT_TRUE(harness->waitForTextGone("Leave without finishing?"));
         EXPECT_EQ(player(), exercise);
         EXPECT_EQ(exercise->isRunning(), exit.runsAfter);
         EXPECT_EQ(harness->routeNames(),
