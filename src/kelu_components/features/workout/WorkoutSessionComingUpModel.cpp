@@ -1,40 +1,25 @@
 #include "WorkoutSessionComingUpModel.h"
 
 #include "kelu_components/features/workout/domain/WorkoutSessionController.h"
-#include "kelu_components/platform/CountdownTimer.h"
-#include "kelu_components/services/ModuleContext.h"
-#include "kelu_components/utils/StringExtensions.h"
 
 namespace kelu::workout {
 
 WorkoutSessionComingUpModel::WorkoutSessionComingUpModel(QObject* parent)
-    : WorkoutSessionScreenModel(parent) {}
+    : WorkoutSessionCountdownModel(parent) {}
 
-WorkoutSessionComingUpModel::~WorkoutSessionComingUpModel() {
-    if (m_timer)
-        m_timer->dispose();
-}
+WorkoutSessionComingUpModel::~WorkoutSessionComingUpModel() = default;
 
 void WorkoutSessionComingUpModel::start() {
-    // One second more than shown: the display starts at `seconds` and holds 0 for a second.
-    m_timer = std::make_unique<CountdownTimer>(
-        context()->clock(), (static_cast<qint64>(m_seconds) + 1) * 1000, [this] { tapNext(); },
-        [this](int) { emit valueChanged(); });
-    m_timer->start();
-    emit valueChanged();
+    startCountdown();
+}
+
+void WorkoutSessionComingUpModel::countdownEnded() {
+    tapNext();
 }
 
 QString WorkoutSessionComingUpModel::countdownLabel() const {
     return m_currentNumberExercise == 1 ? QStringLiteral("GET READY")
                                         : QStringLiteral("TAKE A REST");
-}
-
-int WorkoutSessionComingUpModel::value() const {
-    return m_timer ? m_timer->value() : m_seconds + 1;
-}
-
-QString WorkoutSessionComingUpModel::timerText() const {
-    return toMinutesFormat(value());
 }
 
 void WorkoutSessionComingUpModel::tapNext() {
