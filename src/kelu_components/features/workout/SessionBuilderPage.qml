@@ -15,10 +15,10 @@ Item {
     Loader {
         anchors.fill: parent
         sourceComponent: {
-            switch (page.builder.phase) {
-            case SessionBuilderViewModel.Failed:
+            switch (page.builder.status) {
+            case AsyncStatus.Failed:
                 return errorScreen;
-            case SessionBuilderViewModel.Ready:
+            case AsyncStatus.Ready:
                 return input;
             default:
                 return loading;

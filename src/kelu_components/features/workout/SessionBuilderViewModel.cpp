@@ -15,28 +15,24 @@
 namespace kelu::workout {
 
 SessionBuilderViewModel::SessionBuilderViewModel(QObject* parent)
-    : QObject(parent) {}
+    : ViewModel(parent) {}
 
-SessionBuilderViewModel::~SessionBuilderViewModel() = default;
-
-void SessionBuilderViewModel::componentComplete() {
-    m_context = ModuleContext::fromObject(this);
-    if (!m_context)
-        return;
-    state::Container& container = m_context->container();
-    m_questionsCell =
-        container.listenAny(buildrSessionInputControllerProvider.cell(), [this] { refresh(); });
-    m_validCell = container.listenAny(validWorkoutBuildrProvider.cell(), [this] { refresh(); });
-    refresh();
+SessionBuilderViewModel::~SessionBuilderViewModel() {
+    unbind();
 }
 
-void SessionBuilderViewModel::refresh() {
-    state::Container& container = m_context->container();
-    const auto& value = container.read(buildrSessionInputControllerProvider.cell());
-    m_phase = value.isLoading() ? Phase::Loading : value.hasError() ? Phase::Failed : Phase::Ready;
-    m_questions = value.hasData() ? value.requireValue() : std::vector<WorkoutQuestion>{};
-    m_valid = container.read(validWorkoutBuildrProvider.cell());
-    emit changed();
+void SessionBuilderViewModel::bind() {
+    state::Container& c = *container();
+    m_validCell = c.listenAny(validWorkoutBuildrProvider.cell(), [this] {
+        m_valid = container()->read(validWorkoutBuildrProvider.cell());
+        emit changed();
+    });
+    m_valid = c.read(validWorkoutBuildrProvider.cell());
+    watch(buildrSessionInputControllerProvider.cell(),
+          [this](const std::vector<WorkoutQuestion>* questions) {
+              m_questions = questions ? *questions : std::vector<WorkoutQuestion>{};
+              m_valid = container()->read(validWorkoutBuildrProvider.cell());
+          });
 }
 
 QSizeF SessionBuilderViewModel::answerSizeFor(const std::string& type) {
@@ -78,7 +74,7 @@ QVariantList SessionBuilderViewModel::questions() const {
 }
 
 void SessionBuilderViewModel::toggleAnswer(int questionId, int answerId) {
-    if (!m_context || m_phase != Phase::Ready)
+    if (status() != AsyncStatus::Ready)
         return;
     for (const WorkoutQuestion& question : m_questions) {
         if (question.id() != questionId)
@@ -89,8 +85,8 @@ void SessionBuilderViewModel::toggleAnswer(int questionId, int answerId) {
             // Copies: the toggle replaces the list these live in.
             const QuestionAnswer tapped = answer;
             const bool multipleChoice = question.multipleChoice();
-            m_context->container()
-                .notifier(buildrSessionInputControllerProvider.notifier())
+            container()
+                ->notifier(buildrSessionInputControllerProvider.notifier())
                 .toggleAnswer(tapped, multipleChoice);
             return;
         }
@@ -98,13 +94,12 @@ void SessionBuilderViewModel::toggleAnswer(int questionId, int answerId) {
 }
 
 void SessionBuilderViewModel::buildSession() {
-    if (!m_context || m_phase != Phase::Ready || !m_valid)
+    if (status() != AsyncStatus::Ready || !m_valid)
         return;
     ++m_currentKey;
     emit currentKeyChanged();
-    state::Container& container = m_context->container();
-    container.invalidate(selectedWorkoutIdProvider.cell());
-    container.invalidate(buildrSessionLoadingControllerProvider.cell());
+    container()->invalidate(selectedWorkoutIdProvider.cell());
+    container()->invalidate(buildrSessionLoadingControllerProvider.cell());
     if (ModuleScope* scope = ModuleScope::of(this); scope && scope->navigator())
         scope->navigator()->push(WorkoutRoutes::sessionLoadingPage());
 }

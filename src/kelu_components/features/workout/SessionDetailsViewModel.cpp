@@ -22,28 +22,23 @@ QString q(const std::string& text) {
 } // namespace
 
 SessionDetailsViewModel::SessionDetailsViewModel(QObject* parent)
-    : QObject(parent) {}
+    : ViewModel(parent) {}
 
-SessionDetailsViewModel::~SessionDetailsViewModel() = default;
-
-void SessionDetailsViewModel::componentComplete() {
-    m_context = ModuleContext::fromObject(this);
-    if (!m_context)
-        return;
-    state::Container& container = m_context->container();
-    m_loader =
-        container.listenAny(buildrSessionLoadingControllerProvider.cell(), [this] { refresh(); });
-    m_count = container.listenAny(totalWorkoutExercisesCountProvider.cell(), [this] { refresh(); });
-    m_prefetch = container.listenAny(workoutVideoPrefetchProvider.cell(), [] {});
-    refresh();
+SessionDetailsViewModel::~SessionDetailsViewModel() {
+    unbind();
 }
 
-void SessionDetailsViewModel::refresh() {
-    state::Container& container = m_context->container();
-    const auto& value = container.read(buildrSessionLoadingControllerProvider.cell());
-    m_workout = value.hasData() ? value.valueOrNull() : std::nullopt;
-    m_exerciseCount = container.read(totalWorkoutExercisesCountProvider.cell());
-    emit changed();
+void SessionDetailsViewModel::bind() {
+    state::Container& c = *container();
+    m_count = c.listenAny(totalWorkoutExercisesCountProvider.cell(), [this] {
+        m_exerciseCount = container()->read(totalWorkoutExercisesCountProvider.cell());
+        emit changed();
+    });
+    m_prefetch = c.listenAny(workoutVideoPrefetchProvider.cell(), [] {});
+    watch(buildrSessionLoadingControllerProvider.cell(), [this](const Workout* workout) {
+        m_workout = workout ? std::optional(*workout) : std::nullopt;
+        m_exerciseCount = container()->read(totalWorkoutExercisesCountProvider.cell());
+    });
 }
 
 QString SessionDetailsViewModel::areaOfBody() const {
@@ -101,9 +96,9 @@ QVariantList SessionDetailsViewModel::blocks() const {
 }
 
 void SessionDetailsViewModel::getStarted() {
-    if (!m_context || !m_workout)
+    if (!container() || !m_workout)
         return;
-    m_context->container().notifier(usageDataManagerProvider.notifier()).incrementWorkoutsStarted();
+    container()->notifier(usageDataManagerProvider.notifier()).incrementWorkoutsStarted();
     if (ModuleScope* scope = ModuleScope::of(this); scope && scope->navigator())
         scope->navigator()->push(WorkoutRoutes::sessionExercisesPage());
 }

@@ -1,28 +1,22 @@
 #pragma once
 
+#include "kelu_components/common_widgets/ViewModel.h"
 #include "kelu_components/features/workout/data/Workout.h"
 #include "kelu_components/state/Subscription.h"
 
-#include <QObject>
-#include <QQmlParserStatus>
 #include <QVariantList>
 #include <QtQml/qqmlregistration.h>
 
 #include <optional>
-
-namespace kelu {
-class ModuleContext;
-}
 
 namespace kelu::workout {
 
 // The overview's view of the loaded workout: its texts, the four information cards, the blocks
 // with their exercises, and "Get Started". Holding it keeps the workout (and the background
 // fetch of its videos) alive beneath the running session.
-class SessionDetailsViewModel : public QObject, public QQmlParserStatus {
+class SessionDetailsViewModel : public kelu::ViewModel {
     Q_OBJECT
     QML_ELEMENT
-    Q_INTERFACES(QQmlParserStatus)
     Q_PROPERTY(bool ready READ ready NOTIFY changed)
     Q_PROPERTY(QString areaOfBody READ areaOfBody NOTIFY changed)
     Q_PROPERTY(QString name READ name NOTIFY changed)
@@ -50,17 +44,12 @@ public:
     // Counts a started workout (every press) and opens the session.
     Q_INVOKABLE void getStarted();
 
-    void classBegin() override {}
-    void componentComplete() override;
-
-signals:
-    void changed();
+protected:
+    void bind() override;
 
 private:
-    void refresh();
-
-    ModuleContext* m_context = nullptr;
-    state::Subscription m_loader;
+    // The exercise count follows the loader but notifies on its own; the prefetch only needs
+    // to be held.
     state::Subscription m_count;
     state::Subscription m_prefetch;
     std::optional<Workout> m_workout;

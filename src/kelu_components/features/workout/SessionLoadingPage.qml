@@ -19,7 +19,7 @@ Rectangle {
         anchors.centerIn: parent
         width: parent.width - 40
         spacing: 32
-        visible: loader.phase === SessionLoadingViewModel.Loading
+        visible: loader.status === AsyncStatus.Loading
 
         Text {
             width: parent.width
@@ -44,7 +44,7 @@ Rectangle {
         anchors.centerIn: parent
         width: parent.width - 40
         spacing: 24
-        visible: loader.phase === SessionLoadingViewModel.Failed
+        visible: loader.status === AsyncStatus.Failed
 
         Text {
             width: parent.width

@@ -4,31 +4,29 @@
 #include "kelu_components/common_widgets/navigation/Navigator.h"
 #include "kelu_components/features/workout/domain/BuildrSessionLoadingController.h"
 #include "kelu_components/features/workout/routes/WorkoutRoutes.h"
-#include "kelu_components/services/ModuleContext.h"
 
 #include <QMetaObject>
 
 namespace kelu::workout {
 
 SessionLoadingViewModel::SessionLoadingViewModel(QObject* parent)
-    : QObject(parent) {}
+    : ViewModel(parent) {}
 
-SessionLoadingViewModel::~SessionLoadingViewModel() = default;
-
-void SessionLoadingViewModel::componentComplete() {
-    m_context = ModuleContext::fromObject(this);
-    if (!m_context)
-        return;
-    m_loader = m_context->container().listenAny(buildrSessionLoadingControllerProvider.cell(),
-                                                [this] { refresh(true); });
-    refresh(false);
+SessionLoadingViewModel::~SessionLoadingViewModel() {
+    unbind();
 }
 
-void SessionLoadingViewModel::refresh(bool notified) {
-    const auto& value = m_context->container().read(buildrSessionLoadingControllerProvider.cell());
-    m_phase = value.isLoading() ? Phase::Loading : value.hasError() ? Phase::Failed : Phase::Ready;
-    emit changed();
-    if (!notified || !value.hasData() || m_replaced)
+void SessionLoadingViewModel::bind() {
+    watch(buildrSessionLoadingControllerProvider.cell(), [this](const Workout* workout) {
+        const bool changedToAWorkout = m_looked && workout;
+        m_looked = true;
+        if (changedToAWorkout)
+            replaceWithTheOverview();
+    });
+}
+
+void SessionLoadingViewModel::replaceWithTheOverview() {
+    if (m_replaced)
         return;
     m_replaced = true;
     // Out of the container's notification: the overview subscribes to the loader before this

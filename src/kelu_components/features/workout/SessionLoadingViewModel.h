@@ -1,45 +1,29 @@
 #pragma once
 
-#include "kelu_components/state/Subscription.h"
+#include "kelu_components/common_widgets/ViewModel.h"
 
-#include <QObject>
-#include <QQmlParserStatus>
 #include <QtQml/qqmlregistration.h>
-
-namespace kelu {
-class ModuleContext;
-}
 
 namespace kelu::workout {
 
-// The loading page's view of the workout loader: waiting, failed, or done; when the workout
-// arrives the page gives its place to the overview.
-class SessionLoadingViewModel : public QObject, public QQmlParserStatus {
+// The loading page's view of the workout loader: `status` is loading, failed, or ready; when a
+// workout arrives the page gives its place to the overview.
+class SessionLoadingViewModel : public kelu::ViewModel {
     Q_OBJECT
     QML_ELEMENT
-    Q_INTERFACES(QQmlParserStatus)
-    Q_PROPERTY(Phase phase READ phase NOTIFY changed)
-public:
-    enum class Phase { Loading, Failed, Ready };
-    Q_ENUM(Phase)
 
+public:
     explicit SessionLoadingViewModel(QObject* parent = nullptr);
     ~SessionLoadingViewModel() override;
 
-    Phase phase() const { return m_phase; }
-
-    void classBegin() override {}
-    void componentComplete() override;
-
-signals:
-    void changed();
+protected:
+    void bind() override;
 
 private:
-    void refresh(bool notified);
+    void replaceWithTheOverview();
 
-    ModuleContext* m_context = nullptr;
-    state::Subscription m_loader;
-    Phase m_phase = Phase::Loading;
+    // The first look is no change of the loader's state.
+    bool m_looked = false;
     bool m_replaced = false;
 };
 

@@ -15,10 +15,10 @@ Item {
     Loader {
         anchors.fill: parent
         sourceComponent: {
-            switch (page.sessions.phase) {
-            case SessionsViewModel.Failed:
+            switch (page.sessions.status) {
+            case AsyncStatus.Failed:
                 return errorScreen;
-            case SessionsViewModel.Ready:
+            case AsyncStatus.Ready:
                 return content;
             default:
                 return loading;

@@ -28,24 +28,17 @@ QVariantList listOf(const std::vector<WorkoutTemplate>& templates) {
 } // namespace
 
 SessionsViewModel::SessionsViewModel(QObject* parent)
-    : QObject(parent) {}
+    : ViewModel(parent) {}
 
-SessionsViewModel::~SessionsViewModel() = default;
-
-void SessionsViewModel::componentComplete() {
-    m_context = ModuleContext::fromObject(this);
-    if (!m_context)
-        return;
-    m_controller = m_context->container().listenAny(workoutPregeneratedControllerProvider.cell(),
-                                                    [this] { refresh(); });
-    refresh();
+SessionsViewModel::~SessionsViewModel() {
+    unbind();
 }
 
-void SessionsViewModel::refresh() {
-    const auto& value = m_context->container().read(workoutPregeneratedControllerProvider.cell());
-    m_phase = value.isLoading() ? Phase::Loading : value.hasError() ? Phase::Failed : Phase::Ready;
-    m_state = value.hasData() ? value.valueOrNull() : std::nullopt;
-    emit changed();
+void SessionsViewModel::bind() {
+    watch(workoutPregeneratedControllerProvider.cell(),
+          [this](const WorkoutPregeneratedState* state) {
+              return assign(m_state, state ? std::optional(*state) : std::nullopt);
+          });
 }
 
 SessionsViewModel::Layout SessionsViewModel::layoutOf(const WorkoutPregeneratedState& state) {
@@ -80,9 +73,9 @@ QVariantList SessionsViewModel::categories() const {
 }
 
 void SessionsViewModel::openTemplate(qint64 templateId) {
-    if (!m_context)
+    if (!container())
         return;
-    m_context->container().notifier(selectedWorkoutIdProvider.notifier()).set(templateId);
+    container()->notifier(selectedWorkoutIdProvider.notifier()).set(templateId);
     if (ModuleScope* scope = ModuleScope::of(this); scope && scope->navigator())
         scope->navigator()->push(WorkoutRoutes::sessionLoadingPage());
 }

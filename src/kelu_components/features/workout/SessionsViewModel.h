@@ -1,28 +1,20 @@
 #pragma once
 
+#include "kelu_components/common_widgets/ViewModel.h"
 #include "kelu_components/features/workout/domain/WorkoutPregeneratedState.h"
-#include "kelu_components/state/Subscription.h"
 
-#include <QObject>
-#include <QQmlParserStatus>
 #include <QVariantList>
 #include <QtQml/qqmlregistration.h>
 
 #include <optional>
 
-namespace kelu {
-class ModuleContext;
-}
-
 namespace kelu::workout {
 
 // The pre-made sessions page's view of its lists: which screen and which of the three layouts
 // to show, the templates of each, and the tap that generates one.
-class SessionsViewModel : public QObject, public QQmlParserStatus {
+class SessionsViewModel : public kelu::ViewModel {
     Q_OBJECT
     QML_ELEMENT
-    Q_INTERFACES(QQmlParserStatus)
-    Q_PROPERTY(Phase phase READ phase NOTIFY changed)
     Q_PROPERTY(Layout layout READ layout NOTIFY changed)
     // Templates: {id, name, imageUrl, durationText, description}.
     Q_PROPERTY(QVariantList workouts READ workouts NOTIFY changed)
@@ -30,8 +22,6 @@ class SessionsViewModel : public QObject, public QQmlParserStatus {
     // Categories: {name, workouts: [template]}.
     Q_PROPERTY(QVariantList categories READ categories NOTIFY changed)
 public:
-    enum class Phase { Loading, Failed, Ready };
-    Q_ENUM(Phase)
     enum class Layout { Empty, Grid, RecommendedAndCategories };
     Q_ENUM(Layout)
 
@@ -40,7 +30,6 @@ public:
 
     static Layout layoutOf(const WorkoutPregeneratedState& state);
 
-    Phase phase() const { return m_phase; }
     Layout layout() const;
     QVariantList workouts() const;
     QVariantList recommendedWorkouts() const;
@@ -49,18 +38,10 @@ public:
     // Chooses the template and opens the loading page, which generates it.
     Q_INVOKABLE void openTemplate(qint64 templateId);
 
-    void classBegin() override {}
-    void componentComplete() override;
-
-signals:
-    void changed();
+protected:
+    void bind() override;
 
 private:
-    void refresh();
-
-    ModuleContext* m_context = nullptr;
-    state::Subscription m_controller;
-    Phase m_phase = Phase::Loading;
     std::optional<WorkoutPregeneratedState> m_state;
 };
 
