@@ -34,6 +34,9 @@ void AudioPlaylistPlayer::releaseSlot(Slot& slot) {
         return;
     slot.player->disconnect(this);
     slot.player->stop();
+    // Unloaded first: GStreamer removes the decoder's pads as the media goes, and a player
+    // destroyed with its media loaded gets that call after its own parts are gone (a crash).
+    slot.player->setSource(QUrl());
     // Deleted later: this may run inside one of the player's own signals.
     slot.player->deleteLater();
     slot.output->deleteLater();
