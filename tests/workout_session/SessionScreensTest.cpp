@@ -519,6 +519,9 @@ namespace {
 struct HeightCase {
     int windowHeight;
     qreal videoBox;
+    // Whether everything fits, so the controls end at the bottom of the screen; otherwise the
+    // page scrolls and they follow the video.
+    bool fits;
 };
 
 void PrintTo(const HeightCase& c, std::ostream* os) {
@@ -544,9 +547,36 @@ TEST_P(ExerciseVideoBox, IsSquareAndSizedByTheScreenHeight) {
     EXPECT_EQ(video->height(), GetParam().videoBox);
 }
 
+TEST_P(ExerciseVideoBox, LeavesTheControlsAtTheBottomOfTheScreenWhenAllFits) {
+    const int height = GetParam().windowHeight;
+    harness->window().resize(390, height);
+    openSession(workoutOf({{"solo", 1, {kSquat}}}));
+    ASSERT_TRUE(waitForScreen(kPhase));
+    harness->advance(6000);
+    ASSERT_TRUE(waitForScreen(kComingUp));
+    harness->advance(6000);
+    ASSERT_TRUE(waitForExercise());
+    QQuickItem* controls = harness->findObject("videoPlayerControls");
+    QQuickItem* video = harness->findObject("exerciseVideo");
+    ASSERT_NE(controls, nullptr);
+    ASSERT_NE(video, nullptr);
+    const auto bottomOf = [](const QQuickItem* item) {
+        return item->mapToScene(QPointF(0, item->height())).y();
+    };
+    // Laid out a frame after the video's size is known.
+    processEventsUntil([&] { return bottomOf(controls) >= height - 40; }, 1000);
+    if (GetParam().fits) {
+        EXPECT_GE(bottomOf(controls), height - 40);
+        EXPECT_LE(bottomOf(controls), height);
+    } else {
+        EXPECT_GT(bottomOf(controls), height) << "below the screen, reached by scrolling";
+    }
+    EXPECT_LE(bottomOf(video), controls->mapToScene(QPointF(0, 0)).y()) << "nothing overlaps";
+}
+
 INSTANTIATE_TEST_SUITE_P(Heights, ExerciseVideoBox,
-                         ::testing::Values(HeightCase{844, 375}, HeightCase{670, 375},
-                                           HeightCase{669, 200}),
+                         ::testing::Values(HeightCase{844, 375, true}, HeightCase{670, 375, false},
+                                           HeightCase{669, 200, true}),
                          [](const auto& info) {
                              return "Height" + std::to_string(info.param.windowHeight);
                          });

@@ -20,6 +20,9 @@ Item {
     property Component controlsHeader: null
     property real cuesMaxHeight: 240
     property real spacing: 16
+    // When above 0, the view is at least this high and the cue texts and controls sit at its
+    // bottom (the workout screen keeps them at the bottom of the screen).
+    property real minimumHeight: 0
 
     objectName: "exerciseView"
     implicitWidth: 390
@@ -79,6 +82,13 @@ Item {
                 visible: root.spinnerWhileLoading && !root.player.videoReady
                 running: visible
             }
+        }
+
+        Item {
+            objectName: "exerciseBottomSpacer"
+            width: parent.width
+            height: root.minimumHeight > 0 ? Math.max(0, root.minimumHeight - timerBox.height - videoBox.height - fade.height - 3 * root.spacing) : 0
+            visible: root.minimumHeight > 0
         }
 
         Item {

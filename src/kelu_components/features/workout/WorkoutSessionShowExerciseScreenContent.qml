@@ -82,8 +82,10 @@ KeluScaffold {
     Flickable {
         id: content
 
+        readonly property real bottomMargin: 24
+
         anchors.fill: parent
-        contentHeight: column.implicitHeight + 24
+        contentHeight: column.implicitHeight + bottomMargin
         clip: true
         boundsBehavior: Flickable.StopAtBounds
 
@@ -95,6 +97,8 @@ KeluScaffold {
             spacing: 12
 
             Text {
+                id: exerciseName
+
                 objectName: "sessionExerciseName"
                 width: parent.width
                 text: root.session.exerciseName
@@ -110,6 +114,8 @@ KeluScaffold {
                 width: parent.width
                 player: player
                 videoBoxSize: exerciseModel.videoBoxSize
+                // The cue texts and controls at the bottom of the screen, when there is room.
+                minimumHeight: content.height - content.bottomMargin - exerciseName.height - column.spacing
                 spinnerWhileLoading: false
                 controlsHeader: RowLayout {
                     IconLabel {
