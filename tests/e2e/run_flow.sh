@@ -6,8 +6,11 @@
 set -uo pipefail
 host="$1" flow="$2" expected="$3"
 dir="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
-actual="$(mktemp)" steps="$(mktemp)" want_lines="$(mktemp)"
-trap 'rm -f "$actual" "$steps" "$want_lines"' EXIT
+actual="$(mktemp)" steps="$(mktemp)" want_lines="$(mktemp)" cache="$(mktemp -d)"
+trap 'rm -rf "$actual" "$steps" "$want_lines" "$cache"' EXIT
+# Each run its own media cache: a cache folder serves one live module, so flows running at the
+# same time would otherwise find it in use.
+export XDG_CACHE_HOME="$cache"
 read -r -a extra <<<"$(sed -n 's/^# host-args: *//p' "$flow" | head -n 1)"
 sed "s|@E2E_DIR@|$dir|g" "$flow" >"$steps"
 sed "s|@E2E_DIR@|$dir|g" "$expected" >"$want_lines"
