@@ -330,6 +330,8 @@ class MediaDown : public WorkoutRuns, public ::testing::WithParamInterface<Media
 
 } // namespace
 
+// Every exercise of the run must show its video (runToComplete waits for it) before its timer
+// is let run out.
 TEST_P(MediaDown, TheSessionPlaysFromTheVideosFetchedForTheOverview) {
     const MediaDownCase& c = GetParam();
     const auto failMedia = [&] {
@@ -366,9 +368,9 @@ TEST_P(MediaDown, TheSessionPlaysFromTheVideosFetchedForTheOverview) {
 INSTANTIATE_TEST_SUITE_P(
     Prefetch, MediaDown,
     ::testing::Values(MediaDownCase{"DownAfterThePrefetchRunsToComplete", false, kDeskBreakRun},
-                      // Without the fetched files the first exercise has no video to play, so
-                      // its timer never starts.
-                      MediaDownCase{"DownBeforeTheOverviewStopsAtTheFirstExercise",
+                      // Without the fetched files the first exercise streams from the failing
+                      // server: its video never plays.
+                      MediaDownCase{"DownBeforeTheOverviewTheFirstExerciseHasNoVideo",
                                     true,
                                     {"phase PHASE 1 / 1 Loosen Up",
                                      "comingUp GET READY Shoulder Rolls",
