@@ -2,6 +2,13 @@
 
 set(KELU_SRC_DIR ${PROJECT_SOURCE_DIR}/src)
 
+# The folder of the test null sink's socket (tools/audio-sink.sh): short, since a socket path
+# is limited to 108 bytes, and one per build folder. ./kelu reads it from build/audio-dir.
+string(MD5 kelu_build_hash "${CMAKE_BINARY_DIR}")
+string(SUBSTRING "${kelu_build_hash}" 0 12 kelu_build_hash)
+set(KELU_AUDIO_DIR "/tmp/kelu-audio-${kelu_build_hash}")
+file(CONFIGURE OUTPUT ${CMAKE_BINARY_DIR}/audio-dir CONTENT "${KELU_AUDIO_DIR}\n")
+
 # Adds every child folder of DIR that holds a CMakeLists.txt.
 function(kelu_add_child_dirs)
     file(GLOB children LIST_DIRECTORIES true CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*)
@@ -62,7 +69,8 @@ function(kelu_add_qml_module target)
 endfunction()
 
 # kelu_add_test(<name> SOURCES ... [LIBS ...] [GUI])
-# A GoogleTest executable; GUI tests get a QGuiApplication (they run under Xvfb).
+# A GoogleTest executable; GUI tests get a QGuiApplication (they run under Xvfb) and the test
+# null sink as their audio device.
 function(kelu_add_test name)
     cmake_parse_arguments(ARG "GUI" "" "SOURCES;LIBS;LABELS" ${ARGN})
     add_executable(${name} ${ARG_SOURCES})
@@ -73,8 +81,16 @@ function(kelu_add_test name)
     endif()
     target_link_libraries(${name} PRIVATE ${ARG_LIBS} GTest::gmock GTest::gtest)
     set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests)
+    set(properties "")
+    if(ARG_LABELS)
+        list(APPEND properties LABELS "${ARG_LABELS}")
+    endif()
+    if(ARG_GUI)
+        list(APPEND properties ENVIRONMENT "PULSE_SERVER=unix:${KELU_AUDIO_DIR}/native"
+                               FIXTURES_REQUIRED audio_sink)
+    endif()
     gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 120
-                         PROPERTIES LABELS "${ARG_LABELS}")
+                         PROPERTIES ${properties})
 endfunction()
 
 # Called once at the end of the top-level list: links every QML module into kelu_module.

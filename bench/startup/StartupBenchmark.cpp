@@ -1,6 +1,7 @@
 // Start-up cost of the module: median time from process start to the first frame of its start
-// page, against an empty Qt Quick window with one rectangle, measured in one run; and the time
-// from a launch message that changes the start page to the first frame of the new page.
+// page, and the peak resident memory by then, against an empty Qt Quick window with one
+// rectangle, run interleaved; and the time from a launch message that changes the start page to
+// the first frame of the new page.
 
 #include "kelu/KeluModule.h"
 
@@ -17,11 +18,23 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <fstream>
+#include <string>
 #include <vector>
 
 namespace {
 
 constexpr int kRuns = 7;
+
+// The process's peak resident set so far, in KiB (VmHWM).
+long peakResidentKiB() {
+    std::ifstream status("/proc/self/status");
+    std::string line;
+    while (std::getline(status, line))
+        if (line.rfind("VmHWM:", 0) == 0)
+            return std::stol(line.substr(6));
+    return 0;
+}
 
 int runChild(int argc, char** argv, const QString& mode) {
     QGuiApplication app(argc, argv);
@@ -48,7 +61,7 @@ int runChild(int argc, char** argv, const QString& mode) {
     QObject::connect(&window, &QQuickWindow::frameSwapped, &app, [&] {
         if (firstFrame) {
             firstFrame = false;
-            std::printf("frame\n");
+            std::printf("frame %ld\n", peakResidentKiB());
             std::fflush(stdout);
             if (!module) {
                 QTimer::singleShot(0, &app, &QCoreApplication::quit);
@@ -81,6 +94,7 @@ int runChild(int argc, char** argv, const QString& mode) {
 
 struct Sample {
     double firstFrameMs = 0;
+    double peakMiB = 0;
     double relaunchMs = -1;
 };
 
@@ -98,9 +112,10 @@ Sample measure(const QString& self, const QString& mode) {
         while ((nl = pending.indexOf('\n')) >= 0) {
             const QByteArray line = pending.left(nl).trimmed();
             pending.remove(0, nl + 1);
-            if (line == "frame")
+            if (line.startsWith("frame ")) {
                 sample.firstFrameMs = clock.nsecsElapsed() / 1e6;
-            else if (line.startsWith("relaunch "))
+                sample.peakMiB = line.mid(6).toDouble() / 1024;
+            } else if (line.startsWith("relaunch "))
                 sample.relaunchMs = line.mid(9).toDouble();
         }
         if (child.state() == QProcess::NotRunning && !child.bytesAvailable())
@@ -124,24 +139,31 @@ int main(int argc, char** argv) {
 
     QCoreApplication app(argc, argv);
     const QString self = QCoreApplication::applicationFilePath();
-    std::vector<double> moduleMs, emptyMs, relaunchMs;
+    std::vector<double> moduleMs, emptyMs, relaunchMs, moduleMiB, emptyMiB;
     for (int i = 0; i < kRuns; ++i) {
         // Interleaved, so both see the same machine load.
         const Sample m = measure(self, QStringLiteral("module"));
         const Sample e = measure(self, QStringLiteral("empty"));
         moduleMs.push_back(m.firstFrameMs);
         emptyMs.push_back(e.firstFrameMs);
+        moduleMiB.push_back(m.peakMiB);
+        emptyMiB.push_back(e.peakMiB);
         if (m.relaunchMs >= 0)
             relaunchMs.push_back(m.relaunchMs);
     }
     const double module = median(moduleMs), empty = median(emptyMs);
+    const double moduleMem = median(moduleMiB), emptyMem = median(emptyMiB);
     QTextStream out(stdout);
     out << QStringLiteral(
-               "startup: module first frame %1 ms, empty Qt Quick window %2 ms, ratio %3 "
-               "(median of %4)\n")
+               "startup: first frame ratio %1 (module %2 ms, empty Qt Quick window %3 ms), "
+               "peak memory ratio %4 (module %5 MiB, empty %6 MiB), median of %7 interleaved "
+               "pairs; goals 1.3 and 1.25\n")
+               .arg(empty > 0 ? module / empty : 0, 0, 'f', 2)
                .arg(module, 0, 'f', 1)
                .arg(empty, 0, 'f', 1)
-               .arg(empty > 0 ? module / empty : 0, 0, 'f', 2)
+               .arg(emptyMem > 0 ? moduleMem / emptyMem : 0, 0, 'f', 2)
+               .arg(moduleMem, 0, 'f', 1)
+               .arg(emptyMem, 0, 'f', 1)
                .arg(kRuns);
     out << QStringLiteral(
                "startup: launch message changing the start page to its first frame %1 ms "

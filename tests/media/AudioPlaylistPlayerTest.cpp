@@ -4,6 +4,8 @@
 #include "MissingMediaTools.h"
 #include "TestEventLoop.h"
 
+#include <QAudioDevice>
+#include <QMediaDevices>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -13,7 +15,8 @@ using kelu::test::processEventsUntil;
 
 namespace {
 
-// Plays with or without an audio device: the GStreamer backend plays silently without one.
+// The players run with or without an audio device (the GStreamer backend plays silently
+// without one), so a missing device would only show as untested timing: the first test says so.
 class AudioPlaylistPlayerTest : public ::testing::Test {
 protected:
     static void SetUpTestSuite() {
@@ -51,6 +54,14 @@ protected:
 };
 
 } // namespace
+
+TEST(AudioDevice, AnOutputDeviceIsReachable) {
+    const QAudioDevice device = QMediaDevices::defaultAudioOutput();
+    EXPECT_FALSE(device.isNull()) << "no audio output device (PULSE_SERVER="
+                                  << qgetenv("PULSE_SERVER").toStdString()
+                                  << "): the clips would play silently, with no real timing";
+    EXPECT_FALSE(QMediaDevices::audioOutputs().isEmpty());
+}
 
 TEST(AudioClip, ResolvesUrlsAndAssets) {
     struct Case {

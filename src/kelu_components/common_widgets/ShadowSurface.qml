@@ -1,5 +1,4 @@
 import QtQuick
-import Qt5Compat.GraphicalEffects
 import Kelu.Components
 
 // A rounded surface with the soft drop shadow of the theme; none under hideDropShadow.
@@ -17,7 +16,7 @@ Item {
     readonly property bool showsShadow: elevated && !KeluTheme.hideDropShadow && shadowBlur > 0 && shadowColor.a > 0
     default property alias content: surface.data
 
-    RectangularGlow {
+    SoftShadow {
         objectName: "dropShadow"
         anchors.fill: surface
         anchors.topMargin: root.shadowOffsetY

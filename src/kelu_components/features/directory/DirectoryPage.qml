@@ -158,22 +158,21 @@ Rectangle {
             anchors.horizontalCenter: parent.horizontalCenter
             width: Math.min(section.width - 40, 350)
             height: Math.round(width * 360 / 686)
-            clipContent: true
             tappable: false
 
-            Image {
+            // Made at the drawn size, with its rounded corners, off the GUI thread.
+            RoundedImage {
+                objectName: section.cardName + "Picture"
                 anchors.fill: parent
                 source: section.picture
-                sourceSize.width: 686
-                fillMode: Image.PreserveAspectCrop
-                smooth: true
-                mipmap: true
+                radius: card.borderRadius
             }
 
             // Tap highlight in the feature's colour.
             Rectangle {
                 objectName: section.cardName + "Highlight"
                 anchors.fill: parent
+                radius: card.borderRadius
                 color: section.accent
                 opacity: touch.pressed ? 0.4 : 0
 
