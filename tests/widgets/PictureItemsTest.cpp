@@ -1,0 +1,249 @@
+// The items that draw a picture made on the CPU in place of a shader effect: the soft shadow
+// (against the live glow it stands in for), the tinted icon and the rounded picture.
+#include "TestEventLoop.h"
+#include "kelu_components/common_widgets/RoundedImage.h"
+#include "kelu_components/common_widgets/SoftShadow.h"
+#include "kelu_components/common_widgets/TintedImage.h"
+
+#include <QImageReader>
+#include <QQmlComponent>
+#include <QQmlEngine>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+#include <memory>
+
+using kelu::RoundedImage;
+using kelu::SoftShadow;
+using kelu::TintedImage;
+using kelu::test::processEventsUntil;
+
+namespace {
+
+int channelDistance(QRgb a, QRgb b) {
+    return std::max({std::abs(qRed(a) - qRed(b)), std::abs(qGreen(a) - qGreen(b)),
+                     std::abs(qBlue(a) - qBlue(b))});
+}
+
+// A window showing one QML scene, grabbed once it has drawn.
+struct Scene {
+    QQmlEngine engine;
+    QQuickWindow window;
+    std::unique_ptr<QQuickItem> root;
+
+    explicit Scene(const QByteArray& qml, QSize size = {400, 300}) {
+        engine.addImportPath(QStringLiteral("qrc:/qt/qml"));
+        QQmlComponent component(&engine);
+        component.setData(qml, QUrl());
+        root.reset(qobject_cast<QQuickItem*>(component.create()));
+        if (!root)
+            ADD_FAILURE() << component.errorString().toStdString();
+        window.resize(size);
+        if (root) {
+            root->setParentItem(window.contentItem());
+            root->setSize(size);
+        }
+        window.show();
+    }
+    QImage grab() {
+        processEventsUntil([&] { return window.isExposed(); }, 5000);
+        return window.grabWindow().convertToFormat(QImage::Format_RGB32);
+    }
+};
+
+struct GlowCase {
+    const char* name;
+    int width, height;
+    qreal radius, blur;
+    QColor color;
+};
+
+class ShadowLikeTheLiveGlow : public ::testing::TestWithParam<GlowCase> {};
+
+} // namespace
+
+// The same glow drawn by the live effect (left) and by the nine-patch (right), pixel for pixel.
+TEST_P(ShadowLikeTheLiveGlow, MatchesPixelForPixel) {
+    const GlowCase& c = GetParam();
+    const QByteArray qml = QStringLiteral(R"(
+import QtQuick
+import Qt5Compat.GraphicalEffects
+import Kelu.Components
+Rectangle {
+    color: "white"
+    RectangularGlow {
+        x: 100 - width / 2; y: 150 - height / 2 + 3; width: %1; height: %2
+        glowRadius: %4 / 2; spread: 0.1; color: "%5"; cornerRadius: %3 + glowRadius
+    }
+    SoftShadow {
+        x: 300 - width / 2; y: 150 - height / 2 + 3; width: %1; height: %2
+        glowRadius: %4 / 2; spread: 0.1; color: "%5"; cornerRadius: %3 + glowRadius
+    }
+})")
+                               .arg(c.width)
+                               .arg(c.height)
+                               .arg(c.radius)
+                               .arg(c.blur)
+                               .arg(c.color.name(QColor::HexArgb))
+                               .toUtf8();
+    Scene scene(qml);
+    const QImage shot = scene.grab();
+    ASSERT_EQ(shot.size(), QSize(400, 300));
+    int worst = 0, touched = 0;
+    for (int y = 0; y < 300; ++y) {
+        for (int x = 0; x < 200; ++x) {
+            const QRgb live = shot.pixel(x, y), made = shot.pixel(x + 200, y);
+            worst = std::max(worst, channelDistance(live, made));
+            touched += live != qRgb(255, 255, 255);
+        }
+    }
+    EXPECT_GT(touched, 0) << "the live glow drew nothing";
+    EXPECT_LE(worst, 3) << c.name;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Glows, ShadowLikeTheLiveGlow,
+    ::testing::Values(GlowCase{"card", 150, 80, 20, 6, QColor(0, 0, 0, 0x29)},
+                      GlowCase{"bar", 180, 56, 0, 6, QColor(0, 0, 0, 0x29)},
+                      GlowCase{"round button", 40, 40, 20, 6, QColor(0, 0, 0, 0x29)},
+                      GlowCase{"wide glow", 60, 30, 10, 30, QColor(0, 0, 0, 0x80)},
+                      GlowCase{"coloured", 120, 60, 8, 10, QColor(0x3E, 0x66, 0xB9, 0xC0)}),
+    [](const auto& info) {
+        std::string name = info.param.name;
+        std::replace(name.begin(), name.end(), ' ', '_');
+        return name;
+    });
+
+TEST(SoftShadow, APictureThatFitsIsANinePatchOfItsCornersAndPlateau) {
+    struct Case {
+        QSizeF size;
+        qreal glow, corner, dpr;
+        bool ninePatch;
+    };
+    const Case cases[] = {
+        {{350, 184}, 3, 23, 1, true}, // a card: the falloff is 2 * 23 + 0.81 * 3 px
+        {{350, 184}, 3, 23, 2, true}, {{390, 56}, 3, 3, 1, true},
+        {{40, 40}, 3, 23, 1, false}, // a round button: the corners meet
+        {{6, 300}, 3, 3, 1, false},
+    };
+    for (const Case& c : cases) {
+        int patch = -1;
+        const QImage image =
+            SoftShadow::image(c.size, QColor(0, 0, 0, 0x29), c.glow, c.corner, 0.1, c.dpr, &patch);
+        ASSERT_FALSE(image.isNull());
+        const qreal reach = SoftShadow::reach(c.size, c.glow, c.corner);
+        if (c.ninePatch) {
+            EXPECT_EQ(patch, int(std::ceil((0.81 * c.glow + 2 * c.corner) * c.dpr)));
+            EXPECT_EQ(image.size(), QSize(2 * patch + 1, 2 * patch + 1));
+            // The middle row and column are the plateau in the glow's own colour.
+            EXPECT_EQ(qAlpha(image.pixel(patch, patch)), 0x29);
+            EXPECT_EQ(qAlpha(image.pixel(patch, 0)), 0);
+        } else {
+            EXPECT_EQ(patch, 0);
+            EXPECT_EQ(image.size(), QSize(int(std::lround((c.size.width() + 2 * reach) * c.dpr)),
+                                          int(std::lround((c.size.height() + 2 * reach) * c.dpr))));
+            EXPECT_LT(qAlpha(image.pixel(image.width() / 2, image.height() / 2)), 0x29 + 1);
+        }
+        EXPECT_EQ(image.devicePixelRatio(), c.dpr);
+        // Nothing at the outer corner, and rising toward the middle.
+        EXPECT_EQ(qAlpha(image.pixel(0, 0)), 0);
+        int previous = -1;
+        for (int i = 0; i <= std::min(image.width(), image.height()) / 2; ++i) {
+            const int a = qAlpha(image.pixel(i, image.height() / 2));
+            EXPECT_GE(a, previous) << i;
+            previous = a;
+        }
+    }
+}
+
+TEST(SoftShadow, NoPictureForAnEmptySurfaceOrAClearColour) {
+    int patch = -1;
+    EXPECT_TRUE(SoftShadow::image({0, 40}, Qt::black, 3, 3, 0.1, 1, &patch).isNull());
+    EXPECT_TRUE(SoftShadow::image({40, 40}, QColor(0, 0, 0, 0), 3, 3, 0.1, 1, &patch).isNull());
+    EXPECT_EQ(patch, 0);
+}
+
+namespace {
+const QUrl kLogo(QStringLiteral("qrc:/kelu/assets/kelu_logo_white.svg"));
+const QUrl kThumbnail(QStringLiteral("qrc:/kelu/assets/assessments_thumbnail.png"));
+} // namespace
+
+TEST(TintedImage, TakesTheTintAndKeepsTheCoverageFittedInItsBounds) {
+    const QColor tint(0x3E, 0x66, 0xB9);
+    const QImage image = TintedImage::render(kLogo, QSize(200, 200), tint);
+    ASSERT_FALSE(image.isNull());
+    // Fitted, aspect ratio kept: the logo is wider than tall.
+    QSize expected = QImageReader(QStringLiteral(":/kelu/assets/kelu_logo_white.svg")).size();
+    expected.scale(200, 200, Qt::KeepAspectRatio);
+    EXPECT_EQ(image.size(), expected);
+
+    QImageReader reader(QStringLiteral(":/kelu/assets/kelu_logo_white.svg"));
+    reader.setScaledSize(expected);
+    const QImage original = reader.read().convertToFormat(QImage::Format_ARGB32);
+    int opaque = 0;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            const QColor made = image.pixelColor(x, y);
+            ASSERT_NEAR(made.alpha(), qAlpha(original.pixel(x, y)), 1) << x << "," << y;
+            if (made.alpha() == 255) {
+                ++opaque;
+                ASSERT_EQ(made.rgb(), tint.rgb()) << x << "," << y;
+            }
+        }
+    }
+    EXPECT_GT(opaque, 0);
+}
+
+TEST(TintedImage, DrawsNothingForWhatItCannotRead) {
+    for (const char* url : {"qrc:/kelu/assets/missing.svg", "https://cdn.example.org/icon.svg", "",
+                            "qrc:/kelu/assets/fonts/Inter-LICENSE.txt"})
+        EXPECT_TRUE(TintedImage::render(QUrl(url), QSize(48, 48), Qt::red).isNull()) << url;
+    EXPECT_TRUE(TintedImage::render(kLogo, QSize(), Qt::red).isNull());
+}
+
+TEST(RoundedImage, CoversItsSizeCroppedToTheMiddleWithClearCorners) {
+    const QSize size(100, 100);
+    const QImage image = RoundedImage::render(kThumbnail, size, 20);
+    ASSERT_EQ(image.size(), size);
+    EXPECT_EQ(qAlpha(image.pixel(0, 0)), 0);
+    EXPECT_EQ(qAlpha(image.pixel(99, 99)), 0);
+    EXPECT_EQ(qAlpha(image.pixel(3, 3)), 0); // inside the corner's square, outside its arc
+    EXPECT_EQ(qAlpha(image.pixel(50, 0)), 255);
+    EXPECT_EQ(qAlpha(image.pixel(0, 50)), 255);
+    // The middle of the source at the middle: scaled to 100 high, then cut to 100 wide.
+    QImageReader reader(QStringLiteral(":/kelu/assets/assessments_thumbnail.png"));
+    QSize covering = reader.size().scaled(size, Qt::KeepAspectRatioByExpanding);
+    reader.setScaledSize(covering);
+    const QImage whole = reader.read();
+    const int dx = (covering.width() - 100) / 2;
+    for (const QPoint p : {QPoint(50, 50), QPoint(20, 70), QPoint(90, 10)})
+        EXPECT_LE(channelDistance(image.pixel(p), whole.pixel(p + QPoint(dx, 0))), 2) << p.x();
+
+    EXPECT_TRUE(RoundedImage::render(QUrl("qrc:/kelu/assets/missing.png"), size, 4).isNull());
+    EXPECT_TRUE(RoundedImage::render(kThumbnail, QSize(0, 10), 4).isNull());
+}
+
+TEST(RoundedImage, ShowsTheNewestSourceOnceMadeOffTheGuiThread) {
+    Scene scene(R"(
+import QtQuick
+import Kelu.Components
+Rectangle {
+    color: "white"
+    RoundedImage { objectName: "picture"; x: 50; y: 50; width: 200; height: 105; radius: 20 }
+})");
+    auto* picture = scene.root->findChild<RoundedImage*>(QStringLiteral("picture"));
+    ASSERT_NE(picture, nullptr);
+    EXPECT_FALSE(picture->ready());
+    // A first source replaced at once: only the second one may show.
+    picture->setSource(QUrl(QStringLiteral("qrc:/kelu/assets/prescriptions_thumbnail.png")));
+    processEventsUntil([] { return false; }, 1);
+    picture->setSource(kThumbnail);
+    ASSERT_TRUE(processEventsUntil([&] { return picture->ready(); }, 5000));
+    processEventsUntil([] { return false; }, 100);
+    const QImage shot = scene.grab();
+    const QImage expected = RoundedImage::render(kThumbnail, QSize(200, 105), 20);
+    EXPECT_LE(channelDistance(shot.pixel(150, 100), expected.pixel(100, 50)), 2);
+    EXPECT_EQ(shot.pixel(50, 50), qRgb(255, 255, 255)); // the rounded corner
+}
