@@ -35,7 +35,7 @@ void SoftShadow::setColor(const QColor& color) {
         return;
     m_color = color;
     refresh();
-    emit changed();
+    emit colorChanged();
 }
 
 void SoftShadow::setGlowRadius(qreal radius) {
@@ -43,7 +43,7 @@ void SoftShadow::setGlowRadius(qreal radius) {
         return;
     m_glowRadius = radius;
     refresh();
-    emit changed();
+    emit glowRadiusChanged();
 }
 
 void SoftShadow::setCornerRadius(qreal radius) {
@@ -51,7 +51,7 @@ void SoftShadow::setCornerRadius(qreal radius) {
         return;
     m_cornerRadius = radius;
     refresh();
-    emit changed();
+    emit cornerRadiusChanged();
 }
 
 void SoftShadow::setSpread(qreal spread) {
@@ -59,7 +59,7 @@ void SoftShadow::setSpread(qreal spread) {
         return;
     m_spread = spread;
     refresh();
-    emit changed();
+    emit spreadChanged();
 }
 
 void SoftShadow::geometryChange(const QRectF& next, const QRectF& previous) {
@@ -72,6 +72,11 @@ void SoftShadow::itemChange(ItemChange change, const ItemChangeData& data) {
     QQuickItem::itemChange(change, data);
     if (change == ItemSceneChange || change == ItemDevicePixelRatioHasChanged)
         refresh();
+}
+
+bool SoftShadow::contains(const QPointF& point) const {
+    const qreal e = reach(size(), m_glowRadius, m_cornerRadius);
+    return QRectF(-e, -e, width() + 2 * e, height() + 2 * e).contains(point);
 }
 
 qreal SoftShadow::reach(QSizeF size, qreal glowRadius, qreal cornerRadius) {

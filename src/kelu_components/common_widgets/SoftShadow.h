@@ -14,10 +14,11 @@ namespace kelu {
 class SoftShadow : public QQuickItem {
     Q_OBJECT
     QML_ELEMENT
-    Q_PROPERTY(QColor color READ color WRITE setColor NOTIFY changed)
-    Q_PROPERTY(qreal glowRadius READ glowRadius WRITE setGlowRadius NOTIFY changed)
-    Q_PROPERTY(qreal cornerRadius READ cornerRadius WRITE setCornerRadius NOTIFY changed)
-    Q_PROPERTY(qreal spread READ spread WRITE setSpread NOTIFY changed)
+    Q_PROPERTY(QColor color READ color WRITE setColor NOTIFY colorChanged)
+    Q_PROPERTY(qreal glowRadius READ glowRadius WRITE setGlowRadius NOTIFY glowRadiusChanged)
+    Q_PROPERTY(
+        qreal cornerRadius READ cornerRadius WRITE setCornerRadius NOTIFY cornerRadiusChanged)
+    Q_PROPERTY(qreal spread READ spread WRITE setSpread NOTIFY spreadChanged)
 
 public:
     explicit SoftShadow(QQuickItem* parent = nullptr);
@@ -31,6 +32,9 @@ public:
     qreal spread() const { return m_spread; }
     void setSpread(qreal spread);
 
+    // Where the glow paints: the surface and its reach around it.
+    bool contains(const QPointF& point) const override;
+
     // How far the glow reaches past each side of a surface of `size`.
     static qreal reach(QSizeF size, qreal glowRadius, qreal cornerRadius);
 
@@ -42,7 +46,10 @@ public:
                         qreal spread, qreal dpr, int* patch);
 
 signals:
-    void changed();
+    void colorChanged();
+    void glowRadiusChanged();
+    void cornerRadiusChanged();
+    void spreadChanged();
 
 protected:
     QSGNode* updatePaintNode(QSGNode* old, UpdatePaintNodeData*) override;
