@@ -147,13 +147,14 @@ TEST_F(AssessmentScreensTest, ABilateralAssessmentAsksLeftThenRightAndSendsBothS
     ASSERT_TRUE(harness->tap("Fewer than 10 raises"));
     ASSERT_TRUE(harness->tap("20 or more raises")); // the left value changed before confirming
     ASSERT_TRUE(waitFor("Confirm Side"));
+    EXPECT_TRUE(waitFor("Collapse")) << "the chosen panel stays open with its check";
     ASSERT_TRUE(harness->tap("Confirm Side"));
     ASSERT_TRUE(processEventsUntil([&] { return showsPart("Right"); }, 3000));
     EXPECT_FALSE(shows("Confirm Side"));
     EXPECT_FALSE(shows("Confirm Values"));
     // A fresh control: nothing chosen on the right side shows the left choice.
-    EXPECT_FALSE(harness->findObject("dropDownCheck") &&
-                 harness->findObject("dropDownCheck")->isVisible());
+    // (The open, selected panel's check is named "Collapse".)
+    EXPECT_FALSE(harness->findText("Collapse"));
 
     ASSERT_TRUE(harness->tap("10 to 19 raises"));
     ASSERT_TRUE(waitFor("Confirm Values"));
@@ -316,6 +317,13 @@ TEST_F(AssessmentScreensTest, AVideoOfTwelvePointNineSecondsGivesASliderUpToTwel
     EXPECT_EQ(slider->property("min").toInt(), 0);
     EXPECT_EQ(slider->property("max").toInt(), 12);
     EXPECT_FALSE(shows("Confirm"));
+    // Before any drag the video shows its first frame, not an empty box.
+    QQuickItem* video = harness->findObject("videoSliderVideo");
+    ASSERT_NE(video, nullptr);
+    auto* output = video->findChild<QQuickItem*>("videoOutput");
+    ASSERT_NE(output, nullptr);
+    EXPECT_TRUE(processEventsUntil(
+        [&] { return !output->property("sourceRect").toRectF().isEmpty(); }, 10000));
 
     dragHandle(slider->width() / 2);
     ASSERT_TRUE(waitFor("Confirm"));

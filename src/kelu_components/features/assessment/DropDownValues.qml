@@ -1,5 +1,4 @@
 import QtQuick
-import QtQuick.Layouts
 import Kelu.Components
 import Kelu.Features.Assessment
 
@@ -44,23 +43,13 @@ Item {
                 canTapOnHeader: !selected
                 backgroundColor: KeluTheme.assessmentsLight
                 elevation: KeluTheme.hideDropShadow ? 0 : 2
+                // The panel's own icon turns into the gold check while it is open.
                 headerBuilder: Component {
-                    RowLayout {
-                        spacing: 8
-
-                        Text {
-                            Layout.fillWidth: true
-                            text: panel.modelData.description // qmllint disable unqualified
-                            font: KeluTheme.titleMedium
-                            color: KeluTheme.keluNavy
-                            wrapMode: Text.WordWrap
-                        }
-
-                        IconStatus {
-                            objectName: "dropDownCheck"
-                            visible: panel.selected // qmllint disable unqualified
-                            size: 22
-                        }
+                    Text {
+                        text: panel.modelData.description // qmllint disable unqualified
+                        font: KeluTheme.titleMedium
+                        color: KeluTheme.keluNavy
+                        wrapMode: Text.WordWrap
                     }
                 }
                 body: Component {

@@ -112,6 +112,11 @@ void VideoSliderValuesModel::initializePlayer() {
         if (alive.expired() || controller.lock() != m_controller)
             return;
         m_initialized = ok;
+        // A loaded video draws nothing until it is moved: show its first frame, not a blank.
+        if (ok) {
+            m_controller->pause();
+            m_controller->seekTo(0);
+        }
         emit changed();
     });
     if (!stored && context)
