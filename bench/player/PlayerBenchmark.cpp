@@ -1,10 +1,13 @@
 // Figures of a running exercise on the real clock:
 //  1. wake-ups per second of a running count-down (goal: 1 per second);
 //  2. cue onset: from the timer publishing the half-way value to the half-way clip sounding, on
-//     the real playlist player;
-//  3. process CPU time of a running exercise (video + timer + cues) against the same video
-//     looping in a bare Qt Quick window, and their ratio.
-// Needs a display (run under xvfb-run). `--seconds N` shortens the CPU runs (default 30).
+//     the real playlist player, into the audio device it names;
+//  3. peak resident memory and process CPU time of the module's exercise page playing one
+//     exercise (video, timer, cues, served by the sandbox) against the same video looping in a
+//     bare Qt Quick window: each in its own process, run in interleaved pairs, medians.
+// Needs a display (run under xvfb-run). `--seconds N` sets each measured run (default 15),
+// `--pairs N` the number of pairs (default 3).
+#include "kelu/KeluModule.h"
 #include "kelu_components/features/exercise_player/domain/ControllerExerciseVideo.h"
 #include "kelu_components/features/exercise_player/domain/ExercisePlayer.h"
 #include "kelu_components/platform/AudioPlaylistPlayer.h"
@@ -15,13 +18,17 @@
 #include "kelu_components/platform/VideoController.h"
 #include "kelu_components/state/Container.h"
 
+#include <QAudioDevice>
 #include <QElapsedTimer>
 #include <QEventLoop>
 #include <QGuiApplication>
 #include <QQmlComponent>
 #include <QQmlEngine>
 #include <QQuickItem>
+#include <QMediaDevices>
+#include <QProcess>
 #include <QQuickWindow>
+#include <QTemporaryDir>
 #include <QTimer>
 #include <QVideoSink>
 
@@ -30,7 +37,11 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
+#include <fstream>
+#include <string>
 #include <vector>
+
+#include "kelu_sandbox/SandboxServer.h"
 
 using namespace kelu;
 
@@ -42,6 +53,16 @@ void runFor(int ms) {
     QEventLoop loop;
     QTimer::singleShot(ms, &loop, &QEventLoop::quit);
     loop.exec();
+}
+
+// The process's peak resident set so far, in MiB (VmHWM).
+double peakResidentMiB() {
+    std::ifstream status("/proc/self/status");
+    std::string line;
+    while (std::getline(status, line))
+        if (line.rfind("VmHWM:", 0) == 0)
+            return std::stol(line.substr(6)) / 1024.0;
+    return 0;
 }
 
 double cpuSeconds() {
@@ -187,50 +208,117 @@ double bareVideo(int seconds) {
     return used;
 }
 
+// The module's exercise page, as a host shows it: launched against the sandbox, the exercise
+// fetched, its video cached and playing with the timer and the spoken cues.
 double runningExercise(int seconds) {
-    Window w;
-    SystemClock clock;
-    state::Container container;
-    AudioPlaylistPlayer audio;
-    AudioSession session;
-    // Long enough that the timer runs through the whole measurement, with both timing cues in it.
-    const int duration = seconds * 2 + 2;
-    ExercisePlayer player(ExercisePlayerVariant::prescription(), mediaOf(duration),
-                          ExercisePlayer::Services{clock, container, audio, session,
-                                                   ControllerExerciseVideo::factory()},
-                          {});
-    QObject::connect(&player, &ExercisePlayer::changed,
-                     [&] { w.root->setProperty("timerText", player.timerText()); });
-    player.setUp();
-    auto* video = static_cast<ControllerExerciseVideo*>(player.video());
-    video->controller().attachView(w.sink());
-    runFor(1500);
+    sandbox::SandboxServer server(sandbox::SandboxServer::Options{"bench-key"});
+    const QString base = QString::fromStdString(server.start());
+    QTemporaryDir cache;
+    KeluModule module({QStringLiteral("com.kelu.bench"), cache.path()});
+    QQuickWindow window;
+    window.resize(390, 844);
+    window.show();
+    module.open(&window);
+    bool launched = false;
+    module.sendLaunchMessage(QStringLiteral(R"({"apiKey":"bench-key","userId":"bench",)"
+                                            R"("apiBaseUrl":"%1","startingPage":"directory"})")
+                                 .arg(base),
+                             [&](const KeluReply& reply) { launched = reply.ok; });
+    runFor(300);
+    QObject* shell = module.rootItem() ? module.rootItem()->property("shell").value<QObject*>()
+                                       : nullptr;
+    QObject* navigator = shell ? shell->property("navigator").value<QObject*>() : nullptr;
+    if (!launched || !navigator) {
+        std::fprintf(stderr, "the module did not start\n");
+        std::exit(1);
+    }
+    QMetaObject::invokeMethod(
+        navigator, "pushPage",
+        Q_ARG(QUrl, QUrl(QStringLiteral(
+                        "qrc:/qt/qml/Kelu/Features/ExercisePlayer/ExercisePlayerPreviewPage.qml"))),
+        Q_ARG(QVariantMap, QVariantMap()));
+    runFor(3000); // fetched, cached, initialised and playing
     const double start = cpuSeconds();
     runFor(seconds * 1000);
     const double used = cpuSeconds() - start;
-    const int clips = int(audio.clips().size());
-    player.tearDown();
+    module.close();
     runFor(200);
-    std::printf("  exercise: timer at %s, %d clips in the playlist\n",
-                qPrintable(player.timerText()), clips);
     return used;
+}
+
+struct Run {
+    double cpu = 0;
+    double peakMiB = 0;
+};
+
+Run runChild(const QString& self, const QString& mode, int seconds) {
+    QProcess child;
+    child.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    child.start(self, {QStringLiteral("--child"), mode, QStringLiteral("--seconds"),
+                       QString::number(seconds)});
+    child.waitForFinished(seconds * 1000 + 60000);
+    Run run;
+    const QList<QByteArray> words = child.readAllStandardOutput().trimmed().split(' ');
+    if (words.size() == 4 && words[0] == "cpu" && words[2] == "peak") {
+        run.cpu = words[1].toDouble();
+        run.peakMiB = words[3].toDouble();
+    } else {
+        std::fprintf(stderr, "the %s run gave no figures\n", qPrintable(mode));
+    }
+    return run;
+}
+
+double median(std::vector<double> v) {
+    std::sort(v.begin(), v.end());
+    return v.empty() ? 0 : v[v.size() / 2];
 }
 
 } // namespace
 
 int main(int argc, char** argv) {
-    int seconds = 30;
-    for (int i = 1; i + 1 < argc; ++i)
+    int seconds = 15;
+    int pairs = 3;
+    QString child;
+    for (int i = 1; i + 1 < argc; ++i) {
         if (std::strcmp(argv[i], "--seconds") == 0)
             seconds = std::max(1, std::atoi(argv[i + 1]));
+        else if (std::strcmp(argv[i], "--pairs") == 0)
+            pairs = std::max(1, std::atoi(argv[i + 1]));
+        else if (std::strcmp(argv[i], "--child") == 0)
+            child = QString::fromLocal8Bit(argv[i + 1]);
+    }
     QGuiApplication app(argc, argv);
 
+    if (!child.isEmpty()) {
+        const double cpu = child == u"bare" ? bareVideo(seconds) : runningExercise(seconds);
+        std::printf("cpu %.3f peak %.1f\n", cpu, peakResidentMiB());
+        return 0;
+    }
+
+    const QAudioDevice device = QMediaDevices::defaultAudioOutput();
+    std::printf("audio device: %s\n", device.isNull() ? "none (the cues play silently)"
+                                                       : qPrintable(device.description()));
     wakeUps();
     cueOnset();
-    const double bare = bareVideo(seconds);
-    const double exercise = runningExercise(seconds);
-    std::printf("CPU time over %d s: bare looping video %.2f s, running exercise %.2f s, "
-                "ratio %.2f\n",
-                seconds, bare, exercise, bare > 0 ? exercise / bare : 0.0);
+    const QString self = QCoreApplication::applicationFilePath();
+    std::vector<double> bareCpu, exerciseCpu, bareMiB, exerciseMiB;
+    for (int i = 0; i < pairs; ++i) {
+        // Interleaved, and each pair in the other order, so both see the same machine load.
+        const bool bareFirst = i % 2 == 0;
+        const Run first = runChild(self, bareFirst ? "bare" : "exercise", seconds);
+        const Run second = runChild(self, bareFirst ? "exercise" : "bare", seconds);
+        const Run& bare = bareFirst ? first : second;
+        const Run& exercise = bareFirst ? second : first;
+        bareCpu.push_back(bare.cpu);
+        exerciseCpu.push_back(exercise.cpu);
+        bareMiB.push_back(bare.peakMiB);
+        exerciseMiB.push_back(exercise.peakMiB);
+    }
+    const double bc = median(bareCpu), ec = median(exerciseCpu);
+    const double bm = median(bareMiB), em = median(exerciseMiB);
+    std::printf("player: peak memory ratio %.2f (exercise page %.1f MiB, bare looping video %.1f "
+                "MiB), CPU ratio %.2f (%.2f s against %.2f s over %d s), median of %d "
+                "interleaved pairs; goal 1.2 for memory\n",
+                bm > 0 ? em / bm : 0.0, em, bm, bc > 0 ? ec / bc : 0.0, ec, bc, seconds, pairs);
     return 0;
 }
