@@ -1,5 +1,8 @@
 #pragma once
 
+#include "kelu_components/platform/AnyKeyMap.h"
+
+#include <QList>
 #include <QVariant>
 
 #include <cmath>
@@ -8,10 +11,30 @@
 namespace kelu::test {
 
 // Equality that also compares types (QVariant's own == treats int 1 and qlonglong 1 as equal)
-// and compares doubles by their bits, so NaN and -0.0 round trips can be checked.
+// and compares doubles by their bits, so NaN and -0.0 round trips can be checked. A map with
+// keys that are not all strings keeps its order, so that is compared too.
 inline bool sameValue(const QVariant& a, const QVariant& b) {
     if (a.typeId() != b.typeId())
         return false;
+    if (a.metaType() == QMetaType::fromType<QList<double>>()) {
+        const auto x = a.value<QList<double>>(), y = b.value<QList<double>>();
+        return x.size() == y.size() &&
+               std::memcmp(x.constData(), y.constData(), size_t(x.size()) * sizeof(double)) == 0;
+    }
+    if (a.metaType() == QMetaType::fromType<QList<float>>()) {
+        const auto x = a.value<QList<float>>(), y = b.value<QList<float>>();
+        return x.size() == y.size() &&
+               std::memcmp(x.constData(), y.constData(), size_t(x.size()) * sizeof(float)) == 0;
+    }
+    if (a.metaType() == QMetaType::fromType<AnyKeyMap>()) {
+        const auto x = a.value<AnyKeyMap>().entries, y = b.value<AnyKeyMap>().entries;
+        if (x.size() != y.size())
+            return false;
+        for (qsizetype i = 0; i < x.size(); ++i)
+            if (!sameValue(x[i].first, y[i].first) || !sameValue(x[i].second, y[i].second))
+                return false;
+        return true;
+    }
     switch (a.typeId()) {
     case QMetaType::Double: {
         const double x = a.toDouble(), y = b.toDouble();

@@ -1,18 +1,27 @@
 #include "kelu_components/platform/StandardMessageCodec.h"
 
+#include "kelu_components/platform/AnyKeyMap.h"
 #include "kelu_components/platform/CodecError.h"
 
 #include <QHash>
+#include <QList>
 #include <QMap>
+#include <QSet>
 #include <QString>
 #include <QStringList>
 
 #include <bit>
 #include <limits>
+#include <string>
+#include <utility>
+#include <vector>
 
 namespace kelu {
 
 namespace {
+
+constexpr quint8 kSize16 = 254;
+constexpr quint8 kSize32 = 255;
 
 void writeLittleEndian(QByteArray& out, quint64 bits, int width) {
     for (int i = 0; i < width; ++i)
@@ -27,6 +36,23 @@ quint64 readLittleEndian(QByteArrayView bytes, qsizetype& pos, int width) {
         bits |= quint64(quint8(bytes[pos + i])) << (8 * i);
     pos += width;
     return bits;
+}
+
+// Zero bytes up to the next multiple of `width` from the start of the message.
+void writeAlignment(QByteArray& out, int width) {
+    const qsizetype rest = out.size() % width;
+    if (rest != 0)
+        out.append(QByteArray(width - rest, '\0'));
+}
+
+// Skips to the next multiple of `width`; the caller checks what remains after it.
+void readAlignment(QByteArrayView bytes, qsizetype& pos, int width, const char* what) {
+    const qsizetype rest = pos % width;
+    if (rest == 0)
+        return;
+    if (bytes.size() - pos < width - rest)
+        throw CodecError(std::string(what));
+    pos += width - rest;
 }
 
 // Strict UTF-8: no overlong forms, no surrogates, nothing above U+10FFFF, no cut-off sequences.
@@ -70,16 +96,16 @@ bool isValidUtf8(QByteArrayView text) {
 QByteArrayView takeBytes(QByteArrayView bytes, qsizetype& pos, const char* what) {
     const quint64 size = StandardMessageCodec::readSize(bytes, pos);
     if (size > quint64(bytes.size() - pos))
-        throw CodecError(std::string(what) + " length past the end");
+        throw CodecError(std::string(what) + " size past the end");
     QByteArrayView out = bytes.sliced(pos, qsizetype(size));
     pos += qsizetype(size);
     return out;
 }
 
 QString readString(QByteArrayView bytes, qsizetype& pos) {
-    const QByteArrayView utf8 = takeBytes(bytes, pos, "string");
+    const QByteArrayView utf8 = takeBytes(bytes, pos, "text");
     if (!isValidUtf8(utf8))
-        throw CodecError("string is not valid UTF-8");
+        throw CodecError("text is not valid UTF-8");
     if (utf8.isEmpty())
         return QStringLiteral(""); // empty, not null
     return QString::fromUtf8(utf8);
@@ -96,8 +122,46 @@ void writeString(QByteArray& out, const QString& text) {
 qsizetype readCount(QByteArrayView bytes, qsizetype& pos, quint64 minBytes, const char* what) {
     const quint64 count = StandardMessageCodec::readSize(bytes, pos);
     if (count > quint64(bytes.size() - pos) / minBytes)
-        throw CodecError(std::string(what) + " count past the end");
+        throw CodecError(std::string(what) + " size past the end");
     return qsizetype(count);
+}
+
+// Elements of a typed list: the count, zeros up to the element's own alignment, then each
+// element's bits.
+template<typename T>
+void writeTypedList(QByteArray& out, StandardMessageCodec::Tag tag, const QList<T>& list) {
+    out.append(char(tag));
+    StandardMessageCodec::writeSize(out, quint64(list.size()));
+    writeAlignment(out, int(sizeof(T)));
+    for (const T& item : list) {
+        if constexpr (std::is_same_v<T, double>)
+            writeLittleEndian(out, std::bit_cast<quint64>(item), 8);
+        else if constexpr (std::is_same_v<T, float>)
+            writeLittleEndian(out, std::bit_cast<quint32>(item), 4);
+        else
+            writeLittleEndian(out, quint64(item), int(sizeof(T)));
+    }
+}
+
+template<typename T>
+QList<T> readTypedList(QByteArrayView bytes, qsizetype& pos, const char* what) {
+    const std::string pastTheEnd = std::string(what) + " size past the end";
+    const quint64 count = StandardMessageCodec::readSize(bytes, pos);
+    readAlignment(bytes, pos, int(sizeof(T)), pastTheEnd.c_str());
+    if (count > quint64(bytes.size() - pos) / sizeof(T))
+        throw CodecError(pastTheEnd);
+    QList<T> list;
+    list.reserve(qsizetype(count));
+    for (quint64 i = 0; i < count; ++i) {
+        const quint64 bits = readLittleEndian(bytes, pos, int(sizeof(T)));
+        if constexpr (std::is_same_v<T, double>)
+            list.append(std::bit_cast<double>(bits));
+        else if constexpr (std::is_same_v<T, float>)
+            list.append(std::bit_cast<float>(quint32(bits)));
+        else
+            list.append(T(std::make_signed_t<T>(bits)));
+    }
+    return list;
 }
 
 // Called on entering a list or map that has `depth` containers around it.
@@ -106,11 +170,42 @@ void enter(int depth) {
         throw CodecError("value nested too deeply");
 }
 
+void writeInteger(QByteArray& out, qint64 n) {
+    if (n >= std::numeric_limits<qint32>::min() && n <= std::numeric_limits<qint32>::max()) {
+        out.append(char(StandardMessageCodec::Int32));
+        writeLittleEndian(out, quint32(qint32(n)), 4);
+    } else {
+        out.append(char(StandardMessageCodec::Int64));
+        writeLittleEndian(out, quint64(n), 8);
+    }
+}
+
 struct Writer {
     QByteArray& out;
 
     // `depth` counts the lists and maps around this value.
     void value(const QVariant& v, int depth) {
+        const QMetaType type = v.metaType();
+        if (type == QMetaType::fromType<QList<int>>())
+            return writeTypedList(out, StandardMessageCodec::Int32List, v.value<QList<int>>());
+        if (type == QMetaType::fromType<QList<qlonglong>>())
+            return writeTypedList(out, StandardMessageCodec::Int64List,
+                                  v.value<QList<qlonglong>>());
+        if (type == QMetaType::fromType<QList<double>>())
+            return writeTypedList(out, StandardMessageCodec::Float64List, v.value<QList<double>>());
+        if (type == QMetaType::fromType<QList<float>>())
+            return writeTypedList(out, StandardMessageCodec::Float32List, v.value<QList<float>>());
+        if (type == QMetaType::fromType<AnyKeyMap>()) {
+            const AnyKeyMap map = v.value<AnyKeyMap>();
+            enter(depth);
+            out.append(char(StandardMessageCodec::Map));
+            StandardMessageCodec::writeSize(out, quint64(map.entries.size()));
+            for (const auto& [key, item] : map.entries) {
+                value(key, depth + 1);
+                value(item, depth + 1);
+            }
+            return;
+        }
         switch (v.typeId()) {
         case QMetaType::UnknownType:
         case QMetaType::Nullptr:
@@ -120,25 +215,21 @@ struct Writer {
             out.append(char(v.toBool() ? StandardMessageCodec::True : StandardMessageCodec::False));
             return;
         case QMetaType::Int:
-            out.append(char(StandardMessageCodec::Int32));
-            writeLittleEndian(out, quint32(v.toInt()), 4);
-            return;
-        case QMetaType::LongLong:
         case QMetaType::UInt:
-            out.append(char(StandardMessageCodec::Int64));
-            writeLittleEndian(out, quint64(v.toLongLong()), 8);
+        case QMetaType::LongLong:
+            writeInteger(out, v.toLongLong());
             return;
         case QMetaType::ULongLong: {
             const qulonglong u = v.toULongLong();
             if (u > qulonglong(std::numeric_limits<qint64>::max()))
                 throw CodecError("unsigned value does not fit in int64");
-            out.append(char(StandardMessageCodec::Int64));
-            writeLittleEndian(out, u, 8);
+            writeInteger(out, qint64(u));
             return;
         }
         case QMetaType::Double:
         case QMetaType::Float:
             out.append(char(StandardMessageCodec::Float64));
+            writeAlignment(out, 8);
             writeLittleEndian(out, std::bit_cast<quint64>(v.toDouble()), 8);
             return;
         case QMetaType::QString:
@@ -146,7 +237,7 @@ struct Writer {
             return;
         case QMetaType::QByteArray: {
             const QByteArray bytes = v.toByteArray();
-            out.append(char(StandardMessageCodec::Bytes));
+            out.append(char(StandardMessageCodec::UInt8List));
             StandardMessageCodec::writeSize(out, quint64(bytes.size()));
             out.append(bytes);
             return;
@@ -182,7 +273,7 @@ struct Writer {
             return;
         }
         default:
-            throw CodecError(std::string("unsupported value type ") + v.metaType().name());
+            throw CodecError(std::string("unsupported value type ") + type.name());
         }
     }
 
@@ -221,11 +312,20 @@ struct Reader {
         case StandardMessageCodec::Int64:
             return QVariant(qlonglong(readLittleEndian(bytes, pos, 8)));
         case StandardMessageCodec::Float64:
+            readAlignment(bytes, pos, 8, "truncated number");
             return QVariant(std::bit_cast<double>(readLittleEndian(bytes, pos, 8)));
         case StandardMessageCodec::String:
             return QVariant(readString(bytes, pos));
-        case StandardMessageCodec::Bytes:
-            return QVariant(takeBytes(bytes, pos, "byte array").toByteArray());
+        case StandardMessageCodec::UInt8List:
+            return QVariant(takeBytes(bytes, pos, "uint8 list").toByteArray());
+        case StandardMessageCodec::Int32List:
+            return QVariant::fromValue(readTypedList<int>(bytes, pos, "int32 list"));
+        case StandardMessageCodec::Int64List:
+            return QVariant::fromValue(readTypedList<qlonglong>(bytes, pos, "int64 list"));
+        case StandardMessageCodec::Float64List:
+            return QVariant::fromValue(readTypedList<double>(bytes, pos, "float64 list"));
+        case StandardMessageCodec::Float32List:
+            return QVariant::fromValue(readTypedList<float>(bytes, pos, "float32 list"));
         case StandardMessageCodec::List: {
             enter(depth);
             const qsizetype count = readCount(bytes, pos, 1, "list");
@@ -235,55 +335,77 @@ struct Reader {
                 list.append(value(depth + 1));
             return QVariant(list);
         }
-        case StandardMessageCodec::Map: {
+        case StandardMessageCodec::Map:
             enter(depth);
-            // Each entry takes at least a key tag, a key length and a value tag.
-            const qsizetype count = readCount(bytes, pos, 3, "map");
-            QVariantMap map;
-            for (qsizetype i = 0; i < count; ++i) {
-                if (tag() != StandardMessageCodec::String)
-                    throw CodecError("map key is not a string");
-                QString key = readString(bytes, pos);
-                if (map.contains(key))
-                    throw CodecError("duplicate map key");
-                map.insert(std::move(key), value(depth + 1));
-            }
-            return QVariant(map);
-        }
+            return map(depth);
         default:
             throw CodecError("unknown type tag");
         }
+    }
+
+    // Keys of any type. Two keys are the same when they encode to the same bytes, so the int32 1
+    // and the int64 1 are one key while 1 and 1.0 are two.
+    QVariant map(int depth) {
+        // Each entry takes at least a key's type byte and a value's.
+        const qsizetype count = readCount(bytes, pos, 2, "map");
+        std::vector<std::pair<QVariant, QVariant>> entries;
+        entries.reserve(size_t(count));
+        QSet<QByteArray> seen;
+        bool allStrings = true;
+        for (qsizetype i = 0; i < count; ++i) {
+            QVariant key = value(depth + 1);
+            QByteArray keyBytes;
+            Writer{keyBytes}.value(key, depth + 1);
+            if (seen.contains(keyBytes))
+                throw CodecError("duplicate map key");
+            seen.insert(std::move(keyBytes));
+            allStrings = allStrings && key.typeId() == QMetaType::QString;
+            QVariant item = value(depth + 1);
+            entries.emplace_back(std::move(key), std::move(item));
+        }
+        if (allStrings) {
+            QVariantMap map;
+            for (auto& [key, item] : entries)
+                map.insert(key.toString(), std::move(item));
+            return QVariant(map);
+        }
+        AnyKeyMap map;
+        map.entries.reserve(count);
+        for (auto& entry : entries)
+            map.entries.append(std::move(entry));
+        return QVariant::fromValue(std::move(map));
     }
 };
 
 } // namespace
 
 void StandardMessageCodec::writeSize(QByteArray& out, quint64 size) {
-    do {
-        quint8 byte = size & 0x7F;
-        size >>= 7;
-        if (size != 0)
-            byte |= 0x80;
-        out.append(char(byte));
-    } while (size != 0);
+    if (size < kSize16) {
+        out.append(char(quint8(size)));
+    } else if (size <= 0xFFFF) {
+        out.append(char(kSize16));
+        writeLittleEndian(out, size, 2);
+    } else if (size <= 0xFFFFFFFF) {
+        out.append(char(kSize32));
+        writeLittleEndian(out, size, 4);
+    } else {
+        throw CodecError("size does not fit in 32 bits");
+    }
 }
 
 quint64 StandardMessageCodec::readSize(QByteArrayView bytes, qsizetype& pos) {
-    quint64 result = 0;
-    for (int i = 0; i < 10; ++i) {
-        if (pos >= bytes.size())
-            throw CodecError("truncated length");
-        const quint8 byte = quint8(bytes[pos++]);
-        if (i == 9 && byte > 0x01)
-            throw CodecError("length does not fit in 64 bits");
-        result |= quint64(byte & 0x7F) << (7 * i);
-        if ((byte & 0x80) == 0) {
-            if (byte == 0 && i > 0)
-                throw CodecError("length not in its shortest form");
-            return result;
-        }
-    }
-    throw CodecError("length varint too long");
+    if (pos >= bytes.size())
+        throw CodecError("truncated size");
+    const quint8 first = quint8(bytes[pos++]);
+    if (first < kSize16)
+        return first;
+    const int width = first == kSize16 ? 2 : 4;
+    if (bytes.size() - pos < width)
+        throw CodecError("truncated size");
+    const quint64 size = readLittleEndian(bytes, pos, width);
+    if (size < (first == kSize16 ? quint64(kSize16) : quint64(0x10000)))
+        throw CodecError("size not in its shortest form");
+    return size;
 }
 
 void StandardMessageCodec::writeValue(QByteArray& out, const QVariant& value) const {

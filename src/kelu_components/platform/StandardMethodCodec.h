@@ -13,6 +13,7 @@ namespace kelu {
 //   success: 0x00, result (a value)
 //   error:   0x01, code (a string value), message (string or null), details (a value)
 //
+// The values of a call or an envelope are aligned from the start of the whole call or envelope.
 // Every decode throws CodecError on malformed bytes, including bytes left over at the end.
 class StandardMethodCodec {
 public:
