@@ -78,7 +78,7 @@ TEST_F(MethodChannelTest, DeliversCallsAsynchronouslyAndReturnsTheValue) {
     answerWith([](const MethodCall& call) {
         return QVariantMap{{"method", call.method}, {"echo", call.arguments}};
     });
-    const QVariant argument = QVariantMap{{"list", QVariantList{1, qlonglong(2), QString("3")}}};
+    const QVariant argument = QVariantMap{{"list", QVariantList{1, qlonglong(5000000000), QString("3")}}};
     QCoro::Task<QVariant> task = host.invokeMethod("getResult", argument);
     EXPECT_TRUE(received.isEmpty()); // queued, like a real platform channel
     const MethodResult result = finish(std::move(task));
