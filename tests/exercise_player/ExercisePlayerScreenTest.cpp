@@ -104,7 +104,7 @@ TEST_F(ExercisePlayerScreen, PrescriptionPreviewPlaysTheVideoAndTheSpokenCues) {
     // The name clip really starts.
     ASSERT_TRUE(processEventsUntil([&] { return startedClip(0); }, 10000));
     EXPECT_TRUE(harness->findText("Bodyweight Squat"));
-    harness->settle(600);
+    harness->settle();
     shot("player-prescription-controls");
 
     // At half-way the clip is appended and jumped to.
@@ -115,20 +115,20 @@ TEST_F(ExercisePlayerScreen, PrescriptionPreviewPlaysTheVideoAndTheSpokenCues) {
     ASSERT_TRUE(processEventsUntil([&] { return startedClip(2); }, 10000));
 
     // The cue texts replace the timer and the controls; the timer stands still.
-    harness->settle(300);
+    harness->settle();
     ASSERT_TRUE(harness->tapObject("exerciseCueListButton"));
-    harness->settle(700);
+    harness->settle();
     EXPECT_TRUE(model->showCues());
     EXPECT_TRUE(harness->findText("Sit back into your hips"));
     EXPECT_LT(harness->findObject("exerciseTimerBox")->height(), 1.0);
     shot("player-prescription-cues");
     ASSERT_TRUE(harness->tapObject("exerciseCueListButton"));
-    harness->settle(700);
+    harness->settle();
 
     // The sheet: stops the exercise; turning timing cues off and confirming rebuilds the
     // playlist and starts again.
     ASSERT_TRUE(harness->tapObject("exerciseSoundButton"));
-    harness->settle(500);
+    harness->settle();
     EXPECT_FALSE(model->isRunning());
     EXPECT_TRUE(harness->findText("Audio Settings"));
     EXPECT_TRUE(
@@ -142,7 +142,7 @@ TEST_F(ExercisePlayerScreen, PrescriptionPreviewPlaysTheVideoAndTheSpokenCues) {
                      .timingCues);
     EXPECT_TRUE(harness->container().read(kelu::audioSettingsControllerProvider.cell()).timingCues);
     ASSERT_TRUE(harness->tap("CONFIRM"));
-    harness->settle(500);
+    harness->settle();
     EXPECT_FALSE(model->isAudioSettingsOpen());
     EXPECT_FALSE(harness->findText("Audio Settings"));
     EXPECT_TRUE(model->isRunning());
@@ -162,17 +162,17 @@ TEST_F(ExercisePlayerScreen, WorkoutLayoutWithItsOwnSheet) {
     EXPECT_TRUE(harness->findText("0:30"));
     ASSERT_TRUE(processEventsUntil([&] { return model->isVideoReady(); }, 15000));
     EXPECT_EQ(model->timerColor(), QColor::fromRgba(0xFFDAAC57));
-    harness->settle(300);
+    harness->settle();
     shot("player-workout-controls");
 
     ASSERT_TRUE(harness->tapObject("exerciseCueListButton"));
-    harness->settle(700);
+    harness->settle();
     shot("player-workout-cues");
 
     // Opening the sheet while the cues are shown touches nothing.
     const bool running = model->isRunning();
     ASSERT_TRUE(harness->tapObject("exerciseSoundButton"));
-    harness->settle(500);
+    harness->settle();
     EXPECT_EQ(model->isRunning(), running);
     EXPECT_TRUE(harness->findText(
         "Select the types of audio you\u2019d like to hear during each exercise."));
@@ -181,7 +181,7 @@ TEST_F(ExercisePlayerScreen, WorkoutLayoutWithItsOwnSheet) {
     // The dialog's close button closes it too, keeping the changes.
     ASSERT_TRUE(harness->tapObject("formTipsRow"));
     ASSERT_TRUE(harness->tapObject("keluDialogClose"));
-    harness->settle(500);
+    harness->settle();
     EXPECT_FALSE(model->isAudioSettingsOpen());
     EXPECT_FALSE(harness->container().read(kelu::audioSettingsControllerProvider.cell()).formTips);
     EXPECT_EQ(model->isRunning(), running);

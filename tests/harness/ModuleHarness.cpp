@@ -6,6 +6,7 @@
 #include "kelu_components/platform/PlatformException.h"
 #include "kelu_module/ModuleRuntime.h"
 
+#include <QQmlProperty>
 #include <QQuickItem>
 
 #include <algorithm>
@@ -29,7 +30,7 @@ ModuleHarness::ModuleHarness()
         co_return QVariant();
     });
     m_runtime->open(&m_window);
-    settle(200);
+    settle();
 }
 
 ModuleHarness::~ModuleHarness() {
@@ -79,7 +80,7 @@ LaunchReply ModuleHarness::call(const QString& method, const QVariant& argument)
     m_host.invokeMethod(method, argument,
                         [&reply](MethodResult result) { reply = replyOf(result); });
     processEventsUntil([&] { return reply.has_value(); });
-    settle(50);
+    settle();
     return reply.value_or(LaunchReply{false, QStringLiteral("timeout"), QString()});
 }
 
@@ -146,19 +147,39 @@ bool ModuleHarness::tapObject(const QString& objectName) {
 }
 
 namespace {
-// A stack view runs its transitions on animators and says so through "busy".
-bool anyTransitionRunning(const QQuickItem* item) {
-    if (item->inherits("QQuickStackView") && item->property("busy").toBool())
+// Whether anything on screen still moves: a stack view's transition (it runs on animators and
+// says so through "busy"), a state transition, a started animation that ends by itself, or a
+// Behavior whose property has not reached the value it animates to.
+bool anyAnimationRunning(const QObject* object) {
+    if (object->inherits("QQuickStackView") && object->property("busy").toBool())
         return true;
-    const auto children = item->childItems();
-    return std::any_of(children.begin(), children.end(), anyTransitionRunning);
+    if (object->inherits("QQuickTransition") && object->property("running").toBool())
+        return true;
+    if (object->inherits("QQuickAbstractAnimation") && object->property("running").toBool() &&
+        object->property("loops").toInt() != -1) // Animation.Infinite never ends
+        return true;
+    if (object->inherits("QQuickBehavior") && object->property("enabled").toBool()) {
+        const QVariant target = object->property("targetValue");
+        const auto property = object->property("targetProperty").value<QQmlProperty>();
+        if (target.isValid() && property.isValid() && property.read() != target)
+            return true;
+    }
+    // Items through their child items (a delegate's owner is not its visual parent), everything
+    // else (behaviors, animations, transitions, popups) through its owner.
+    if (const auto* item = qobject_cast<const QQuickItem*>(object)) {
+        const auto items = item->childItems();
+        if (std::any_of(items.begin(), items.end(), anyAnimationRunning))
+            return true;
+    }
+    const auto children = object->children();
+    return std::any_of(children.begin(), children.end(), [](const QObject* child) {
+        return !qobject_cast<const QQuickItem*>(child) && anyAnimationRunning(child);
+    });
 }
 } // namespace
 
-bool ModuleHarness::settle(int atLeastMs) {
-    if (atLeastMs > 0)
-        processEventsFor(atLeastMs);
-    // Quiet twice in a row: no page rebuild is due, no transition runs, and an event posted now
+bool ModuleHarness::settle() {
+    // Quiet twice in a row: no page rebuild is due, nothing moves, and an event posted now
     // arrives, so everything posted before it (and what that posted in turn) has been handled.
     QDeadlineTimer deadline(kSettleTimeoutMs);
     for (int quietRounds = 0; quietRounds < 2;) {
@@ -171,12 +192,12 @@ bool ModuleHarness::settle(int atLeastMs) {
         QObject* root = m_runtime ? m_runtime->rootItem() : nullptr;
         QObject* shell = root ? root->property("shell").value<QObject*>() : nullptr;
         const bool rebuilding = shell && shell->property("rebuildPending").toBool();
-        if (!rebuilding && !anyTransitionRunning(m_window.contentItem()))
+        if (!rebuilding && !anyAnimationRunning(m_window.contentItem()))
             ++quietRounds;
         else if (deadline.hasExpired())
             return false;
         else
-            quietRounds = 0;
+            quietRounds = 0, processEventsFor(5); // let an animation frame come
     }
     return true;
 }

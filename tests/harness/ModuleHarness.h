@@ -65,10 +65,11 @@ public:
     // The platform back action; false when there was nothing to close or go back from.
     bool back();
     bool tapObject(const QString& objectName);
-    // Lets real time pass (`atLeastMs`; callers that wait on their own condition may pass 0), then
-    // waits until no page transition runs and all queued work is done; false when that takes longer
-    // than kSettleTimeoutMs.
-    bool settle(int atLeastMs = 400);
+    // Waits until nothing moves on screen (no page or state transition, no animation that ends by
+    // itself, no Behavior short of its value), no page rebuild is due and all queued work is done;
+    // false when that takes longer than kSettleTimeoutMs. Work that waits on the network is not
+    // queued work: wait for what it shows.
+    bool settle();
     static constexpr int kSettleTimeoutMs = 15000;
     // Advances the module clock, running queued work in between.
     void advance(qint64 ms);

@@ -47,7 +47,7 @@ protected:
 
     void openFromTheDashboard() {
         ASSERT_TRUE(harness->tap("kelu Health Score"));
-        harness->settle(400); // the page stack takes no taps until its push has finished
+        harness->settle(); // the page stack takes no taps until its push has finished
         ASSERT_EQ(harness->routeNames(),
                   (QStringList{"movement-health-dashboard", "health-score"}));
     }
@@ -94,7 +94,7 @@ TEST_F(HealthScorePageTest, ShowsTheScoreAndTheFirstThreeFlagsThenAllOfThemAndBa
     }
 
     ASSERT_TRUE(harness->tap("SEE ALL"));
-    harness->settle(700);
+    harness->settle();
     for (const QString& label : kShortList + kRest)
         EXPECT_TRUE(shows(label)) << label.toStdString();
     EXPECT_TRUE(shows("SEE LESS"));
@@ -105,7 +105,7 @@ TEST_F(HealthScorePageTest, ShowsTheScoreAndTheFirstThreeFlagsThenAllOfThemAndBa
     EXPECT_EQ(object("healthScoreRing")->property("strokeWidth").toReal(), 24);
 
     ASSERT_TRUE(harness->tap("SEE LESS"));
-    harness->settle(700);
+    harness->settle();
     for (const QString& label : kRest)
         EXPECT_FALSE(shows(label)) << label.toStdString();
     EXPECT_TRUE(shows("SEE ALL"));
@@ -135,7 +135,7 @@ TEST_F(HealthScorePageTest, ShowsThePlaceholderWhileLoadingAndReleasesTheControl
     kelu::ModuleScope::ofEngine(harness->runtime().engine())
         ->navigator()
         ->push(kelu::HealthScoreRoutes::healthScorePage());
-    harness->settle(200);
+    harness->settle();
     EXPECT_NE(object("healthScoreLoading"), nullptr);
     EXPECT_FALSE(shows("Body Segments"));
     ASSERT_TRUE(harness->waitForText("Body Segments", 5000));
@@ -144,7 +144,7 @@ TEST_F(HealthScorePageTest, ShowsThePlaceholderWhileLoadingAndReleasesTheControl
     const auto controller = kelu::health_score::healthScoreControllerProvider.cell();
     EXPECT_TRUE(harness->container().exists(controller));
     ASSERT_TRUE(harness->tapObject("customBackButton"));
-    harness->settle(400);
+    harness->settle();
     EXPECT_EQ(harness->routeNames(), QStringList{"movement-health-dashboard"});
     EXPECT_FALSE(harness->container().exists(controller));
 }
@@ -200,7 +200,7 @@ TEST_P(HealthScoreContent, ShowsTheScoreRingAndEveryListedFlag) {
         ->navigator()
         ->push(kelu::HealthScoreRoutes::healthScorePage());
     ASSERT_TRUE(h.waitForText("Body Segments"));
-    h.settle(700);
+    h.settle();
     if (qEnvironmentVariableIsSet("HEALTH_SCORE_SHOTS"))
         h.grab().save(qEnvironmentVariable("HEALTH_SCORE_SHOTS") + "/health_score_" +
                       QString::fromLatin1(c.name) + ".png");
@@ -247,19 +247,19 @@ TEST_F(HealthScorePageTest, DISABLED_Pictures) {
     const QString dir = qEnvironmentVariable("HEALTH_SCORE_SHOTS", QDir::tempPath());
     sandbox->setFault(kScorePath, SandboxServer::Fault::delay(1500).limitedTo(1));
     openFromTheDashboard();
-    harness->settle(300);
+    harness->settle();
     harness->grab().save(dir + "/health_score_loading.png");
     ASSERT_TRUE(harness->waitForText("Thoracic Spine", 5000));
-    harness->settle(800);
+    harness->settle();
     harness->grab().save(dir + "/health_score_content.png");
     ASSERT_TRUE(harness->tap("SEE ALL"));
-    harness->settle(800);
+    harness->settle();
     harness->grab().save(dir + "/health_score_see_all.png");
     ASSERT_TRUE(harness->tap("Back") || harness->tapObject("customBackButton"));
 
     sandbox->setFault(kFlagsPath, SandboxServer::Fault::withStatus(500));
     openFromTheDashboard();
     ASSERT_TRUE(harness->waitForText("Something went wrong."));
-    harness->settle(300);
+    harness->settle();
     harness->grab().save(dir + "/health_score_error.png");
 }

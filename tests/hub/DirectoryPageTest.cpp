@@ -52,14 +52,14 @@ TEST(DirectoryPage, PressedCardsHighlightInTheirFeatureColour) {
             item->mapToScene(QPointF(item->width() / 2, item->height() / 2)).toPoint();
         EXPECT_EQ(h.findObject(QString::fromLatin1(card) + "Highlight"), nullptr);
         QTest::mousePress(&h.window(), Qt::LeftButton, Qt::NoModifier, centre);
-        h.settle(200);
+        h.settle();
         QQuickItem* highlight = h.findObject(QString::fromLatin1(card) + "Highlight");
         ASSERT_NE(highlight, nullptr) << card;
         EXPECT_EQ(colorOf(highlight), colour);
         // Sliding off the card before letting go opens nothing.
         QTest::mouseMove(&h.window(), QPoint(2, 2));
         QTest::mouseRelease(&h.window(), Qt::LeftButton, Qt::NoModifier, QPoint(2, 2));
-        h.settle(200);
+        h.settle();
     }
     EXPECT_EQ(h.routeNames(), QStringList{"directory"});
 }

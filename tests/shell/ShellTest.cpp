@@ -192,12 +192,12 @@ TEST(Shell, LeavingReportsTheCountersAndClosesTheViewButKeepsThem) {
         "{\"assessmentsStarted\":2,\"assessmentsSubmitted\":0,\"exercisesViewed\":0,"
         "\"workoutsStarted\":0,\"workoutsCompleted\":1}";
     EXPECT_EQ(h.takeReport(), expected);
-    h.settle(50);
+    h.settle();
     EXPECT_FALSE(h.isOpen());
 
     // Shown again without a launch message: leaving reports the same counts.
     h.runtime().open(&h.window());
-    h.settle(100);
+    h.settle();
     EXPECT_EQ(h.routeNames(), QStringList{"directory"});
     kelu::exitSDK(h.container());
     EXPECT_EQ(h.takeReport(), expected);

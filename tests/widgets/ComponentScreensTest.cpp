@@ -78,7 +78,7 @@ TEST_P(BackAndClose, GoesBackOrLeaves) {
     ASSERT_TRUE(h.tapObject(QString::fromLatin1(c.button))) << c.button;
     if (c.leaves) {
         EXPECT_TRUE(h.takeReport().has_value());
-        h.settle(50);
+        h.settle();
         EXPECT_FALSE(h.isOpen());
     } else {
         EXPECT_EQ(h.routeNames(), QStringList{"directory"});
