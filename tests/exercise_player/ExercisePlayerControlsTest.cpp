@@ -5,9 +5,17 @@
 #include "kelu_components/theme/ColorTheme.h"
 
 #include <gtest/gtest.h>
+#include <ostream>
 
 using namespace kelu;
 using namespace kelu::test;
+
+namespace kelu {
+// The host prints as its name in test logs.
+void PrintTo(ExercisePlayerHost host, std::ostream* os) {
+    *os << (host == ExercisePlayerHost::Workout ? "Workout" : "Prescription");
+}
+} // namespace kelu
 
 namespace {
 

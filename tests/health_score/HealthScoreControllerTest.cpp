@@ -8,6 +8,7 @@
 #include "kelu_components/platform/SleepFor.h"
 
 #include <gtest/gtest.h>
+#include <ostream>
 
 #include <string>
 #include <vector>
@@ -134,6 +135,11 @@ struct ListCase {
     std::size_t listed;
     bool canToggle;
 };
+
+// Cases print as their names in test logs.
+void PrintTo(const ListCase& c, std::ostream* os) {
+    *os << c.fetched << " fetched";
+}
 
 class ShortList : public HealthScoreControllerTest,
                   public ::testing::WithParamInterface<ListCase> {};

@@ -12,6 +12,7 @@
 #include <QDir>
 #include <QQuickItem>
 #include <gtest/gtest.h>
+#include <ostream>
 
 #include <memory>
 
@@ -184,6 +185,11 @@ struct ContentCase {
     qreal ringProgress;
     bool seeAll;
 };
+
+// Cases print as their names in test logs.
+void PrintTo(const ContentCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class HealthScoreContent : public ::testing::TestWithParam<ContentCase> {};
 

@@ -1,6 +1,7 @@
 #include "kelu_components/features/dashboard/domain/DashboardTiles.h"
 
 #include <gtest/gtest.h>
+#include <ostream>
 
 using kelu::DashboardTiles;
 using kelu::HostCollection;
@@ -19,6 +20,11 @@ struct TilesCase {
     QStringList given;
     QStringList shown;
 };
+
+// Cases print as their names in test logs.
+void PrintTo(const TilesCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class VisibleTiles : public ::testing::TestWithParam<TilesCase> {};
 

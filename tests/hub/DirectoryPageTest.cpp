@@ -5,6 +5,7 @@
 #include <QQuickItem>
 #include <QTest>
 #include <gtest/gtest.h>
+#include <ostream>
 
 using kelu::test::ModuleHarness;
 
@@ -33,6 +34,11 @@ struct CardCase {
     const char* card;
     const char* route;
 };
+
+// Cases print as their names in test logs.
+void PrintTo(const CardCase& c, std::ostream* os) {
+    *os << c.card;
+}
 
 class DirectoryCard : public ::testing::TestWithParam<CardCase> {};
 

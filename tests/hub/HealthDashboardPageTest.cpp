@@ -4,6 +4,7 @@
 #include <QColor>
 #include <QQuickItem>
 #include <gtest/gtest.h>
+#include <ostream>
 
 using kelu::test::ModuleHarness;
 
@@ -54,6 +55,11 @@ struct NoTileCase {
     const char* items;
 };
 
+// Cases print as their names in test logs.
+void PrintTo(const NoTileCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
 class DashboardWithoutTiles : public ::testing::TestWithParam<NoTileCase> {};
 
 TEST_P(DashboardWithoutTiles, ShowsOnlyTheHeader) {
@@ -74,6 +80,11 @@ struct TileCase {
     const char* item;
     const char* route;
 };
+
+// Cases print as their names in test logs.
+void PrintTo(const TileCase& c, std::ostream* os) {
+    *os << c.item;
+}
 
 class DashboardTile : public ::testing::TestWithParam<TileCase> {};
 

@@ -2,6 +2,7 @@
 #include "kelu_components/platform/ManualClock.h"
 
 #include <gtest/gtest.h>
+#include <ostream>
 
 #include <functional>
 #include <memory>
@@ -98,6 +99,11 @@ struct Script {
     std::vector<std::variant<qint64, char>> steps;
     std::vector<Event> expected;
 };
+
+// Cases print as their names in test logs.
+void PrintTo(const Script& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class CountdownScript : public ::testing::TestWithParam<Script> {};
 

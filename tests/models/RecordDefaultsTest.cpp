@@ -12,8 +12,22 @@
 #include "kelu_components/features/workout/data/WorkoutTemplate.h"
 
 #include <gtest/gtest.h>
+#include <ostream>
 
 #include <tuple>
+
+namespace kelu::assessments {
+// Enumerators print as their numbers in test logs, not as raw bytes.
+void PrintTo(AssessmentType type, std::ostream* os) {
+    *os << "AssessmentType " << int(type);
+}
+} // namespace kelu::assessments
+
+namespace kelu::relief {
+void PrintTo(PageType type, std::ostream* os) {
+    *os << "PageType " << int(type);
+}
+} // namespace kelu::relief
 
 namespace {
 
@@ -152,7 +166,7 @@ TEST(UnknownMembers, AreIgnored) {
 }
 
 class AssessmentTypeText
-    : public testing::TestWithParam<std::tuple<const char*, a::AssessmentType>> {};
+    : public testing::TestWithParam<std::tuple<std::string, a::AssessmentType>> {};
 
 TEST_P(AssessmentTypeText, ReadsAndWritesItsWireText) {
     const auto& [text, type] = GetParam();
@@ -165,12 +179,12 @@ TEST_P(AssessmentTypeText, ReadsAndWritesItsWireText) {
 
 INSTANTIATE_TEST_SUITE_P(
     AllTypes, AssessmentTypeText,
-    testing::Values(std::tuple("Drop-down", a::AssessmentType::dropdown),
-                    std::tuple("Video-Slider", a::AssessmentType::videoSlider),
-                    std::tuple("Multiple Choice", a::AssessmentType::multipleChoice),
-                    std::tuple("Discrete slider", a::AssessmentType::discreteSlider)));
+    testing::Values(std::tuple(std::string("Drop-down"), a::AssessmentType::dropdown),
+                    std::tuple(std::string("Video-Slider"), a::AssessmentType::videoSlider),
+                    std::tuple(std::string("Multiple Choice"), a::AssessmentType::multipleChoice),
+                    std::tuple(std::string("Discrete slider"), a::AssessmentType::discreteSlider)));
 
-class PageTypeText : public testing::TestWithParam<std::tuple<const char*, r::PageType>> {};
+class PageTypeText : public testing::TestWithParam<std::tuple<std::string, r::PageType>> {};
 
 TEST_P(PageTypeText, ReadsAndWritesItsWireText) {
     const auto& [text, type] = GetParam();
@@ -179,10 +193,11 @@ TEST_P(PageTypeText, ReadsAndWritesItsWireText) {
     EXPECT_EQ(read.toJson()["type"], text);
 }
 
-INSTANTIATE_TEST_SUITE_P(AllTypes, PageTypeText,
-                         testing::Values(std::tuple("Assessment", r::PageType::assessment),
-                                         std::tuple("Prescription", r::PageType::prescription),
-                                         std::tuple("Infographic", r::PageType::infographic)));
+INSTANTIATE_TEST_SUITE_P(
+    AllTypes, PageTypeText,
+    testing::Values(std::tuple(std::string("Assessment"), r::PageType::assessment),
+                    std::tuple(std::string("Prescription"), r::PageType::prescription),
+                    std::tuple(std::string("Infographic"), r::PageType::infographic)));
 
 TEST(EnumTexts, OtherSpellingsAreUnknown) {
     EXPECT_EQ(a::assessmentTypeFromText("Dropdown"), std::nullopt);

@@ -7,6 +7,7 @@
 #include "kelu_components/state/Container.h"
 
 #include <gtest/gtest.h>
+#include <ostream>
 
 #include <optional>
 #include <stdexcept>
@@ -48,6 +49,11 @@ struct PositionsCase {
     std::vector<std::vector<std::int64_t>> positions;
 };
 
+// Cases print as their names in test logs.
+void PrintTo(const PositionsCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
 class Positions : public ::testing::TestWithParam<PositionsCase> {};
 
 TEST_P(Positions, OneCounterInDisplayOrderMatchesTheFlattenedList) {
@@ -77,6 +83,11 @@ struct NeighbourCase {
     std::optional<std::int64_t> nextIndex;     // nextIndex; the exercise is flat[nextIndex]
     std::optional<std::int64_t> previousIndex; // likewise
 };
+
+// Cases print as their names in test logs.
+void PrintTo(const NeighbourCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class Neighbours : public ::testing::TestWithParam<NeighbourCase> {};
 

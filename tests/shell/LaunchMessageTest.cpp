@@ -3,6 +3,7 @@
 #include "kelu_components/persistence/UsageDataManager.h"
 
 #include <gtest/gtest.h>
+#include <ostream>
 
 using kelu::test::ModuleHarness;
 
@@ -63,6 +64,11 @@ struct BadLaunch {
     QVariant argument;
     const char* messagePart;
 };
+
+// Cases print as their names in test logs.
+void PrintTo(const BadLaunch& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class MalformedLaunch : public ::testing::TestWithParam<BadLaunch> {};
 

@@ -14,6 +14,7 @@
 #include <QQmlEngine>
 #include <QQuickItem>
 #include <gtest/gtest.h>
+#include <ostream>
 
 using kelu::test::ModuleHarness;
 
@@ -39,6 +40,11 @@ struct StartCase {
     const char* extra;
     const char* route;
 };
+
+// Cases print as their names in test logs.
+void PrintTo(const StartCase& c, std::ostream* os) {
+    *os << c.startingPage << c.extra;
+}
 
 class StartPage : public ::testing::TestWithParam<StartCase> {};
 

@@ -2,6 +2,7 @@
 #include "kelu_components/theme/ThemeValueError.h"
 
 #include <gtest/gtest.h>
+#include <ostream>
 
 using kelu::ColorTheme;
 using nlohmann::json;
@@ -107,6 +108,11 @@ struct MalformedCase {
     const char* name;
     json colors;
 };
+
+// Cases print as their names in test logs.
+void PrintTo(const MalformedCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class ColorThemeRejects : public testing::TestWithParam<MalformedCase> {};
 

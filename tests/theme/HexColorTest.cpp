@@ -2,6 +2,7 @@
 #include "kelu_components/theme/ThemeValueError.h"
 
 #include <gtest/gtest.h>
+#include <ostream>
 
 using kelu::HexColor;
 
@@ -11,6 +12,11 @@ struct HexCase {
     const char* text;
     QRgb expected;
 };
+
+// Cases print as their names in test logs.
+void PrintTo(const HexCase& c, std::ostream* os) {
+    *os << '"' << c.text << '"';
+}
 
 class HexColorParses : public testing::TestWithParam<HexCase> {};
 

@@ -1,6 +1,7 @@
 #include "kelu_components/theme/MaterialColor.h"
 
 #include <gtest/gtest.h>
+#include <ostream>
 
 #include <stdexcept>
 
@@ -16,6 +17,11 @@ struct SwatchCase {
     QRgb color;
     Shades shades; // 50, 100, 200, ..., 900
 };
+
+// Cases print as their names in test logs.
+void PrintTo(const SwatchCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class MaterialColorShades : public testing::TestWithParam<SwatchCase> {};
 

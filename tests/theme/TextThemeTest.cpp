@@ -2,6 +2,7 @@
 #include "kelu_components/theme/ThemeValueError.h"
 
 #include <gtest/gtest.h>
+#include <ostream>
 
 using kelu::getTextStyle;
 using kelu::KeluTextStyle;
@@ -43,6 +44,11 @@ struct EntryCase {
     json entry;
     KeluTextStyle expected;
 };
+
+// Cases print as their names in test logs.
+void PrintTo(const EntryCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class TextStyleEntry : public testing::TestWithParam<EntryCase> {};
 
@@ -96,6 +102,11 @@ struct MalformedCase {
     const char* name;
     json styles;
 };
+
+// Cases print as their names in test logs.
+void PrintTo(const MalformedCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class TextThemeRejects : public testing::TestWithParam<MalformedCase> {};
 

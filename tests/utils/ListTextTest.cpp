@@ -1,6 +1,7 @@
 #include "kelu_components/utils/ListText.h"
 
 #include <gtest/gtest.h>
+#include <ostream>
 
 #include <set>
 #include <string>
@@ -15,6 +16,11 @@ struct BreakCase {
     QStringList list;
     const char* expected;
 };
+
+// Cases print as their names in test logs.
+void PrintTo(const BreakCase& c, std::ostream* os) {
+    *os << '"' << c.expected << '"';
+}
 
 class AddBreakLinesToList : public testing::TestWithParam<BreakCase> {};
 
@@ -45,6 +51,11 @@ struct SpanCase {
     const char* text;
     std::vector<TextSpan> expected;
 };
+
+// Cases print as their names in test logs.
+void PrintTo(const SpanCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class GenerateListText : public testing::TestWithParam<SpanCase> {};
 

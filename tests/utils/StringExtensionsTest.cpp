@@ -1,6 +1,7 @@
 #include "kelu_components/utils/StringExtensions.h"
 
 #include <gtest/gtest.h>
+#include <ostream>
 
 namespace {
 
@@ -8,6 +9,11 @@ struct TextCase {
     const char* input;
     const char* expected;
 };
+
+// Cases print as their names in test logs.
+void PrintTo(const TextCase& c, std::ostream* os) {
+    *os << '"' << c.input << '"';
+}
 
 class ToCapitalized : public testing::TestWithParam<TextCase> {};
 
@@ -43,6 +49,11 @@ struct SplitCase {
     QStringList expected;
 };
 
+// Cases print as their names in test logs.
+void PrintTo(const SplitCase& c, std::ostream* os) {
+    *os << '"' << c.input << '"';
+}
+
 class ControlledSplit : public testing::TestWithParam<SplitCase> {};
 
 TEST_P(ControlledSplit, SplitsAtTheFirstMarkerOnly) {
@@ -62,6 +73,11 @@ struct MinutesCase {
     qint64 seconds;
     const char* expected;
 };
+
+// Cases print as their names in test logs.
+void PrintTo(const MinutesCase& c, std::ostream* os) {
+    *os << c.seconds << " s";
+}
 
 class ToMinutesFormat : public testing::TestWithParam<MinutesCase> {};
 

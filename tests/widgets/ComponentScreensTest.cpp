@@ -13,6 +13,7 @@
 #include <QTest>
 #include <QtQml/qqmlextensionplugin.h>
 #include <gtest/gtest.h>
+#include <ostream>
 
 Q_IMPORT_QML_PLUGIN(Kelu_GalleryPlugin)
 
@@ -65,6 +66,11 @@ struct LeaveCase {
     const char* button;
     bool leaves; // leaves the module (usage report, view closed) instead of going back
 };
+
+// Cases print as their names in test logs.
+void PrintTo(const LeaveCase& c, std::ostream* os) {
+    *os << c.page << " / " << c.button;
+}
 
 class BackAndClose : public ::testing::TestWithParam<LeaveCase> {};
 

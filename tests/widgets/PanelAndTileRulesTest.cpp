@@ -4,6 +4,7 @@
 
 #include <QSignalSpy>
 #include <gtest/gtest.h>
+#include <ostream>
 
 #include <utility>
 #include <vector>
@@ -29,6 +30,11 @@ struct PanelCase {
     std::vector<Call> calls;
     QList<bool> expanded;
 };
+
+// Cases print as their names in test logs.
+void PrintTo(const PanelCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class PanelPresses : public ::testing::TestWithParam<PanelCase> {};
 
@@ -103,6 +109,11 @@ struct TileCase {
     std::vector<int> taps;
     QList<int> opened;
 };
+
+// Cases print as their names in test logs.
+void PrintTo(const TileCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class TileTaps : public ::testing::TestWithParam<TileCase> {};
 
