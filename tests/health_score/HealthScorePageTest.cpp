@@ -1,5 +1,6 @@
 #include "ModuleHarness.h"
 #include "TestEventLoop.h"
+#include "TestShots.h"
 
 #include "kelu_components/common_widgets/ModuleScope.h"
 #include "kelu_components/features/health_score/data/HealthScoreRepository.h"
@@ -9,7 +10,6 @@
 #include "kelu_sandbox/SandboxServer.h"
 
 #include <QColor>
-#include <QDir>
 #include <QQuickItem>
 #include <gtest/gtest.h>
 #include <ostream>
@@ -207,9 +207,7 @@ TEST_P(HealthScoreContent, ShowsTheScoreRingAndEveryListedFlag) {
         ->push(kelu::HealthScoreRoutes::healthScorePage());
     ASSERT_TRUE(h.waitForText("Body Segments"));
     h.settle();
-    if (qEnvironmentVariableIsSet("HEALTH_SCORE_SHOTS"))
-        h.grab().save(qEnvironmentVariable("HEALTH_SCORE_SHOTS") + "/health_score_" +
-                      QString::fromLatin1(c.name) + ".png");
+    EXPECT_TRUE(kelu::test::saveTestShot(h.grab(), "health_score_" + QString::fromLatin1(c.name)));
     EXPECT_TRUE(h.visibleTexts().contains(QString::number(c.score)));
     EXPECT_EQ(h.findObject("healthScoreRing")->property("progress").toReal(), c.ringProgress);
     // The ring animates in real time: wait for it to arrive (a loaded machine is slower).
@@ -246,26 +244,25 @@ INSTANTIATE_TEST_SUITE_P(
         ContentCase{"ScoreOverTheTop", 130, {"BLUE"}, 1.0, false}),
     [](const auto& info) { return std::string(info.param.name); });
 
-// Renders the three states to PNG for review by eye (HEALTH_SCORE_SHOTS names the folder; the
+// Renders the three states to PNG for review by eye (KELU_TEST_SHOTS names the folder; the
 // content cases above save theirs there too):
 // health_score_page_test --gtest_also_run_disabled_tests --gtest_filter=*Pictures*
 TEST_F(HealthScorePageTest, DISABLED_Pictures) {
-    const QString dir = qEnvironmentVariable("HEALTH_SCORE_SHOTS", QDir::tempPath());
     sandbox->setFault(kScorePath, SandboxServer::Fault::delay(1500).limitedTo(1));
     openFromTheDashboard();
     harness->settle();
-    harness->grab().save(dir + "/health_score_loading.png");
+    EXPECT_TRUE(kelu::test::saveTestShot(harness->grab(), "health_score_loading"));
     ASSERT_TRUE(harness->waitForText("Thoracic Spine", 5000));
     harness->settle();
-    harness->grab().save(dir + "/health_score_content.png");
+    EXPECT_TRUE(kelu::test::saveTestShot(harness->grab(), "health_score_content"));
     ASSERT_TRUE(harness->tap("SEE ALL"));
     harness->settle();
-    harness->grab().save(dir + "/health_score_see_all.png");
+    EXPECT_TRUE(kelu::test::saveTestShot(harness->grab(), "health_score_see_all"));
     ASSERT_TRUE(harness->tap("Back") || harness->tapObject("customBackButton"));
 
     sandbox->setFault(kFlagsPath, SandboxServer::Fault::withStatus(500));
     openFromTheDashboard();
     ASSERT_TRUE(harness->waitForText("Something went wrong."));
     harness->settle();
-    harness->grab().save(dir + "/health_score_error.png");
+    EXPECT_TRUE(kelu::test::saveTestShot(harness->grab(), "health_score_error"));
 }
