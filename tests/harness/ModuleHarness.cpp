@@ -6,6 +6,7 @@
 #include "kelu_components/platform/PlatformException.h"
 #include "kelu_module/ModuleRuntime.h"
 
+#include <QHash>
 #include <QQmlProperty>
 #include <QQuickItem>
 
@@ -147,34 +148,63 @@ bool ModuleHarness::tapObject(const QString& objectName) {
 }
 
 namespace {
-// Whether anything on screen still moves: a stack view's transition (it runs on animators and
-// says so through "busy"), a state transition, a started animation that ends by itself, or a
-// Behavior whose property has not reached the value it animates to.
-bool anyAnimationRunning(const QObject* object) {
+// What a Behavior's property showed when last looked at, so that one whose value was set past it
+// (a layout or C++ writing the property directly) and no longer changes does not count as moving.
+using BehaviorValues = QHash<const QObject*, QVariant>;
+
+QString describe(const QObject* object) {
+    QString text = QString::fromLatin1(object->metaObject()->className());
+    if (!object->objectName().isEmpty())
+        text += QStringLiteral(" \"") + object->objectName() + QLatin1Char('"');
+    if (const QObject* owner = object->parent())
+        text += QStringLiteral(" of ") + QString::fromLatin1(owner->metaObject()->className());
+    return text;
+}
+
+// The first thing on screen that still moves, or an empty text: a stack view's transition (it runs
+// on animators and says so through "busy"), another transition, a popup opening or closing, a
+// started animation that ends by itself, or a Behavior whose property is short of the value it
+// animates to and still changed since it was last looked at.
+QString firstMoving(const QObject* object, BehaviorValues& behaviors) {
     if (object->inherits("QQuickStackView") && object->property("busy").toBool())
-        return true;
-    if (object->inherits("QQuickTransition") && object->property("running").toBool())
-        return true;
+        return describe(object);
+    // A stack view's own transitions may stay "running" after an immediate operation cut them
+    // short; its "busy" is the truth for them.
+    if (object->inherits("QQuickTransition") && object->property("running").toBool() &&
+        !(object->parent() && object->parent()->inherits("QQuickStackView")))
+        return describe(object);
+    // A popup is opened once its enter transition has ended and stays visible until its exit
+    // transition has.
+    if (object->inherits("QQuickPopup") &&
+        object->property("visible").toBool() != object->property("opened").toBool())
+        return describe(object);
     if (object->inherits("QQuickAbstractAnimation") && object->property("running").toBool() &&
         object->property("loops").toInt() != -1) // Animation.Infinite never ends
-        return true;
+        return describe(object);
     if (object->inherits("QQuickBehavior") && object->property("enabled").toBool()) {
         const QVariant target = object->property("targetValue");
         const auto property = object->property("targetProperty").value<QQmlProperty>();
-        if (target.isValid() && property.isValid() && property.read() != target)
-            return true;
+        if (target.isValid() && property.isValid()) {
+            const QVariant now = property.read();
+            const auto last = behaviors.constFind(object);
+            const bool changed = last == behaviors.cend() || *last != now;
+            behaviors.insert(object, now);
+            if (now != target && changed)
+                return describe(object) + QStringLiteral(" on ") + property.name();
+        }
     }
     // Items through their child items (a delegate's owner is not its visual parent), everything
     // else (behaviors, animations, transitions, popups) through its owner.
     if (const auto* item = qobject_cast<const QQuickItem*>(object)) {
-        const auto items = item->childItems();
-        if (std::any_of(items.begin(), items.end(), anyAnimationRunning))
-            return true;
+        for (const QQuickItem* child : item->childItems())
+            if (QString moving = firstMoving(child, behaviors); !moving.isEmpty())
+                return moving;
     }
-    const auto children = object->children();
-    return std::any_of(children.begin(), children.end(), [](const QObject* child) {
-        return !qobject_cast<const QQuickItem*>(child) && anyAnimationRunning(child);
-    });
+    for (const QObject* child : object->children())
+        if (!qobject_cast<const QQuickItem*>(child))
+            if (QString moving = firstMoving(child, behaviors); !moving.isEmpty())
+                return moving;
+    return {};
 }
 } // namespace
 
@@ -182,24 +212,40 @@ bool ModuleHarness::settle() {
     // Quiet twice in a row: no page rebuild is due, nothing moves, and an event posted now
     // arrives, so everything posted before it (and what that posted in turn) has been handled.
     QDeadlineTimer deadline(kSettleTimeoutMs);
+    BehaviorValues behaviors;
+    QString busy;
     for (int quietRounds = 0; quietRounds < 2;) {
         auto delivered = std::make_shared<bool>(false);
         QMetaObject::invokeMethod(
             &m_window, [delivered] { *delivered = true; }, Qt::QueuedConnection);
-        if (!processEventsUntil([&] { return *delivered; }, int(deadline.remainingTime())))
-            return false;
+        if (!processEventsUntil([&] { return *delivered; }, int(deadline.remainingTime()))) {
+            if (busy.isEmpty())
+                busy = QStringLiteral("the event queue");
+            break;
+        }
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         QObject* root = m_runtime ? m_runtime->rootItem() : nullptr;
         QObject* shell = root ? root->property("shell").value<QObject*>() : nullptr;
-        const bool rebuilding = shell && shell->property("rebuildPending").toBool();
-        if (!rebuilding && !anyAnimationRunning(m_window.contentItem()))
+        busy = shell && shell->property("rebuildPending").toBool()
+                   ? QStringLiteral("a page rebuild")
+                   : firstMoving(m_window.contentItem(), behaviors);
+        if (busy.isEmpty()) {
             ++quietRounds;
-        else if (deadline.hasExpired())
-            return false;
-        else
-            quietRounds = 0, processEventsFor(5); // let an animation frame come
+            continue;
+        }
+        if (deadline.hasExpired())
+            break;
+        quietRounds = 0;
+        // Until the next animation frame (a moving Behavior has a new value by then).
+        bool frame = false;
+        const auto connection =
+            QObject::connect(&m_window, &QQuickWindow::afterAnimating, [&frame] { frame = true; });
+        processEventsUntil([&] { return frame; }, 50);
+        QObject::disconnect(connection);
     }
-    return true;
+    if (!busy.isEmpty())
+        ADD_FAILURE() << "the screen did not settle: " << busy.toStdString();
+    return busy.isEmpty();
 }
 
 void ModuleHarness::advance(qint64 ms) {
