@@ -422,6 +422,70 @@ TEST_F(MediaCacheTest, DamagedIndexOrFilesAreMissesAndLeftoversAreSwept) {
     }
 }
 
+// An index entry is kept only as this cache writes it: the URL in its own spelling and whole
+// numbers in range. Each row changes one field of a good entry for a stored file.
+TEST_F(MediaCacheTest, IndexEntriesThisCacheWouldNotWriteAreDropped) {
+    const QUrl a = url("/media/a.mp4");
+    {
+        auto cache = open();
+        ASSERT_EQ(wait(cache->fetch(a)).error, "");
+    }
+    const QString file = QDir(folder).filePath(MediaCache::fileNameFor(a));
+    const QByteArray stored = readAll(file);
+    ASSERT_EQ(stored.size(), 100);
+    QString otherSpelling = a.toString();
+    otherSpelling.replace(0, 4, "HTTP"); // the same URL to QUrl, but not the cache's key
+    struct Row {
+        const char* name;
+        QString url;
+        QString numbers;
+        int kept;
+    };
+    const QString good = R"("size":100,"storedAt":1000,"lastUse":1)";
+    const Row rows[] = {
+        {"as written", a.toString(), good, 1},
+        {"URL spelled otherwise", otherSpelling, good, 0},
+        {"fractional size", a.toString(), R"("size":100.5,"storedAt":1000,"lastUse":1)", 0},
+        {"size beyond 2^53", a.toString(), R"("size":1e300,"storedAt":1000,"lastUse":1)", 0},
+        {"stored at 1e300", a.toString(), R"("size":100,"storedAt":1e300,"lastUse":1)", 0},
+        {"stored before 1970", a.toString(), R"("size":100,"storedAt":-5,"lastUse":1)", 0},
+        {"last use negative", a.toString(), R"("size":100,"storedAt":1000,"lastUse":-1e300)", 0},
+        {"last use a text", a.toString(), R"("size":100,"storedAt":1000,"lastUse":"1")", 0},
+        {"no stored time", a.toString(), R"("size":100,"lastUse":1)", 0},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        QFile data(file);
+        ASSERT_TRUE(data.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        data.write(stored);
+        data.close();
+        QFile index(QDir(folder).filePath("index.json"));
+        ASSERT_TRUE(index.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        index.write(
+            QString(R"({"version":1,"useCounter":1,"entries":[{"url":"%1","file":"%2",%3}]})")
+                .arg(row.url, MediaCache::fileNameFor(a), row.numbers)
+                .toUtf8());
+        index.close();
+        auto cache = open();
+        EXPECT_EQ(cache->entryCount(), row.kept);
+        EXPECT_EQ(cache->totalBytes(), row.kept * 100);
+        EXPECT_EQ(cache->lookup(a).has_value(), row.kept == 1);
+    }
+    // A use counter that is not a whole number in range: the index is not this cache's.
+    QFile index(QDir(folder).filePath("index.json"));
+    ASSERT_TRUE(index.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    index.write(
+        QString(R"({"version":1,"useCounter":1e300,"entries":[{"url":"%1","file":"%2",%3}]})")
+            .arg(a.toString(), MediaCache::fileNameFor(a), good)
+            .toUtf8());
+    index.close();
+    QFile data(file);
+    ASSERT_TRUE(data.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    data.write(stored);
+    data.close();
+    EXPECT_EQ(open()->entryCount(), 0);
+}
+
 TEST_F(MediaCacheTest, ClosingWithADownloadInFlightFailsItsCallers) {
     server.on("GET", "/stall.mp4", [](const httplib::Request&, httplib::Response& res) {
         std::this_thread::sleep_for(std::chrono::milliseconds(200));

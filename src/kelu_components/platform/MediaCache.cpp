@@ -16,7 +16,9 @@
 #include <QSaveFile>
 #include <QSet>
 
+#include <cmath>
 #include <coroutine>
+#include <optional>
 #include <vector>
 
 namespace kelu {
@@ -32,6 +34,18 @@ const QStringList kSafeExtensions = {"mp4", "m4v", "mov", "webm", "mkv",  "mp3",
 
 qint64 toMs(const QDateTime& t) {
     return t.toMSecsSinceEpoch();
+}
+
+// A count, size or time of the index: a whole number from 0 up to 2^53 (beyond that a JSON
+// number is no longer exact); anything else is not one this cache wrote.
+std::optional<qint64> indexNumber(const QJsonValue& value) {
+    constexpr double kLargest = 9007199254740992.0; // 2^53
+    if (!value.isDouble())
+        return std::nullopt;
+    const double number = value.toDouble();
+    if (!(number >= 0 && number <= kLargest) || number != std::floor(number))
+        return std::nullopt;
+    return qint64(number);
 }
 
 // Why a finished transfer cannot be stored, or "" when its body is complete.
@@ -379,23 +393,32 @@ void MediaCache::loadIndex() {
     const QJsonObject root = doc.object();
     if (root.value("version").toInt() != 1)
         return;
-    m_useCounter = quint64(root.value("useCounter").toDouble());
+    const std::optional<qint64> useCounter = indexNumber(root.value("useCounter"));
+    if (!useCounter)
+        return;
+    m_useCounter = quint64(*useCounter);
     for (const QJsonValue& value : root.value("entries").toArray()) {
         const QJsonObject o = value.toObject();
+        const std::optional<qint64> size = indexNumber(o.value("size"));
+        const std::optional<qint64> storedAt = indexNumber(o.value("storedAt"));
+        const std::optional<qint64> lastUse = indexNumber(o.value("lastUse"));
+        if (!size || !storedAt || !lastUse)
+            continue;
         Record r;
         r.key = o.value("url").toString();
         r.fileName = o.value("file").toString();
-        r.size = qint64(o.value("size").toDouble(-1));
-        r.storedAtMs = qint64(o.value("storedAt").toDouble());
-        r.lastUse = quint64(o.value("lastUse").toDouble());
-        // The index names files only as this cache would: anything else is not trusted.
+        r.size = *size;
+        r.storedAtMs = *storedAt;
+        r.lastUse = quint64(*lastUse);
+        // The index names URLs and files only as this cache would: anything else is not
+        // trusted (a URL spelled otherwise would be an entry no lookup ever finds).
         const QUrl url(r.key);
         try {
             checkUrl(url);
         } catch (const MediaCacheError&) {
             continue;
         }
-        if (r.fileName != fileNameFor(url) || r.size < 0 || !fileIntact(r))
+        if (r.key != keyFor(url) || r.fileName != fileNameFor(url) || !fileIntact(r))
             continue;
         m_useCounter = std::max(m_useCounter, r.lastUse);
         m_entries.insert(r.key, r);
