@@ -1,5 +1,7 @@
-// Runs the fuzz entry over the given files (or every file in the given folders), for compilers
-// without libFuzzer and for replaying a corpus in CI.
+// Runs a fuzz entry over the given files (or every file in the given folders), for compilers
+// without libFuzzer: the seed corpus becomes a test of the normal suite. An entry that finds a
+// fault aborts, and so fails the test.
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <filesystem>
@@ -8,6 +10,7 @@
 #include <iterator>
 #include <vector>
 
+extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) __attribute__((weak));
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size);
 
 namespace {
@@ -27,18 +30,29 @@ bool runFile(const std::filesystem::path& path) {
 } // namespace
 
 int main(int argc, char** argv) {
-    int files = 0;
-    bool ok = true;
+    if (LLVMFuzzerInitialize)
+        LLVMFuzzerInitialize(&argc, &argv);
+    std::vector<std::filesystem::path> files;
     for (int i = 1; i < argc; ++i) {
         const std::filesystem::path path(argv[i]);
         if (std::filesystem::is_directory(path)) {
             for (const auto& entry : std::filesystem::directory_iterator(path))
                 if (entry.is_regular_file())
-                    ok = runFile(entry.path()) && ok, ++files;
+                    files.push_back(entry.path());
         } else {
-            ok = runFile(path) && ok, ++files;
+            files.push_back(path);
         }
     }
-    std::cout << "ran " << files << " inputs\n";
+    // A corpus that went missing must not pass as a clean run.
+    if (files.empty()) {
+        std::cerr << "no inputs\n";
+        return 1;
+    }
+    std::sort(files.begin(), files.end());
+    bool ok = true;
+    for (const auto& file : files) {
+        std::cout << file.filename().string() << std::endl;
+        ok = runFile(file) && ok;
+    }
     return ok ? 0 : 1;
 }
