@@ -362,3 +362,13 @@ TEST_F(AssessmentScreensTest, ACustomActionTakesTheAnswersAndNothingIsSent) {
     EXPECT_FALSE(shows("See All Assessments"));
     EXPECT_TRUE(storedAnswers().empty());
 }
+
+TEST_F(AssessmentScreensTest, AFailedFetchOfTheAssessmentShowsTheErrorScreen) {
+    sandbox->setFault("/api/v1/assessments/302", SandboxServer::Fault::withStatus(503));
+    launch("assessment", R"("assessmentId":302)");
+    ASSERT_TRUE(waitFor("Something went wrong."));
+    EXPECT_FALSE(shows("PLANK HOLD"));
+    ASSERT_TRUE(harness->tap("GO BACK"));
+    EXPECT_TRUE(processEventsUntil([&] { return !harness->isOpen(); }, 5000))
+        << "the question page was the module's first page";
+}

@@ -18,10 +18,10 @@ Item {
     Loader {
         anchors.fill: parent
         sourceComponent: {
-            switch (page.loader.phase) {
-            case AssessmentPageModel.Failed:
+            switch (page.loader.status) {
+            case AsyncStatus.Failed:
                 return errorScreen;
-            case AssessmentPageModel.Ready:
+            case AsyncStatus.Ready:
                 return content;
             default:
                 return loading;

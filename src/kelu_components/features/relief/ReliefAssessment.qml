@@ -20,10 +20,10 @@ Item {
     Loader {
         anchors.fill: parent
         sourceComponent: {
-            switch (root.loader.phase) {
-            case AssessmentPageModel.Failed:
+            switch (root.loader.status) {
+            case AsyncStatus.Failed:
                 return errorScreen;
-            case AssessmentPageModel.Ready:
+            case AsyncStatus.Ready:
                 return content;
             default:
                 return loading;
