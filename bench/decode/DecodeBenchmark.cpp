@@ -4,6 +4,7 @@
 // Both run in one process; the ratio is printed at the end.
 
 #include "kelu_api/HttpResponse.h"
+#include "kelu_api/JsonDocument.h"
 #include "kelu_api/KeluApi.h"
 #include "kelu_api/models/JsonObjectReader.h"
 #include "kelu_api/models/assessments/Assessment.h"
@@ -16,6 +17,7 @@
 #include <cstdio>
 #include <iostream>
 #include <map>
+#include <optional>
 #include <string>
 #include <unistd.h>
 #include <utility>
@@ -88,9 +90,9 @@ void decodeIntoRecords(benchmark::State& state) {
     const QString key = QStringLiteral("benchmark-key");
     for (auto _ : state) {
         std::vector<kelu::assessments::Assessment> records =
-            kelu::KeluApi::readResult(r, label, key).to([](const nlohmann::json& json) {
-                return kelu::JsonObjectReader::readList<kelu::assessments::Assessment>(json,
-                                                                                       "result");
+            kelu::KeluApi::readResult(r, label, key).to([](const kelu::JsonElement& json) {
+                return kelu::JsonElementReader::readList<kelu::assessments::Assessment>(json,
+                                                                                        "result");
             });
         if (records.size() != kAssessments)
             state.SkipWithError("wrong count");
@@ -111,12 +113,15 @@ void parseWithQJsonDocument(benchmark::State& state) {
     state.SetBytesProcessed(state.iterations() * bytes.size());
 }
 
-// For the breakdown: the JSON parse alone, with the library the records are read from.
-void parseWithNlohmann(benchmark::State& state) {
+// For the breakdown: the JSON parse alone, with the parser the records are read from.
+void parseWithJsonDocument(benchmark::State& state) {
     const QByteArray& bytes = body();
     for (auto _ : state) {
-        nlohmann::json json = nlohmann::json::parse(bytes.begin(), bytes.end());
-        benchmark::DoNotOptimize(json);
+        std::optional<kelu::JsonDocument> document =
+            kelu::JsonDocument::parse(std::string_view(bytes.data(), bytes.size()));
+        if (!document)
+            state.SkipWithError("not parsed");
+        benchmark::DoNotOptimize(document);
     }
     state.SetBytesProcessed(state.iterations() * bytes.size());
 }
@@ -124,11 +129,12 @@ void parseWithNlohmann(benchmark::State& state) {
 // For the breakdown: the records alone, read from an already parsed document.
 void readRecordsFromParsedJson(benchmark::State& state) {
     const QByteArray& bytes = body();
-    const nlohmann::json json = nlohmann::json::parse(bytes.begin(), bytes.end());
+    const std::optional<kelu::JsonDocument> document =
+        kelu::JsonDocument::parse(std::string_view(bytes.data(), bytes.size()));
+    const kelu::JsonElement result = *document->root().find("result");
     for (auto _ : state) {
         std::vector<kelu::assessments::Assessment> records =
-            kelu::JsonObjectReader::readList<kelu::assessments::Assessment>(json["result"],
-                                                                            "result");
+            kelu::JsonElementReader::readList<kelu::assessments::Assessment>(result, "result");
         benchmark::DoNotOptimize(records);
     }
 }
@@ -168,7 +174,7 @@ private:
 
 BENCHMARK(decodeIntoRecords)->Unit(benchmark::kMillisecond)->MinTime(1.0);
 BENCHMARK(parseWithQJsonDocument)->Unit(benchmark::kMillisecond)->MinTime(1.0);
-BENCHMARK(parseWithNlohmann)->Unit(benchmark::kMillisecond)->MinTime(1.0);
+BENCHMARK(parseWithJsonDocument)->Unit(benchmark::kMillisecond)->MinTime(1.0);
 BENCHMARK(readRecordsFromParsedJson)->Unit(benchmark::kMillisecond)->MinTime(1.0);
 
 int main(int argc, char** argv) {

@@ -56,4 +56,12 @@ QString HttpResponse::text() const {
     return decoder.decode(body);
 }
 
+bool HttpResponse::textIsUtf8() const {
+    const ContentType type = parseContentType(header("content-type"));
+    if (type.charset.isEmpty())
+        return type.mediaType.isEmpty() || isJson(type.mediaType);
+    const QByteArray name = type.charset.toLower();
+    return name == "utf-8" || name == "utf8" || !QStringDecoder(type.charset.constData()).isValid();
+}
+
 } // namespace kelu

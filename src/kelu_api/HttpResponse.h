@@ -24,6 +24,10 @@ struct HttpResponse {
     // named character set (or with no content type at all) is UTF-8, the only encoding JSON
     // allows; any other type without one is Latin-1. An unknown character set reads as UTF-8.
     QString text() const;
+
+    // Whether text() decodes the body as UTF-8, so that valid UTF-8 bytes can be read as they
+    // stand.
+    bool textIsUtf8() const;
 };
 
 } // namespace kelu

@@ -1,5 +1,7 @@
 #include "kelu_api/JsonText.h"
 
+#include "kelu_api/JsonDocument.h"
+
 namespace kelu {
 
 std::optional<QString> JsonText::problem(std::string_view text) {
@@ -42,18 +44,10 @@ std::optional<QString> JsonText::problem(std::string_view text) {
 }
 
 std::optional<nlohmann::json> JsonText::parse(std::string_view text, QString* why) {
-    if (auto reason = problem(text)) {
-        if (why)
-            *why = *reason;
+    std::optional<JsonDocument> document = JsonDocument::parse(text, why);
+    if (!document)
         return std::nullopt;
-    }
-    nlohmann::json value = nlohmann::json::parse(text.begin(), text.end(), nullptr, false);
-    if (value.is_discarded()) {
-        if (why)
-            *why = QStringLiteral("is not valid JSON");
-        return std::nullopt;
-    }
-    return value;
+    return document->root().toJson();
 }
 
 } // namespace kelu

@@ -1,7 +1,7 @@
 #include "kelu_api/KeluApi.h"
 
 #include "kelu_api/ApiKeyPolicy.h"
-#include "kelu_api/JsonText.h"
+#include "kelu_api/JsonDocument.h"
 #include "kelu_api/NetworkHttpTransport.h"
 #include "kelu_api/resources/AssessmentsResource.h"
 #include "kelu_api/resources/PrescriptionsResource.h"
@@ -134,19 +134,24 @@ ApiResult KeluApi::readResult(const HttpResponse& response, const QString& label
                               const QString& apiKey) {
     if (response.status != 200)
         throw statusError(response, label, apiKey);
-    const QString text = response.text();
-    // The body is masked only when a failure text shows it: most answers succeed.
-    auto quoted = [text, apiKey] { return ApiKeyPolicy::redact(text, apiKey); };
-    const QByteArray utf8 = text.toUtf8();
-    std::optional<nlohmann::json> parsed =
-        JsonText::parse(std::string_view(utf8.data(), utf8.size()));
-    if (!parsed || !parsed->is_object())
+    // The body is decoded and masked only when a failure text shows it: most answers succeed.
+    auto quoted = [response, apiKey] { return ApiKeyPolicy::redact(response.text(), apiKey); };
+    std::optional<JsonDocument> document;
+    if (response.textIsUtf8())
+        document =
+            JsonDocument::parse(std::string_view(response.body.data(), response.body.size()));
+    if (!document) {
+        // Another character set, or bytes that are not UTF-8: read the text as decoded, as a
+        // failure would quote it (a byte that is not UTF-8 becomes U+FFFD).
+        const QByteArray utf8 = response.text().toUtf8();
+        document = JsonDocument::parse(std::string_view(utf8.data(), utf8.size()));
+    }
+    if (!document || !document->root().isObject())
         throw ApiResult::invalidResponse(label, quoted());
-    nlohmann::json& json = *parsed;
-    const auto result = json.find("result");
-    if (result == json.end())
+    const std::optional<JsonElement> result = document->root().find("result");
+    if (!result)
         throw ApiResult::invalidResponse(label, quoted());
-    return ApiResult(std::move(*result), label, std::move(quoted));
+    return ApiResult(*std::move(document), *result, label, std::move(quoted));
 }
 
 ApiClientError KeluApi::statusError(const HttpResponse& response, const QString& label,

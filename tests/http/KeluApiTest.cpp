@@ -265,6 +265,36 @@ TEST_F(KeluApiTest, JsonWithoutACharsetIsUtf8AndANamedCharsetIsHonoured) {
                                 "\"caf\xc3\xa9\""));
 }
 
+// The body's bytes are read as they stand when they are UTF-8; bytes that are not are read
+// as decoded text (U+FFFD in their place), as a failure would quote them.
+TEST_F(KeluApiTest, BodyBytesThatAreNotUtf8AreReadAsTheirDecodedText) {
+    struct Case {
+        const char* path;
+        const char* body;
+        const char* contentType;
+        std::string expected; // the result as JSON text, or the failure
+    };
+    const std::vector<Case> cases = {
+        {"/bad-byte", "{\"result\":\"caf\xe9\"}", "application/json", "\"caf\xef\xbf\xbd\""},
+        {"/bad-byte-named-utf8", "{\"result\":\"\xff\"}", "application/json; charset=UTF-8",
+         "\"\xef\xbf\xbd\""},
+        {"/byte-order-mark", "\xef\xbb\xbf{\"result\":[1]}", "application/json", "[1]"},
+        {"/duplicate-result", R"({"result":1,"result":2})", "application/json", "2"},
+        {"/big-integer", R"({"result":[18446744073709551616]})", "application/json",
+         "[1.8446744073709552e+19]"},
+        {"/lone-surrogate", R"({"result":"\ud800"})", "application/json",
+         R"(GET /x returned invalid response "{"result":"\ud800"}")"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.path);
+        server.reply("GET", c.path, 200, c.body, c.contentType);
+        const auto outcome = run(api().getResult("GET /x", c.path));
+        const std::string got = outcome.value ? outcome.value->json().dump()
+                                              : outcome.failure<ApiClientError>().toStdString();
+        EXPECT_EQ(got, c.expected);
+    }
+}
+
 TEST_F(KeluApiTest, FollowsRedirectsOnlyWithinTheSameOrigin) {
     RecordingServer other;
     const std::string otherBase = QString::fromStdString(other.start()).toStdString();

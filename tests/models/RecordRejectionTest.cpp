@@ -2,6 +2,7 @@
 
 #include "Fixtures.h"
 
+#include "kelu_api/JsonDocument.h"
 #include "kelu_api/models/InvalidRecordError.h"
 #include "kelu_api/models/assessments/Assessment.h"
 #include "kelu_api/models/assessments/AssessmentsDimensions.h"
@@ -16,6 +17,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <map>
 #include <string>
 
 namespace {
@@ -75,6 +77,42 @@ TEST_P(RecordRejection, RejectsTheWholeRecordNamingTheMember) {
     row.mutate(value);
     try {
         row.read(value);
+        FAIL() << "accepted " << value.dump();
+    } catch (const kelu::InvalidRecordError& error) {
+        EXPECT_STREQ(error.what(), row.message);
+    }
+}
+
+// The same row read the way an answer is: its text parsed, the record read in place.
+template<class Record>
+void readParsed(const json& value) {
+    const std::string text = value.dump();
+    const std::optional<kelu::JsonDocument> document = kelu::JsonDocument::parse(text);
+    ASSERT_TRUE(document) << text;
+    (void)Record::fromJson(document->root());
+}
+
+template<class... Records>
+std::map<Reader, Reader> parsedReaders() {
+    return {{&read<Records>, &readParsed<Records>}...};
+}
+
+TEST_P(RecordRejection, RejectsTheParsedTextWithTheSameFailure) {
+    static const std::map<Reader, Reader> parsed =
+        parsedReaders<a::Assessment, a::AssessmentSerie, a::AssessmentsDimensions,
+                      a::UserAssessmentValue, p::BodySegmentExercise, p::PrescribedExercise,
+                      r::Page, r::ReliefResponse, w::Equipment, w::ExerciseCue, w::ExerciseData,
+                      w::TemplateAttributes, w::Workout, w::WorkoutBlock, w::WorkoutCategory,
+                      w::WorkoutExercise, w::WorkoutQuestion, w::WorkoutTemplate,
+                      w::WorkoutTemplateBody>();
+    const RejectCase& row = GetParam();
+    const auto reader = parsed.find(row.read);
+    ASSERT_NE(reader, parsed.end()) << "a row's record is missing from the list above";
+    json value = json::parse(row.fixture);
+    ASSERT_NO_THROW(reader->second(value)) << "the fixture itself must be valid";
+    row.mutate(value);
+    try {
+        reader->second(value);
         FAIL() << "accepted " << value.dump();
     } catch (const kelu::InvalidRecordError& error) {
         EXPECT_STREQ(error.what(), row.message);

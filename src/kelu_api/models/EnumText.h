@@ -1,6 +1,7 @@
 #pragma once
 
 #include "kelu_api/models/InvalidRecordError.h"
+#include "kelu_api/models/JsonAccess.h"
 
 #include <nlohmann/json.hpp>
 
@@ -16,10 +17,11 @@ template<auto fromText>
 struct EnumText {
     using Enum = typename decltype(fromText(std::string_view{}))::value_type;
     static constexpr std::string_view expected = "string";
-    static Enum read(const nlohmann::json& value, std::string_view path) {
-        if (!value.is_string())
+    template<class V>
+    static Enum read(const V& value, std::string_view path) {
+        if (JsonAccess<V>::kind(value) != JsonKind::string)
             throw InvalidRecordError::expected(std::string(path), "string", &value);
-        if (const std::optional<Enum> parsed = fromText(value.get_ref<const std::string&>()))
+        if (const std::optional<Enum> parsed = fromText(JsonAccess<V>::string(value)))
             return *parsed;
         throw InvalidRecordError(std::string(path), "unknown value");
     }

@@ -1,7 +1,7 @@
 #include "kelu_api/models/InvalidRecordError.h"
 
-#include <cstdint>
-#include <limits>
+#include "kelu_api/JsonElement.h"
+#include "kelu_api/models/JsonAccess.h"
 
 namespace kelu {
 namespace {
@@ -15,32 +15,6 @@ std::string describe(std::string_view path, std::string_view reason) {
     return text;
 }
 
-std::string_view typeOf(const nlohmann::json& value) {
-    switch (value.type()) {
-    case nlohmann::json::value_t::null:
-        return "null";
-    case nlohmann::json::value_t::boolean:
-        return "boolean";
-    case nlohmann::json::value_t::number_integer:
-        return "integer";
-    case nlohmann::json::value_t::number_unsigned:
-        return value.get<std::uint64_t>() >
-                       static_cast<std::uint64_t>(std::numeric_limits<std::int64_t>::max())
-                   ? "integer out of 64-bit range"
-                   : "integer";
-    case nlohmann::json::value_t::number_float:
-        return "real number";
-    case nlohmann::json::value_t::string:
-        return "string";
-    case nlohmann::json::value_t::array:
-        return "array";
-    case nlohmann::json::value_t::object:
-        return "object";
-    default:
-        return "unsupported value";
-    }
-}
-
 } // namespace
 
 InvalidRecordError::InvalidRecordError(std::string path, std::string reason)
@@ -50,10 +24,23 @@ InvalidRecordError::InvalidRecordError(std::string path, std::string reason)
 
 InvalidRecordError InvalidRecordError::expected(std::string path, std::string_view expected,
                                                 const nlohmann::json* found) {
+    return InvalidRecordError::expected(
+        std::move(path), expected,
+        found ? std::optional(JsonAccess<nlohmann::json>::kind(*found)) : std::nullopt);
+}
+
+InvalidRecordError InvalidRecordError::expected(std::string path, std::string_view expected,
+                                                const JsonElement* found) {
+    return InvalidRecordError::expected(std::move(path), expected,
+                                        found ? std::optional(found->kind()) : std::nullopt);
+}
+
+InvalidRecordError InvalidRecordError::expected(std::string path, std::string_view expected,
+                                                std::optional<JsonKind> found) {
     std::string reason = "expected ";
     reason.append(expected).append(", ");
     if (found)
-        reason.append("got ").append(typeOf(*found));
+        reason.append("got ").append(jsonKindName(*found));
     else
         reason.append("missing");
     return InvalidRecordError(std::move(path), std::move(reason));

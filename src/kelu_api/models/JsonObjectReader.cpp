@@ -2,71 +2,26 @@
 
 #include "kelu_api/models/IsoDateTime.h"
 
-#include <limits>
-
 namespace kelu {
-namespace {
 
-// The value of an integer member, or nullopt when it is not a JSON integer within 64 bits.
-std::optional<std::int64_t> exactInt(const nlohmann::json& value) {
-    if (value.is_number_integer() && !value.is_number_unsigned())
-        return value.get<std::int64_t>();
-    if (value.is_number_unsigned()) {
-        const auto unsignedValue = value.get<std::uint64_t>();
-        if (unsignedValue <= static_cast<std::uint64_t>(std::numeric_limits<std::int64_t>::max()))
-            return static_cast<std::int64_t>(unsignedValue);
-    }
-    return std::nullopt;
-}
-
-std::vector<std::string> stringsAt(const nlohmann::json& value, std::string_view path) {
-    if (!value.is_array())
-        throw InvalidRecordError::expected(std::string(path), "array", &value);
-    std::vector<std::string> texts;
-    texts.reserve(value.size());
-    for (std::size_t i = 0; i < value.size(); ++i) {
-        const nlohmann::json& element = value[i];
-        if (!element.is_string())
-            throw InvalidRecordError::expected(JsonObjectReader::elementPath(path, i), "string",
-                                               &element);
-        texts.push_back(element.get_ref<const std::string&>());
-    }
-    return texts;
-}
-
-std::vector<std::int64_t> intsAt(const nlohmann::json& value, std::string_view path) {
-    if (!value.is_array())
-        throw InvalidRecordError::expected(std::string(path), "array", &value);
-    std::vector<std::int64_t> numbers;
-    numbers.reserve(value.size());
-    for (std::size_t i = 0; i < value.size(); ++i)
-        numbers.push_back(
-            JsonObjectReader::intAt(value[i], JsonObjectReader::elementPath(path, i)));
-    return numbers;
-}
-
-} // namespace
-
-JsonObjectReader::JsonObjectReader(const nlohmann::json& object)
+template<class V>
+BasicJsonObjectReader<V>::BasicJsonObjectReader(const V& object)
     : m_object(object) {
-    if (!object.is_object())
+    if (Access::kind(object) != JsonKind::object)
         throw InvalidRecordError::expected({}, "object", &object);
 }
 
-const nlohmann::json* JsonObjectReader::find(std::string_view key) const {
-    const auto it = m_object.find(key);
-    return it == m_object.end() ? nullptr : &*it;
-}
-
-const nlohmann::json& JsonObjectReader::present(std::string_view key,
-                                                std::string_view expected) const {
-    const nlohmann::json* value = find(key);
-    if (!value || value->is_null())
-        throw InvalidRecordError::expected(std::string(key), expected, value);
+template<class V>
+typename JsonAccess<V>::Held BasicJsonObjectReader<V>::present(std::string_view key,
+                                                               std::string_view expected) const {
+    const Found value = find(key);
+    if (!value || Access::kind(*value) == JsonKind::null)
+        throw InvalidRecordError::expected(std::string(key), expected, Access::pointer(value));
     return *value;
 }
 
-std::string JsonObjectReader::elementPath(std::string_view path, std::size_t index) {
+template<class V>
+std::string BasicJsonObjectReader<V>::elementPath(std::string_view path, std::size_t index) {
     std::string text(path);
     text.push_back('[');
     text.append(std::to_string(index));
@@ -74,93 +29,148 @@ std::string JsonObjectReader::elementPath(std::string_view path, std::size_t ind
     return text;
 }
 
-std::int64_t JsonObjectReader::intAt(const nlohmann::json& value, std::string_view path) {
-    if (const std::optional<std::int64_t> number = exactInt(value))
+template<class V>
+std::int64_t BasicJsonObjectReader<V>::intAt(const V& value, std::string_view path) {
+    if (const std::optional<std::int64_t> number = Access::exactInt(value))
         return *number;
     throw InvalidRecordError::expected(std::string(path), "integer", &value);
 }
 
-bool JsonObjectReader::boolAt(const nlohmann::json& value, std::string_view path) {
-    if (!value.is_boolean())
+template<class V>
+bool BasicJsonObjectReader<V>::boolAt(const V& value, std::string_view path) {
+    if (Access::kind(value) != JsonKind::boolean)
         throw InvalidRecordError::expected(std::string(path), "boolean", &value);
-    return value.get<bool>();
+    return Access::boolean(value);
 }
 
-std::string JsonObjectReader::stringAt(const nlohmann::json& value, std::string_view path) {
-    if (!value.is_string())
+template<class V>
+std::string BasicJsonObjectReader<V>::stringAt(const V& value, std::string_view path) {
+    if (Access::kind(value) != JsonKind::string)
         throw InvalidRecordError::expected(std::string(path), "string", &value);
-    return value.get_ref<const std::string&>();
+    return std::string(Access::string(value));
 }
 
-QDateTime JsonObjectReader::dateTimeAt(const nlohmann::json& value, std::string_view path) {
-    if (!value.is_string())
+template<class V>
+QDateTime BasicJsonObjectReader<V>::dateTimeAt(const V& value, std::string_view path) {
+    if (Access::kind(value) != JsonKind::string)
         throw InvalidRecordError::expected(std::string(path), "ISO 8601 date-time", &value);
-    if (std::optional<QDateTime> parsed = parseIsoDateTime(value.get_ref<const std::string&>()))
+    if (std::optional<QDateTime> parsed = parseIsoDateTime(Access::string(value)))
         return *std::move(parsed);
     throw InvalidRecordError(std::string(path), "expected ISO 8601 date-time");
 }
 
-std::int64_t JsonObjectReader::requiredInt(std::string_view key) const {
+template<class V>
+std::vector<std::string> BasicJsonObjectReader<V>::stringsAt(const V& value,
+                                                             std::string_view path) {
+    if (Access::kind(value) != JsonKind::array)
+        throw InvalidRecordError::expected(std::string(path), "array", &value);
+    std::vector<std::string> texts;
+    texts.reserve(Access::size(value));
+    Access::forEachElement(value, [&](const V& element) {
+        if (Access::kind(element) != JsonKind::string)
+            throw InvalidRecordError::expected(elementPath(path, texts.size()), "string", &element);
+        texts.emplace_back(Access::string(element));
+    });
+    return texts;
+}
+
+template<class V>
+std::vector<std::int64_t> BasicJsonObjectReader<V>::intsAt(const V& value, std::string_view path) {
+    if (Access::kind(value) != JsonKind::array)
+        throw InvalidRecordError::expected(std::string(path), "array", &value);
+    std::vector<std::int64_t> numbers;
+    numbers.reserve(Access::size(value));
+    Access::forEachElement(value, [&](const V& element) {
+        const std::optional<std::int64_t> number = Access::exactInt(element);
+        if (!number)
+            throw InvalidRecordError::expected(elementPath(path, numbers.size()), "integer",
+                                               &element);
+        numbers.push_back(*number);
+    });
+    return numbers;
+}
+
+template<class V>
+std::int64_t BasicJsonObjectReader<V>::requiredInt(std::string_view key) const {
     return intAt(present(key, "integer"), key);
 }
 
-std::int64_t JsonObjectReader::intOr(std::string_view key, std::int64_t fallback) const {
-    const nlohmann::json* value = find(key);
-    return value && !value->is_null() ? intAt(*value, key) : fallback;
+template<class V>
+std::int64_t BasicJsonObjectReader<V>::intOr(std::string_view key, std::int64_t fallback) const {
+    const Found value = find(key);
+    return value && Access::kind(*value) != JsonKind::null ? intAt(*value, key) : fallback;
 }
 
-std::optional<std::int64_t> JsonObjectReader::optionalInt(std::string_view key) const {
-    const nlohmann::json* value = find(key);
-    if (!value || value->is_null())
+template<class V>
+std::optional<std::int64_t> BasicJsonObjectReader<V>::optionalInt(std::string_view key) const {
+    const Found value = find(key);
+    if (!value || Access::kind(*value) == JsonKind::null)
         return std::nullopt;
     return intAt(*value, key);
 }
 
-bool JsonObjectReader::requiredBool(std::string_view key) const {
+template<class V>
+bool BasicJsonObjectReader<V>::requiredBool(std::string_view key) const {
     return boolAt(present(key, "boolean"), key);
 }
 
-bool JsonObjectReader::boolOr(std::string_view key, bool fallback) const {
-    const nlohmann::json* value = find(key);
-    return value && !value->is_null() ? boolAt(*value, key) : fallback;
+template<class V>
+bool BasicJsonObjectReader<V>::boolOr(std::string_view key, bool fallback) const {
+    const Found value = find(key);
+    return value && Access::kind(*value) != JsonKind::null ? boolAt(*value, key) : fallback;
 }
 
-std::string JsonObjectReader::requiredString(std::string_view key) const {
+template<class V>
+std::string BasicJsonObjectReader<V>::requiredString(std::string_view key) const {
     return stringAt(present(key, "string"), key);
 }
 
-std::string JsonObjectReader::stringOr(std::string_view key, std::string_view fallback) const {
-    const nlohmann::json* value = find(key);
-    return value && !value->is_null() ? stringAt(*value, key) : std::string(fallback);
+template<class V>
+std::string BasicJsonObjectReader<V>::stringOr(std::string_view key,
+                                               std::string_view fallback) const {
+    const Found value = find(key);
+    return value && Access::kind(*value) != JsonKind::null ? stringAt(*value, key)
+                                                           : std::string(fallback);
 }
 
-std::optional<std::string> JsonObjectReader::optionalString(std::string_view key) const {
-    const nlohmann::json* value = find(key);
-    if (!value || value->is_null())
+template<class V>
+std::optional<std::string> BasicJsonObjectReader<V>::optionalString(std::string_view key) const {
+    const Found value = find(key);
+    if (!value || Access::kind(*value) == JsonKind::null)
         return std::nullopt;
     return stringAt(*value, key);
 }
 
-QDateTime JsonObjectReader::requiredDateTime(std::string_view key) const {
+template<class V>
+QDateTime BasicJsonObjectReader<V>::requiredDateTime(std::string_view key) const {
     return dateTimeAt(present(key, "ISO 8601 date-time"), key);
 }
 
-std::vector<std::string> JsonObjectReader::requiredStringList(std::string_view key) const {
+template<class V>
+std::vector<std::string> BasicJsonObjectReader<V>::requiredStringList(std::string_view key) const {
     return stringsAt(present(key, "array"), key);
 }
 
-std::vector<std::string> JsonObjectReader::stringListOrEmpty(std::string_view key) const {
-    const nlohmann::json* value = find(key);
-    return value && !value->is_null() ? stringsAt(*value, key) : std::vector<std::string>{};
+template<class V>
+std::vector<std::string> BasicJsonObjectReader<V>::stringListOrEmpty(std::string_view key) const {
+    const Found value = find(key);
+    return value && Access::kind(*value) != JsonKind::null ? stringsAt(*value, key)
+                                                           : std::vector<std::string>{};
 }
 
-std::vector<std::int64_t> JsonObjectReader::requiredIntList(std::string_view key) const {
+template<class V>
+std::vector<std::int64_t> BasicJsonObjectReader<V>::requiredIntList(std::string_view key) const {
     return intsAt(present(key, "array"), key);
 }
 
-std::vector<std::int64_t> JsonObjectReader::intListOrEmpty(std::string_view key) const {
-    const nlohmann::json* value = find(key);
-    return value && !value->is_null() ? intsAt(*value, key) : std::vector<std::int64_t>{};
+template<class V>
+std::vector<std::int64_t> BasicJsonObjectReader<V>::intListOrEmpty(std::string_view key) const {
+    const Found value = find(key);
+    return value && Access::kind(*value) != JsonKind::null ? intsAt(*value, key)
+                                                           : std::vector<std::int64_t>{};
 }
+
+template class BasicJsonObjectReader<nlohmann::json>;
+template class BasicJsonObjectReader<JsonElement>;
 
 } // namespace kelu

@@ -1,6 +1,8 @@
 #pragma once
 
+#include "kelu_api/JsonElement.h"
 #include "kelu_api/models/InvalidRecordError.h"
+#include "kelu_api/models/JsonAccess.h"
 
 #include <QDateTime>
 #include <nlohmann/json.hpp>
@@ -18,10 +20,17 @@ namespace kelu {
 // missing member and null alike but still reject a present value of another type. Integers must
 // be JSON integers within 64 bits (3.0 is not one). Failures of nested records and list elements
 // carry the full member path ("exercises[2].exercise_data.name").
-class JsonObjectReader {
+//
+// One reader over both kinds of value (JsonAccess.h): JsonElementReader for a text parsed from
+// outside, JsonObjectReader for a tree in memory. Both give the same results and failure texts.
+template<class V>
+class BasicJsonObjectReader {
 public:
+    using Access = JsonAccess<V>;
+    using Found = typename Access::Found;
+
     // Throws InvalidRecordError (empty path) unless `object` is a JSON object.
-    explicit JsonObjectReader(const nlohmann::json& object);
+    explicit BasicJsonObjectReader(const V& object);
 
     std::int64_t requiredInt(std::string_view key) const;
     std::int64_t intOr(std::string_view key, std::int64_t fallback) const;
@@ -46,10 +55,10 @@ public:
     template<class Enum>
     Enum requiredEnum(std::string_view key,
                       std::optional<Enum> (*fromText)(std::string_view)) const {
-        const nlohmann::json& value = present(key, "string");
-        if (!value.is_string())
+        const V& value = present(key, "string");
+        if (Access::kind(value) != JsonKind::string)
             throw InvalidRecordError::expected(std::string(key), "string", &value);
-        if (const std::optional<Enum> parsed = fromText(value.get_ref<const std::string&>()))
+        if (const std::optional<Enum> parsed = fromText(Access::string(value)))
             return *parsed;
         throw InvalidRecordError(std::string(key), "unknown value");
     }
@@ -58,7 +67,7 @@ public:
     // InvalidRecordError with a path relative to the member.
     template<class Read>
     auto requiredWith(std::string_view key, std::string_view expected, Read&& read) const {
-        const nlohmann::json& value = present(key, expected);
+        const V& value = present(key, expected);
         try {
             return read(value);
         } catch (const InvalidRecordError& error) {
@@ -68,14 +77,13 @@ public:
 
     template<class Record>
     Record requiredRecord(std::string_view key) const {
-        return requiredWith(key, "object",
-                            [](const nlohmann::json& value) { return Record::fromJson(value); });
+        return requiredWith(key, "object", [](const V& value) { return Record::fromJson(value); });
     }
 
     template<class Record>
     std::optional<Record> optionalRecord(std::string_view key) const {
-        const nlohmann::json* value = find(key);
-        if (!value || value->is_null())
+        const Found value = find(key);
+        if (!value || Access::kind(*value) == JsonKind::null)
             return std::nullopt;
         return readRecord<Record>(*value, key);
     }
@@ -87,18 +95,18 @@ public:
 
     template<class Record>
     std::vector<Record> recordListOrEmpty(std::string_view key) const {
-        const nlohmann::json* value = find(key);
-        if (!value || value->is_null())
+        const Found value = find(key);
+        if (!value || Access::kind(*value) == JsonKind::null)
             return {};
         return readList<Record>(*value, key);
     }
 
-    // The member, or nullptr when the object has none.
-    const nlohmann::json* find(std::string_view key) const;
+    // The member, or nothing when the object has none (of a key given twice, the last).
+    Found find(std::string_view key) const { return Access::find(m_object, key); }
 
     // Reads `value` with Record::fromJson; failures are reported under `path`.
     template<class Record>
-    static Record readRecord(const nlohmann::json& value, std::string_view path) {
+    static Record readRecord(const V& value, std::string_view path) {
         try {
             return Record::fromJson(value);
         } catch (const InvalidRecordError& error) {
@@ -109,20 +117,20 @@ public:
     // Reads every element of the array `value` with Record::fromJson; a failure of element i is
     // reported under "<path>[i]". This is how a resource reads a "result" array.
     template<class Record>
-    static std::vector<Record> readList(const nlohmann::json& value, std::string_view path) {
-        if (!value.is_array())
+    static std::vector<Record> readList(const V& value, std::string_view path) {
+        if (Access::kind(value) != JsonKind::array)
             throw InvalidRecordError::expected(std::string(path), "array", &value);
         std::vector<Record> records;
-        records.reserve(value.size());
+        records.reserve(Access::size(value));
         std::size_t index = 0;
-        for (const nlohmann::json& element : value) {
+        Access::forEachElement(value, [&](const V& element) {
             try {
                 records.push_back(Record::fromJson(element));
             } catch (const InvalidRecordError& error) {
                 throw error.within(elementPath(path, index));
             }
             ++index;
-        }
+        });
         return records;
     }
 
@@ -130,16 +138,24 @@ public:
 
     // A value already known to be present and not null, read as one type with the member
     // readers' failures, reported under `path`.
-    static std::int64_t intAt(const nlohmann::json& value, std::string_view path);
-    static bool boolAt(const nlohmann::json& value, std::string_view path);
-    static std::string stringAt(const nlohmann::json& value, std::string_view path);
-    static QDateTime dateTimeAt(const nlohmann::json& value, std::string_view path);
+    static std::int64_t intAt(const V& value, std::string_view path);
+    static bool boolAt(const V& value, std::string_view path);
+    static std::string stringAt(const V& value, std::string_view path);
+    static QDateTime dateTimeAt(const V& value, std::string_view path);
+    static std::vector<std::string> stringsAt(const V& value, std::string_view path);
+    static std::vector<std::int64_t> intsAt(const V& value, std::string_view path);
 
 private:
     // The member, which must be present and not null.
-    const nlohmann::json& present(std::string_view key, std::string_view expected) const;
+    typename Access::Held present(std::string_view key, std::string_view expected) const;
 
-    const nlohmann::json& m_object;
+    typename Access::Held m_object;
 };
+
+using JsonObjectReader = BasicJsonObjectReader<nlohmann::json>;
+using JsonElementReader = BasicJsonObjectReader<JsonElement>;
+
+extern template class BasicJsonObjectReader<nlohmann::json>;
+extern template class BasicJsonObjectReader<JsonElement>;
 
 } // namespace kelu

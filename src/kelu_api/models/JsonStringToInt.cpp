@@ -1,15 +1,15 @@
 #include "kelu_api/models/JsonStringToInt.h"
 
 #include "kelu_api/models/InvalidRecordError.h"
+#include "kelu_api/models/JsonAccess.h"
 
 #include <charconv>
 #include <cmath>
-#include <limits>
 
 namespace kelu {
 namespace {
 
-std::int64_t parseDecimal(const std::string& text) {
+std::int64_t parseDecimal(std::string_view text) {
     const char* first = text.data();
     const char* last = first + text.size();
     // from_chars takes a minus sign but not a plus sign.
@@ -22,32 +22,36 @@ std::int64_t parseDecimal(const std::string& text) {
     return value;
 }
 
-} // namespace
-
-std::int64_t JsonStringToInt::fromJson(const nlohmann::json& value) {
-    switch (value.type()) {
-    case nlohmann::json::value_t::number_integer:
-        return value.get<std::int64_t>();
-    case nlohmann::json::value_t::number_unsigned: {
-        const auto unsignedValue = value.get<std::uint64_t>();
-        if (unsignedValue > static_cast<std::uint64_t>(std::numeric_limits<std::int64_t>::max()))
-            throw InvalidRecordError::expected({}, kExpected, &value);
-        return static_cast<std::int64_t>(unsignedValue);
-    }
-    case nlohmann::json::value_t::number_float: {
-        const double truncated = std::trunc(value.get<double>());
+template<class V>
+std::int64_t read(const V& value) {
+    using Access = JsonAccess<V>;
+    switch (Access::kind(value)) {
+    case JsonKind::integer:
+        return *Access::exactInt(value);
+    case JsonKind::real: {
+        const double truncated = std::trunc(Access::real(value));
         // 2^63 is exactly representable; anything at or beyond it has no int64 value and the
         // cast would be undefined.
         constexpr double kLimit = 9223372036854775808.0;
         if (!(truncated >= -kLimit && truncated < kLimit))
-            throw InvalidRecordError::expected({}, kExpected, &value);
+            throw InvalidRecordError::expected({}, JsonStringToInt::kExpected, &value);
         return static_cast<std::int64_t>(truncated);
     }
-    case nlohmann::json::value_t::string:
-        return parseDecimal(value.get_ref<const std::string&>());
+    case JsonKind::string:
+        return parseDecimal(Access::string(value));
     default:
-        throw InvalidRecordError::expected({}, kExpected, &value);
+        throw InvalidRecordError::expected({}, JsonStringToInt::kExpected, &value);
     }
+}
+
+} // namespace
+
+std::int64_t JsonStringToInt::fromJson(const nlohmann::json& value) {
+    return read(value);
+}
+
+std::int64_t JsonStringToInt::fromJson(const JsonElement& value) {
+    return read(value);
 }
 
 std::string JsonStringToInt::toJson(std::int64_t value) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "kelu_api/JsonElement.h"
+
 #include <nlohmann/json.hpp>
 
 #include <cstdint>
@@ -19,6 +21,7 @@ public:
     // Null, any other JSON type, and a real number outside the 64-bit range throw
     // InvalidRecordError.
     static std::int64_t fromJson(const nlohmann::json& value);
+    static std::int64_t fromJson(const JsonElement& value);
 
     // The decimal text of the integer: 42 gives "42".
     static std::string toJson(std::int64_t value);

@@ -39,9 +39,11 @@
 // copyWith replaces the engaged ones, so an optional field is cleared with an engaged empty
 // value: `.note = std::optional<std::string>{}`), a constructor from Fields, one accessor per
 // field (small trivially copyable values by value, others by const reference), copyWith, ==,
-// hashValue() (the same fields as ==) and, with KELU_JSON_RECORD, fromJson and toJson.
+// hashValue() (the same fields as ==) and, with KELU_JSON_RECORD, fromJson (from a JsonElement
+// or a nlohmann::json) and toJson.
 // Every member function of the class is a record's own; the generated section ends public.
 
+#include "kelu_api/JsonElement.h"
 #include "kelu_api/models/RecordRule.h"
 #include "kelu_api/models/RecordSupport.h"
 
@@ -122,9 +124,12 @@ private:                                                                        
                                                                                                    \
 public:
 
-// A record read from and written to JSON; define the two with KELU_JSON_RECORD_DEFINITIONS.
+// A record read from and written to JSON; define them with KELU_JSON_RECORD_DEFINITIONS. Both
+// readers follow the same rules: the JsonElement one reads a text parsed from outside in place,
+// the nlohmann one a tree the module holds.
 #define KELU_JSON_RECORD(Name, LIST)                                                               \
     KELU_RECORD(Name, LIST)                                                                        \
+    static Name fromJson(const ::kelu::JsonElement& json);                                         \
     static Name fromJson(const nlohmann::json& json);                                              \
     nlohmann::ordered_json toJson() const;
 

@@ -1,8 +1,9 @@
 #pragma once
 
 // Reading and writing one field's value. Each codec has `expected` (the JSON shape named when
-// the member is missing), read(value, path) for a value known to be present and not null, and
-// write(value). Failures are InvalidRecordError under `path`, with JsonObjectReader's texts.
+// the member is missing), read(value, path) for a value known to be present and not null (a
+// JsonElement or a nlohmann::json), and write(value). Failures are InvalidRecordError under
+// `path`, with JsonObjectReader's texts.
 
 #include "kelu_api/models/EnumText.h"
 #include "kelu_api/models/InvalidRecordError.h"
@@ -28,8 +29,9 @@ struct Codec;
 template<>
 struct Codec<std::int64_t> {
     static constexpr std::string_view expected = "integer";
-    static std::int64_t read(const nlohmann::json& value, std::string_view path) {
-        return JsonObjectReader::intAt(value, path);
+    template<class V>
+    static std::int64_t read(const V& value, std::string_view path) {
+        return BasicJsonObjectReader<V>::intAt(value, path);
     }
     static nlohmann::ordered_json write(std::int64_t value) { return value; }
 };
@@ -37,8 +39,9 @@ struct Codec<std::int64_t> {
 template<>
 struct Codec<bool> {
     static constexpr std::string_view expected = "boolean";
-    static bool read(const nlohmann::json& value, std::string_view path) {
-        return JsonObjectReader::boolAt(value, path);
+    template<class V>
+    static bool read(const V& value, std::string_view path) {
+        return BasicJsonObjectReader<V>::boolAt(value, path);
     }
     static nlohmann::ordered_json write(bool value) { return value; }
 };
@@ -46,8 +49,9 @@ struct Codec<bool> {
 template<>
 struct Codec<std::string> {
     static constexpr std::string_view expected = "string";
-    static std::string read(const nlohmann::json& value, std::string_view path) {
-        return JsonObjectReader::stringAt(value, path);
+    template<class V>
+    static std::string read(const V& value, std::string_view path) {
+        return BasicJsonObjectReader<V>::stringAt(value, path);
     }
     static nlohmann::ordered_json write(const std::string& value) { return value; }
 };
@@ -56,8 +60,9 @@ struct Codec<std::string> {
 template<>
 struct Codec<QDateTime> {
     static constexpr std::string_view expected = "ISO 8601 date-time";
-    static QDateTime read(const nlohmann::json& value, std::string_view path) {
-        return JsonObjectReader::dateTimeAt(value, path);
+    template<class V>
+    static QDateTime read(const V& value, std::string_view path) {
+        return BasicJsonObjectReader<V>::dateTimeAt(value, path);
     }
     static nlohmann::ordered_json write(const QDateTime& value);
 };
@@ -69,8 +74,9 @@ requires requires(const nlohmann::json& json) {
 }
 struct Codec<Record> {
     static constexpr std::string_view expected = "object";
-    static Record read(const nlohmann::json& value, std::string_view path) {
-        return JsonObjectReader::readRecord<Record>(value, path);
+    template<class V>
+    static Record read(const V& value, std::string_view path) {
+        return BasicJsonObjectReader<V>::template readRecord<Record>(value, path);
     }
     static nlohmann::ordered_json write(const Record& value) { return value.toJson(); }
 };
@@ -79,15 +85,21 @@ struct Codec<Record> {
 template<class T>
 struct Codec<std::vector<T>> {
     static constexpr std::string_view expected = "array";
-    static std::vector<T> read(const nlohmann::json& value, std::string_view path) {
-        if (!value.is_array())
+    template<class V>
+    static std::vector<T> read(const V& value, std::string_view path) {
+        using Access = JsonAccess<V>;
+        if (Access::kind(value) != JsonKind::array)
             throw InvalidRecordError::expected(std::string(path), "array", &value);
         std::vector<T> elements;
-        elements.reserve(value.size());
-        std::size_t index = 0;
-        for (const nlohmann::json& element : value)
-            elements.push_back(
-                Codec<T>::read(element, JsonObjectReader::elementPath(path, index++)));
+        elements.reserve(Access::size(value));
+        // The element's path is made only when it fails.
+        Access::forEachElement(value, [&](const V& element) {
+            try {
+                elements.push_back(Codec<T>::read(element, std::string_view()));
+            } catch (const InvalidRecordError& error) {
+                throw error.within(BasicJsonObjectReader<V>::elementPath(path, elements.size()));
+            }
+        });
         return elements;
     }
     static nlohmann::ordered_json write(const std::vector<T>& values) {

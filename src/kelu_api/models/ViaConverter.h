@@ -13,7 +13,8 @@ namespace kelu::records {
 template<class Converter>
 struct ViaConverter {
     static constexpr std::string_view expected = Converter::kExpected;
-    static auto read(const nlohmann::json& value, std::string_view path) {
+    template<class V>
+    static auto read(const V& value, std::string_view path) {
         try {
             return Converter::fromJson(value);
         } catch (const InvalidRecordError& error) {

@@ -15,8 +15,8 @@ QCoro::Task<std::vector<Assessment>> AssessmentsResource::getAssessments() const
     const QString label = QStringLiteral("GET /assessments");
     const QString path = QStringLiteral("/api/v1/assessments");
     const ApiResult result = co_await m_api.getResult(label, path);
-    co_return result.to([](const nlohmann::json& json) {
-        return JsonObjectReader::readList<Assessment>(json, "result");
+    co_return result.to([](const JsonElement& json) {
+        return JsonElementReader::readList<Assessment>(json, "result");
     });
 }
 
@@ -43,8 +43,8 @@ AssessmentsResource::getUserAssessmentsValues(QString userId) const {
     const QString path = QStringLiteral("/api/v1/assessment_values");
     QueryParameters query{{QStringLiteral("user_id"), userId}};
     const ApiResult result = co_await m_api.getResult(label, path, std::move(query));
-    co_return result.to([](const nlohmann::json& json) {
-        return JsonObjectReader::readList<UserAssessmentValue>(json, "result");
+    co_return result.to([](const JsonElement& json) {
+        return JsonElementReader::readList<UserAssessmentValue>(json, "result");
     });
 }
 

@@ -15,8 +15,8 @@ PrescriptionsResource::getBodySegmentExercises(QString userId) const {
     QueryParameters query{{QStringLiteral("user_id"), userId},
                           {QStringLiteral("exclude_all_equipment"), QStringLiteral("true")}};
     const ApiResult result = co_await m_api.getResult(label, path, std::move(query));
-    co_return result.to([](const nlohmann::json& json) {
-        return JsonObjectReader::readList<BodySegmentExercise>(json, "result");
+    co_return result.to([](const JsonElement& json) {
+        return JsonElementReader::readList<BodySegmentExercise>(json, "result");
     });
 }
 

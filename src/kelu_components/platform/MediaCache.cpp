@@ -1,6 +1,6 @@
 #include "kelu_components/platform/MediaCache.h"
 
-#include "kelu_api/JsonText.h"
+#include "kelu_api/JsonDocument.h"
 
 #include <QCryptographicHash>
 #include <QDir>
@@ -38,11 +38,12 @@ qint64 toMs(const QDateTime& t) {
 
 // A count, size or time of the index: a whole number from 0 up to 2^53 (beyond that a JSON
 // number is no longer exact); anything else is not one this cache wrote.
-std::optional<qint64> indexNumber(const QJsonValue& value) {
+std::optional<qint64> indexNumber(const std::optional<JsonElement>& value) {
     constexpr double kLargest = 9007199254740992.0; // 2^53
-    if (!value.isDouble())
+    const std::optional<double> read = value ? value->number() : std::nullopt;
+    if (!read)
         return std::nullopt;
-    const double number = value.toDouble();
+    const double number = *read;
     if (!(number >= 0 && number <= kLargest) || number != std::floor(number))
         return std::nullopt;
     return qint64(number);
@@ -384,29 +385,43 @@ void MediaCache::loadIndex() {
     if (!file.open(QIODevice::ReadOnly))
         return;
     const QByteArray text = file.readAll();
-    if (JsonText::problem(std::string_view(text.data(), text.size())))
+    const std::optional<JsonDocument> doc =
+        JsonDocument::parse(std::string_view(text.data(), text.size()));
+    if (!doc || !doc->root().isObject())
         return;
-    QJsonParseError parseError;
-    const QJsonDocument doc = QJsonDocument::fromJson(text, &parseError);
-    if (parseError.error != QJsonParseError::NoError || !doc.isObject())
+    const JsonElement root = doc->root();
+    // A text member of another type reads as "", which the checks below then refuse.
+    const auto member = [](const JsonElement& object, std::string_view key) {
+        return object.find(key);
+    };
+    const auto number = [&](const JsonElement& object, std::string_view key, double fallback) {
+        const std::optional<JsonElement> value = member(object, key);
+        return value ? value->number().value_or(fallback) : fallback;
+    };
+    const auto string = [&](const JsonElement& object, std::string_view key) {
+        const std::optional<JsonElement> value = member(object, key);
+        const std::string_view text = value ? value->string() : std::string_view();
+        return QString::fromUtf8(text.data(), qsizetype(text.size()));
+    };
+    if (number(root, "version", 0) != 1)
         return;
-    const QJsonObject root = doc.object();
-    if (root.value("version").toInt() != 1)
-        return;
-    const std::optional<qint64> useCounter = indexNumber(root.value("useCounter"));
+    const std::optional<qint64> useCounter = indexNumber(member(root, "useCounter"));
     if (!useCounter)
         return;
     m_useCounter = quint64(*useCounter);
-    for (const QJsonValue& value : root.value("entries").toArray()) {
-        const QJsonObject o = value.toObject();
-        const std::optional<qint64> size = indexNumber(o.value("size"));
-        const std::optional<qint64> storedAt = indexNumber(o.value("storedAt"));
-        const std::optional<qint64> lastUse = indexNumber(o.value("lastUse"));
+    const std::optional<JsonElement> entries = member(root, "entries");
+    std::vector<JsonElement> entryList;
+    if (entries)
+        entries->forEachElement([&entryList](const JsonElement& e) { entryList.push_back(e); });
+    for (const JsonElement& o : entryList) {
+        const std::optional<qint64> size = indexNumber(member(o, "size"));
+        const std::optional<qint64> storedAt = indexNumber(member(o, "storedAt"));
+        const std::optional<qint64> lastUse = indexNumber(member(o, "lastUse"));
         if (!size || !storedAt || !lastUse)
             continue;
         Record r;
-        r.key = o.value("url").toString();
-        r.fileName = o.value("file").toString();
+        r.key = string(o, "url");
+        r.fileName = string(o, "file");
         r.size = *size;
         r.storedAtMs = *storedAt;
         r.lastUse = quint64(*lastUse);

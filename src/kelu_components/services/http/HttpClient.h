@@ -4,6 +4,7 @@
 #include "kelu_api/Exception.h"
 #include "kelu_api/HttpResponse.h"
 #include "kelu_api/HttpTransport.h"
+#include "kelu_api/JsonElement.h"
 #include "kelu_api/QueryParameters.h"
 
 #include <QCoro/QCoroTask>
@@ -24,6 +25,12 @@ namespace kelu {
 //
 // Coroutines copy what they need before their first suspension, so the client may be dropped
 // while a request is in flight.
+// What a converter of an enveloped answer gives.
+template<class F>
+using ConvertedResult = std::conditional_t<std::is_invocable_v<F, const JsonElement&>,
+                                           std::invoke_result<F, const JsonElement&>,
+                                           std::invoke_result<F, const nlohmann::json&>>::type;
+
 class HttpClient {
 public:
     HttpClient(const QString& baseUrl, const QString& apiKey, QNetworkAccessManager& network);
@@ -39,17 +46,22 @@ public:
     // `GET <path> returned status <code> with the following response: "<body>"`.
     QCoro::Task<HttpResponse> get(QString path, QueryParameters query = {}) const;
 
-    // GET an enveloped answer and convert its "result" with `convert`. Every failure (transport,
-    // status, body that is not an envelope, "success" false, conversion) leaves as Exception
-    // whose message is the text form of the failure, for example "Exception: Error getWorkout".
+    // GET an enveloped answer and convert its "result" with `convert`, which takes a
+    // JsonElement (read in place) or a nlohmann::json. Every failure (transport, status, body
+    // that is not an envelope, "success" false, conversion) leaves as Exception whose message
+    // is the text form of the failure, for example "Exception: Error getWorkout".
     // Build `convert` in its own statement, not inside the co_await expression.
     template<class F>
-    QCoro::Task<std::invoke_result_t<F, const nlohmann::json&>>
-    getEnveloped(QString operation, QString path, QueryParameters query, F convert) const {
+    QCoro::Task<ConvertedResult<F>> getEnveloped(QString operation, QString path,
+                                                 QueryParameters query, F convert) const {
         try {
             const HttpResponse response = co_await get(std::move(path), std::move(query));
-            const ApiEnvelope envelope = ApiEnvelope::parse(response.text());
-            co_return convert(envelope.resultOrThrow(operation));
+            const ApiEnvelope envelope = ApiEnvelope::parse(response);
+            const JsonElement result = envelope.resultOrThrow(operation);
+            if constexpr (std::is_invocable_v<F, const JsonElement&>)
+                co_return convert(result);
+            else
+                co_return convert(result.toJson());
         } catch (const std::exception& failure) {
             throw Exception(QString::fromUtf8(failure.what()));
         }

@@ -9,7 +9,7 @@ namespace kelu::health_score {
 namespace {
 
 QCoro::Task<std::int64_t> fetchScore(std::shared_ptr<const HttpClient> client, QString userId) {
-    auto convert = [](const nlohmann::json& result) {
+    auto convert = [](const JsonElement& result) {
         return HealthScoreRepository::scoreFromResult(result);
     };
     const QString operation = QStringLiteral("getUserHealthScore");
@@ -20,7 +20,7 @@ QCoro::Task<std::int64_t> fetchScore(std::shared_ptr<const HttpClient> client, Q
 
 QCoro::Task<std::vector<UserBodyFlag>> fetchBodyFlags(std::shared_ptr<const HttpClient> client,
                                                       QString userId) {
-    auto convert = [](const nlohmann::json& result) {
+    auto convert = [](const JsonElement& result) {
         return HealthScoreRepository::bodyFlagsFromResult(result);
     };
     const QString operation = QStringLiteral("getUserBodyFlags");
@@ -42,12 +42,12 @@ QCoro::Task<std::vector<UserBodyFlag>> HealthScoreRepository::getUserBodyFlags(Q
     return fetchBodyFlags(m_client, std::move(userId));
 }
 
-std::int64_t HealthScoreRepository::scoreFromResult(const nlohmann::json& result) {
-    return JsonObjectReader(result).intOr("movement_health_score", 0);
+std::int64_t HealthScoreRepository::scoreFromResult(const JsonElement& result) {
+    return JsonElementReader(result).intOr("movement_health_score", 0);
 }
 
-std::vector<UserBodyFlag> HealthScoreRepository::bodyFlagsFromResult(const nlohmann::json& result) {
-    return JsonObjectReader::readList<UserBodyFlag>(result, "result");
+std::vector<UserBodyFlag> HealthScoreRepository::bodyFlagsFromResult(const JsonElement& result) {
+    return JsonElementReader::readList<UserBodyFlag>(result, "result");
 }
 
 const state::Provider<std::shared_ptr<IHealthScoreRepository>> healthScoreRepositoryProvider(

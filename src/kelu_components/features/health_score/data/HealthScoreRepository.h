@@ -3,7 +3,7 @@
 #include "kelu_components/features/health_score/data/IHealthScoreRepository.h"
 #include "kelu_components/state/Provider.h"
 
-#include <nlohmann/json.hpp>
+#include "kelu_api/JsonElement.h"
 
 #include <memory>
 
@@ -29,8 +29,8 @@ public:
 
     // The "result" readers: {"movement_health_score": whole number or null (0)} and a list of
     // flags. Both raise InvalidRecordError for any other shape.
-    static std::int64_t scoreFromResult(const nlohmann::json& result);
-    static std::vector<UserBodyFlag> bodyFlagsFromResult(const nlohmann::json& result);
+    static std::int64_t scoreFromResult(const JsonElement& result);
+    static std::vector<UserBodyFlag> bodyFlagsFromResult(const JsonElement& result);
 
 private:
     std::shared_ptr<const HttpClient> m_client;

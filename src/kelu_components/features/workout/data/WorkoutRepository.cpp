@@ -9,20 +9,19 @@ namespace kelu::workout {
 namespace {
 
 template<class Record>
-std::vector<Record> listFromResult(const nlohmann::json& result) {
-    return JsonObjectReader::readList<Record>(result, "result");
+std::vector<Record> listFromResult(const JsonElement& result) {
+    return JsonElementReader::readList<Record>(result, "result");
 }
 
 template<class Record>
-Record recordFromResult(const nlohmann::json& result) {
-    return JsonObjectReader::readRecord<Record>(result, "result");
+Record recordFromResult(const JsonElement& result) {
+    return JsonElementReader::readRecord<Record>(result, "result");
 }
 
 // The client is taken by value before the first suspension, so a call outlives its repository.
 template<class Convert>
 auto fetch(std::shared_ptr<const HttpClient> client, QString operation, QString path,
-           QueryParameters query, Convert convert)
-    -> QCoro::Task<std::invoke_result_t<Convert, const nlohmann::json&>> {
+           QueryParameters query, Convert convert) -> QCoro::Task<ConvertedResult<Convert>> {
     co_return co_await client->getEnveloped(std::move(operation), std::move(path), std::move(query),
                                             convert);
 }

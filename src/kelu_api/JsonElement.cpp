@@ -1,0 +1,143 @@
+#include "kelu_api/JsonElement.h"
+
+#include <limits>
+#include <string>
+
+namespace kelu {
+
+using simdjson::SUCCESS;
+using simdjson::dom::element_type;
+
+JsonKind JsonElement::kind() const noexcept {
+    switch (m_element.type()) {
+    case element_type::NULL_VALUE:
+        return JsonKind::null;
+    case element_type::BOOL:
+        return JsonKind::boolean;
+    case element_type::INT64:
+        return JsonKind::integer;
+    case element_type::UINT64: {
+        // The parser keeps integers that fit int64 as INT64; this is only a guard.
+        std::uint64_t value = 0;
+        if (m_element.get_uint64().get(value) == SUCCESS &&
+            value <= static_cast<std::uint64_t>(std::numeric_limits<std::int64_t>::max()))
+            return JsonKind::integer;
+        return JsonKind::bigUnsigned;
+    }
+    case element_type::DOUBLE:
+        return JsonKind::real;
+    case element_type::STRING:
+        return JsonKind::string;
+    case element_type::ARRAY:
+        return JsonKind::array;
+    case element_type::OBJECT:
+        return JsonKind::object;
+    }
+    return JsonKind::null;
+}
+
+std::optional<std::int64_t> JsonElement::exactInt() const noexcept {
+    std::int64_t value = 0;
+    if (m_element.type() == element_type::INT64 && m_element.get_int64().get(value) == SUCCESS)
+        return value;
+    if (m_element.type() == element_type::UINT64 && kind() == JsonKind::integer) {
+        std::uint64_t unsignedValue = 0;
+        if (m_element.get_uint64().get(unsignedValue) == SUCCESS)
+            return static_cast<std::int64_t>(unsignedValue);
+    }
+    return std::nullopt;
+}
+
+std::optional<double> JsonElement::number() const noexcept {
+    double value = 0;
+    switch (m_element.type()) {
+    case element_type::INT64:
+    case element_type::UINT64:
+    case element_type::DOUBLE:
+        // get_double converts integers too.
+        if (m_element.get_double().get(value) == SUCCESS)
+            return value;
+        return std::nullopt;
+    default:
+        return std::nullopt;
+    }
+}
+
+std::string_view JsonElement::string() const noexcept {
+    std::string_view text;
+    if (m_element.get_string().get(text) != SUCCESS)
+        return {};
+    return text;
+}
+
+bool JsonElement::boolean() const noexcept {
+    bool value = false;
+    if (m_element.get_bool().get(value) != SUCCESS)
+        return false;
+    return value;
+}
+
+std::size_t JsonElement::size() const noexcept {
+    if (simdjson::dom::array array; m_element.get_array().get(array) == SUCCESS)
+        return array.size();
+    if (simdjson::dom::object object; m_element.get_object().get(object) == SUCCESS)
+        return object.size();
+    return 0;
+}
+
+std::optional<JsonElement> JsonElement::find(std::string_view key) const noexcept {
+    simdjson::dom::object object;
+    if (m_element.get_object().get(object) != SUCCESS)
+        return std::nullopt;
+    std::optional<JsonElement> found;
+    for (auto it = object.begin(); it != object.end(); ++it)
+        if (it.key_equals(key))
+            found.emplace(it.value());
+    return found;
+}
+
+nlohmann::json JsonElement::toJson() const {
+    switch (m_element.type()) {
+    case element_type::NULL_VALUE:
+        return nullptr;
+    case element_type::BOOL:
+        return boolean();
+    case element_type::INT64: {
+        std::int64_t value = 0;
+        if (m_element.get_int64().get(value) != SUCCESS)
+            return nullptr;
+        return value;
+    }
+    case element_type::UINT64: {
+        std::uint64_t value = 0;
+        if (m_element.get_uint64().get(value) != SUCCESS)
+            return nullptr;
+        return value;
+    }
+    case element_type::DOUBLE: {
+        double value = 0;
+        if (m_element.get_double().get(value) != SUCCESS)
+            return nullptr;
+        return value;
+    }
+    case element_type::STRING:
+        return std::string(string());
+    case element_type::ARRAY: {
+        nlohmann::json array = nlohmann::json::array();
+        array.get_ref<nlohmann::json::array_t&>().reserve(size());
+        forEachElement([&array](const JsonElement& element) { array.push_back(element.toJson()); });
+        return array;
+    }
+    case element_type::OBJECT: {
+        nlohmann::json object = nlohmann::json::object();
+        // A repeated key keeps its last value.
+        forEachMember([&object](std::string_view key, const JsonElement& value) {
+            object[std::string(key)] = value.toJson();
+        });
+        return object;
+    }
+    }
+    return nullptr;
+}
+
+} // namespace kelu
