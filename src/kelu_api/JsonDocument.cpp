@@ -15,7 +15,10 @@ using simdjson::dom::document;
 
 // Texts up to this size keep the thread's parser and buffer grown for them; a larger one gets
 // a parser of its own that goes with it, so one huge answer does not stay in memory.
-constexpr std::size_t kKeptCapacity = std::size_t{8} << 20;
+constexpr std::size_t kKeptCapacity = std::size_t{4} << 20;
+// A finished document is kept for the next parse only up to this text size: its tape takes
+// eight bytes per byte of text, too much to hold on to for the rare large answer.
+constexpr std::size_t kKeptDocumentCapacity = std::size_t{256} << 10;
 
 class ThreadParser;
 
@@ -59,7 +62,7 @@ public:
         return m_spare ? std::move(m_spare) : std::make_unique<document>();
     }
     void giveBack(std::unique_ptr<document> spare) {
-        if (!m_spare && spare->capacity() <= kKeptCapacity)
+        if (!m_spare && spare->capacity() <= kKeptDocumentCapacity)
             m_spare = std::move(spare);
     }
 

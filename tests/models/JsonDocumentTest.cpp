@@ -184,10 +184,10 @@ TEST(JsonDocument, ElementsStayValidWhileAnyCopyOfTheDocumentLives) {
     EXPECT_EQ(other->root().find("name")->string(), "second");
 }
 
-// Past 8 MiB a text gets a parser of its own; both kinds of parse keep the rules.
+// Past 4 MiB a text gets a parser of its own; both kinds of parse keep the rules.
 TEST(JsonDocument, ALargeTextAndThenSmallOnesAreReadAlike) {
     std::string large = "[";
-    for (int i = 0; i < 700000; ++i)
+    for (int i = 0; i < 400000; ++i)
         large += "\"some text\",";
     large += "1]";
     ASSERT_TRUE(JsonDocument::parse(large));
