@@ -4,6 +4,7 @@
 #include "kelu_components/common_widgets/ModuleScope.h"
 #include "kelu_components/common_widgets/navigation/Navigator.h"
 #include "kelu_components/features/assessment/domain/GetAssessmentProvider.h"
+#include "kelu_components/features/assessment_series/routes/AssessmentSeriesRoutes.h"
 #include "kelu_module/ModuleRuntime.h"
 #include "kelu_sandbox/SandboxServer.h"
 
@@ -371,4 +372,16 @@ TEST_F(AssessmentScreensTest, AFailedFetchOfTheAssessmentShowsTheErrorScreen) {
     ASSERT_TRUE(harness->tap("GO BACK"));
     EXPECT_TRUE(processEventsUntil([&] { return !harness->isOpen(); }, 5000))
         << "the question page was the module's first page";
+}
+
+TEST_F(AssessmentScreensTest, ASeriesMissingFromTheCatalogueShowsTheErrorScreen) {
+    launch("assessments");
+    ASSERT_TRUE(waitFor("0/19 complete"));
+    kelu::ModuleScope::ofEngine(harness->runtime().engine())
+        ->navigator()
+        ->push(kelu::AssessmentSeriesRoutes::assessmentSeriesPage(999));
+    ASSERT_TRUE(waitFor("Something went wrong."));
+    EXPECT_FALSE(showsPart("QUESTION"));
+    ASSERT_TRUE(harness->tap("GO BACK"));
+    EXPECT_TRUE(waitRoutes({"assessments"}));
 }

@@ -3,68 +3,37 @@
 #include "kelu_components/common_widgets/ModuleScope.h"
 #include "kelu_components/common_widgets/navigation/Navigator.h"
 #include "kelu_components/features/assessment_series/domain/AssessmentSeries.h"
-#include "kelu_components/services/ModuleContext.h"
 
 namespace kelu::assessment_series {
 
 using assessment::FormSubmissionStatus;
-
-namespace {
-const AssessmentSeriesState* stateOf(ModuleContext* context, bool active, qint64 serieId) {
-    if (!context || !active)
-        return nullptr;
-    try {
-        return &context->container().read(assessmentSeriesProvider(serieId));
-    } catch (...) {
-        return nullptr;
-    }
-}
-} // namespace
-
-AssessmentSeriesViewModel::AssessmentSeriesViewModel(QObject* parent)
-    : QObject(parent) {}
-
-AssessmentSeriesViewModel::~AssessmentSeriesViewModel() = default;
 
 void AssessmentSeriesViewModel::setSerieId(qint64 id) {
     if (id == m_serieId)
         return;
     m_serieId = id;
     emit serieIdChanged();
-    if (m_complete)
-        subscribe();
+    rebind();
 }
 
-void AssessmentSeriesViewModel::componentComplete() {
-    m_complete = true;
-    m_context = ModuleContext::fromObject(this);
-    subscribe();
-}
-
-void AssessmentSeriesViewModel::subscribe() {
-    if (!m_context)
-        return;
-    m_lastStatus.reset();
-    m_subscription = m_context->container().listenAny(assessmentSeriesProvider(m_serieId),
-                                                      [this] { refresh(); });
-    refresh();
-}
-
-void AssessmentSeriesViewModel::refresh() {
-    const AssessmentSeriesState* state = current();
-    m_failed = state == nullptr;
-    const std::optional<FormSubmissionStatus> now =
-        state ? std::optional(state->status()) : std::nullopt;
-    const bool becameSuccess =
-        now == FormSubmissionStatus::success && m_lastStatus != FormSubmissionStatus::success;
-    m_lastStatus = now;
-    emit changed();
-    if (becameSuccess)
-        emit submitted();
+void AssessmentSeriesViewModel::bind() {
+    m_state.reset();
+    watch(assessmentSeriesProvider(m_serieId), [this](const AssessmentSeriesState& state) {
+        const bool becameSuccess = state.status() == FormSubmissionStatus::success &&
+                                   (!m_state || m_state->status() != FormSubmissionStatus::success);
+        m_state = state;
+        if (becameSuccess)
+            emit submitted();
+    });
 }
 
 const AssessmentSeriesState* AssessmentSeriesViewModel::current() const {
-    return stateOf(m_context, m_subscription.isActive(), m_serieId);
+    return status() == AsyncStatus::Ready && m_state ? &*m_state : nullptr;
+}
+
+AssessmentSeries* AssessmentSeriesViewModel::series() const {
+    state::Container* c = container();
+    return c ? &c->notifier(assessmentSeriesProvider.notifier(m_serieId)) : nullptr;
 }
 
 QVariant AssessmentSeriesViewModel::currentAssessment() const {
@@ -147,11 +116,10 @@ QString AssessmentSeriesViewModel::serieThumbnailUrl() const {
 }
 
 void AssessmentSeriesViewModel::addAnswer(const QString& value) {
-    if (m_failed || !m_context)
+    if (!current())
         return;
-    m_context->container()
-        .notifier(assessmentSeriesProvider.notifier(m_serieId))
-        .addAnswer(value.toStdString());
+    if (AssessmentSeries* s = series())
+        s->addAnswer(value.toStdString());
 }
 
 void AssessmentSeriesViewModel::proceed() {
@@ -159,12 +127,13 @@ void AssessmentSeriesViewModel::proceed() {
     if (!state || state->currentAnswerQuestion().empty() ||
         state->status() == FormSubmissionStatus::inProgress)
         return;
-    AssessmentSeries& series =
-        m_context->container().notifier(assessmentSeriesProvider.notifier(m_serieId));
+    AssessmentSeries* s = series();
+    if (!s)
+        return;
     if (state->isValid())
-        series.submitAnswers();
+        s->submitAnswers();
     else
-        series.setNextAssessment();
+        s->setNextAssessment();
 }
 
 bool AssessmentSeriesViewModel::back() {
@@ -172,9 +141,8 @@ bool AssessmentSeriesViewModel::back() {
         leave();
         return true;
     }
-    m_context->container()
-        .notifier(assessmentSeriesProvider.notifier(m_serieId))
-        .setPreviousAssessment();
+    if (AssessmentSeries* s = series())
+        s->setPreviousAssessment();
     return false;
 }
 

@@ -1,28 +1,24 @@
 #pragma once
 
+#include "kelu_components/common_widgets/ViewModel.h"
 #include "kelu_components/features/assessment/domain/FormSubmissionStatus.h"
 #include "kelu_components/features/assessment_series/domain/AssessmentSeriesState.h"
-#include "kelu_components/state/Subscription.h"
 
-#include <QObject>
-#include <QQmlParserStatus>
 #include <QVariant>
 #include <QtQml/qqmlregistration.h>
 
 #include <optional>
 
-namespace kelu {
-class ModuleContext;
-}
-
 namespace kelu::assessment_series {
 
+class AssessmentSeries;
+
 // The series page's view of assessmentSeriesProvider(serieId): the question on screen, its
-// counter and recorded answer, the button, the back rule and the way out.
-class AssessmentSeriesViewModel : public QObject, public QQmlParserStatus {
+// counter and recorded answer, the button, the back rule and the way out. `failed` when the
+// series cannot be built (an entry missing from the catalogue list).
+class AssessmentSeriesViewModel : public kelu::ViewModel {
     Q_OBJECT
     QML_ELEMENT
-    Q_INTERFACES(QQmlParserStatus)
     Q_PROPERTY(qint64 serieId READ serieId WRITE setSerieId NOTIFY serieIdChanged)
     Q_PROPERTY(bool failed READ failed NOTIFY changed)
     Q_PROPERTY(QVariant currentAssessment READ currentAssessment NOTIFY changed)
@@ -41,12 +37,11 @@ class AssessmentSeriesViewModel : public QObject, public QQmlParserStatus {
     Q_PROPERTY(QString serieName READ serieName NOTIFY changed)
     Q_PROPERTY(QString serieThumbnailUrl READ serieThumbnailUrl NOTIFY changed)
 public:
-    explicit AssessmentSeriesViewModel(QObject* parent = nullptr);
-    ~AssessmentSeriesViewModel() override;
+    using ViewModel::ViewModel;
 
     qint64 serieId() const { return m_serieId; }
     void setSerieId(qint64 id);
-    bool failed() const { return m_failed; }
+    bool failed() const { return status() == AsyncStatus::Failed; }
     QVariant currentAssessment() const;
     int currentAssessmentId() const;
     QString questionLabel() const;
@@ -69,26 +64,21 @@ public:
     // Closes the series page (and whatever dialog the caller closed first).
     Q_INVOKABLE void leave();
 
-    void classBegin() override {}
-    void componentComplete() override;
-
 signals:
     void serieIdChanged();
-    void changed();
     void submitted();
 
+protected:
+    void bind() override;
+
 private:
-    void subscribe();
-    void refresh();
     // Null when the series could not be built.
     const AssessmentSeriesState* current() const;
+    // The series' state holder; null outside a module.
+    AssessmentSeries* series() const;
 
-    ModuleContext* m_context = nullptr;
-    bool m_complete = false;
     qint64 m_serieId = 0;
-    bool m_failed = false;
-    state::Subscription m_subscription;
-    std::optional<assessment::FormSubmissionStatus> m_lastStatus;
+    std::optional<AssessmentSeriesState> m_state;
 };
 
 } // namespace kelu::assessment_series
