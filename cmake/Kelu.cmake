@@ -97,7 +97,11 @@ function(kelu_add_test name)
         list(APPEND labels core)
         set_property(GLOBAL APPEND PROPERTY KELU_CORE_CHECKS ${name})
     endif()
-    set(properties LABELS "${labels}")
+    # An empty LABELS value would take the next property's name as its label.
+    set(properties "")
+    if(labels)
+        list(APPEND properties LABELS "${labels}")
+    endif()
     if(ARG_GUI)
         list(APPEND properties ENVIRONMENT "PULSE_SERVER=unix:${KELU_AUDIO_DIR}/native"
                                FIXTURES_REQUIRED audio_sink)
