@@ -247,9 +247,9 @@ TEST_F(MediaCacheTest, GivesUpOnARedirectLoopAfterTheLimit) {
     options.maxRedirects = 3;
     auto cache = open(options);
     const Outcome out = wait(cache->fetch(url("/loop.mp4")));
-    EXPECT_TRUE(QString::fromStdString(out.error).startsWith("media download failed")) << out.error;
-    EXPECT_LE(server.requestCount(), size_t(options.maxRedirects) + 2)
-        << "the first request and the redirects the limit allows";
+    EXPECT_EQ(out.error, "media download failed after too many redirects");
+    EXPECT_EQ(server.requestCount(), size_t(options.maxRedirects) + 1)
+        << "the first request and the redirects the limit allows, none on the side";
     EXPECT_FALSE(cache->lookup(url("/loop.mp4")));
 }
 

@@ -79,6 +79,12 @@ QString transferError(QNetworkReply* reply, qint64 received) {
     return {};
 }
 
+bool isRedirect(const QNetworkReply* reply) {
+    const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+    return status >= 300 && status < 400 &&
+           reply->attribute(QNetworkRequest::RedirectionTargetAttribute).isValid();
+}
+
 } // namespace
 
 // One download in progress, shared by every caller that asks for its URL.
@@ -239,37 +245,33 @@ std::shared_ptr<MediaCache::InFlight> MediaCache::startDownload(const QUrl& url)
     if (!flight->file->open(QIODevice::WriteOnly))
         throw MediaCacheError("media cache file cannot be written");
 
+    m_inFlight.insert(flight->key, flight);
+    sendRequest(flight, url);
+    return flight;
+}
+
+// Redirects are followed here rather than by Qt: each target is checked, and the limit holds
+// (Qt's own following can run a loop well past it with requests on parallel connections).
+void MediaCache::sendRequest(const std::shared_ptr<InFlight>& flight, const QUrl& url) {
     QNetworkRequest request(url);
-    // Media hosts get no credentials of any kind, and redirects are checked one by one.
+    // Media hosts get no credentials of any kind.
     request.setAttribute(QNetworkRequest::RedirectPolicyAttribute,
-                         QNetworkRequest::UserVerifiedRedirectPolicy);
-    request.setMaximumRedirectsAllowed(m_options.maxRedirects);
+                         QNetworkRequest::ManualRedirectPolicy);
     request.setAttribute(QNetworkRequest::AuthenticationReuseAttribute, QNetworkRequest::Manual);
     request.setAttribute(QNetworkRequest::CookieLoadControlAttribute, QNetworkRequest::Manual);
     request.setAttribute(QNetworkRequest::CookieSaveControlAttribute, QNetworkRequest::Manual);
 
     QNetworkReply* reply = m_network.get(request);
     flight->reply = reply;
-    m_inFlight.insert(flight->key, flight);
 
     std::weak_ptr<InFlight> weak = flight;
-    connect(reply, &QNetworkReply::redirected, this, [reply, weak](const QUrl& target) {
-        auto f = weak.lock();
-        if (!f)
-            return;
-        const QString scheme = target.scheme().toLower();
-        if (scheme == "http" || scheme == "https") {
-            emit reply->redirectAllowed();
-            return;
-        }
-        f->failure = QStringLiteral("media download redirected to a refused URL");
-        reply->abort();
-    });
     connect(reply, &QNetworkReply::readyRead, this, [this, reply, weak] {
         auto f = weak.lock();
         if (!f || !f->file)
             return;
         const QByteArray chunk = reply->readAll();
+        if (isRedirect(reply))
+            return;
         f->received += chunk.size();
         if (f->received > m_options.maxBytes) {
             f->failure = QStringLiteral("media file is larger than the cache");
@@ -285,7 +287,6 @@ std::shared_ptr<MediaCache::InFlight> MediaCache::startDownload(const QUrl& url)
         if (auto f = weak.lock())
             finishDownload(f);
     });
-    return flight;
 }
 
 void MediaCache::finishDownload(const std::shared_ptr<InFlight>& flight) {
@@ -295,6 +296,19 @@ void MediaCache::finishDownload(const std::shared_ptr<InFlight>& flight) {
     reply->deleteLater();
 
     QString error = flight->failure;
+    if (error.isEmpty() && reply->error() == QNetworkReply::NoError && isRedirect(reply)) {
+        const QUrl target = reply->url().resolved(
+            reply->attribute(QNetworkRequest::RedirectionTargetAttribute).toUrl());
+        const QString scheme = target.scheme().toLower();
+        if (++flight->redirects > m_options.maxRedirects)
+            error = QStringLiteral("media download failed after too many redirects");
+        else if (scheme != u"http" && scheme != u"https")
+            error = QStringLiteral("media download redirected to a refused URL");
+        else {
+            sendRequest(flight, target);
+            return;
+        }
+    }
     if (error.isEmpty() && reply->error() == QNetworkReply::NoError &&
         reply->bytesAvailable() > 0) {
         const QByteArray rest = reply->readAll();

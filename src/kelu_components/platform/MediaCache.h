@@ -71,6 +71,7 @@ private:
     static void checkUrl(const QUrl& url);
     static QString keyFor(const QUrl& url);
     std::shared_ptr<InFlight> startDownload(const QUrl& url);
+    void sendRequest(const std::shared_ptr<InFlight>& flight, const QUrl& url);
     void finishDownload(const std::shared_ptr<InFlight>& flight);
     void settle(const std::shared_ptr<InFlight>& flight, const QString& path, const QString& error);
     void store(const QUrl& url, const QString& fileName, qint64 size);
