@@ -10,37 +10,41 @@ using kelu::state::Provider;
 using kelu::state::Ref;
 
 namespace {
-const auto keysCell = moduleKeysManagerProvider.cell();
+// Taken at use, not at start-up: the provider is a global of another file, which may not be
+// constructed yet when this file's globals are.
+auto keysCell() {
+    return moduleKeysManagerProvider.cell();
+}
 
 int userIdBuilds = 0, reliefBuilds = 0, flagBuilds = 0, recordBuilds = 0, mapBuilds = 0,
     listBuilds = 0;
 const Provider<QString> userIdReader("userIdReader", [](Ref& ref) {
     ++userIdBuilds;
-    return ref.watch(state::select(keysCell, [](const ModuleKeys& k) { return k.userId; }));
+    return ref.watch(state::select(keysCell(), [](const ModuleKeys& k) { return k.userId; }));
 });
 const Provider<std::optional<qint64>> reliefReader("reliefReader", [](Ref& ref) {
     ++reliefBuilds;
-    return ref.watch(state::select(keysCell, [](const ModuleKeys& k) { return k.reliefId; }));
+    return ref.watch(state::select(keysCell(), [](const ModuleKeys& k) { return k.reliefId; }));
 });
 const Provider<bool> flagReader("flagReader", [](Ref& ref) {
     ++flagBuilds;
     return ref.watch(
-        state::select(keysCell, [](const ModuleKeys& k) { return k.isAppBarTransparent; }));
+        state::select(keysCell(), [](const ModuleKeys& k) { return k.isAppBarTransparent; }));
 });
 const Provider<int> recordReader("recordReader", [](Ref& ref) {
     ++recordBuilds;
-    return static_cast<int>(ref.watch(keysCell).apiKey.size());
+    return static_cast<int>(ref.watch(keysCell()).apiKey.size());
 });
 const Provider<int> mapReader("mapReader", [](Ref& ref) {
     ++mapBuilds;
     auto theme =
-        ref.watch(state::select(keysCell, [](const ModuleKeys& k) { return k.colorTheme; }));
+        ref.watch(state::select(keysCell(), [](const ModuleKeys& k) { return k.colorTheme; }));
     return theme.isSet() ? static_cast<int>(theme->size()) : -1;
 });
 const Provider<int> listReader("listReader", [](Ref& ref) {
     ++listBuilds;
     auto items =
-        ref.watch(state::select(keysCell, [](const ModuleKeys& k) { return k.dashboardItems; }));
+        ref.watch(state::select(keysCell(), [](const ModuleKeys& k) { return k.dashboardItems; }));
     return static_cast<int>(items->size());
 });
 
@@ -79,13 +83,13 @@ TEST(ModuleKeys, UpdateKeepsOptionalFieldsAndAlwaysReplacesTheOthers) {
     first.workoutCategories = nlohmann::json::array({1});
     first.dashboardItems = QStringList{};
     manager.updateModuleKeys(first);
-    EXPECT_TRUE(c.read(keysCell).dashboardItems->isEmpty()); // an empty list is not the defaults
+    EXPECT_TRUE(c.read(keysCell()).dashboardItems->isEmpty()); // an empty list is not the defaults
 
     ModuleKeysUpdate second;
     second.apiKey = "b";
     second.userId = "v";
     manager.updateModuleKeys(second);
-    const ModuleKeys& keys = c.read(keysCell);
+    const ModuleKeys& keys = c.read(keysCell());
     EXPECT_EQ(keys.apiKey, "b");
     EXPECT_EQ(keys.startingPage, "minis");
     EXPECT_EQ(keys.primaryColor, "#112233");
