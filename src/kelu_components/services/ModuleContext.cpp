@@ -4,6 +4,7 @@
 #include "kelu_components/platform/SystemClock.h"
 
 #include <QDir>
+#include <QNetworkReply>
 #include <QQmlEngine>
 #include <QStandardPaths>
 
@@ -38,6 +39,12 @@ ModuleContext::~ModuleContext() {
     // Cells first: players and downloads they hold go before the cache and the network.
     m_container.reset();
     m_mediaCache.reset();
+    // A request still in flight is aborted, so the coroutine waiting for it finishes (with a
+    // transport failure nobody hears) instead of waiting for ever on a reply that is deleted
+    // with the network and leaking its frame.
+    const auto replies = m_network.findChildren<QNetworkReply*>();
+    for (QNetworkReply* reply : replies)
+        reply->abort();
 }
 
 MediaCache& ModuleContext::mediaCache() {
