@@ -177,7 +177,12 @@ TEST_F(AssessmentScreensTest, TheInformationSheetOpensByItselfOnTheModuleClock) 
     launch("assessment", R"("assessmentId":301)");
     ASSERT_TRUE(waitFor("HIP FLEXOR TEST"));
     ASSERT_TRUE(processEventsUntil([&] { return harness->window().isExposed(); }));
-    kelu::test::processEventsFor(100); // a frame is drawn
+    bool drawn = false;
+    const auto frame = QObject::connect(&harness->window(), &QQuickWindow::frameSwapped,
+                                        [&drawn] { drawn = true; });
+    harness->window().update();
+    ASSERT_TRUE(processEventsUntil([&] { return drawn; })) << "a frame is drawn";
+    QObject::disconnect(frame);
     EXPECT_FALSE(shows("Hug one knee to your chest."));
     harness->advance(699);
     EXPECT_FALSE(shows("Hug one knee to your chest."));

@@ -225,8 +225,7 @@ TEST_F(CachedImages, AnEmptyUrlShowsNoImageFoundWithoutARequest) {
     QQuickItem* image =
         show(QStringLiteral("CachedImage { width: 200; height: 150; imageUrl: \"\" }"));
     ASSERT_TRUE(image);
-    processEventsFor(100);
-    EXPECT_TRUE(shownText(image, "No image found"));
+    EXPECT_TRUE(processEventsUntil([&] { return shownText(image, "No image found"); }));
     EXPECT_FALSE(shown(image, "cachedImageProgress"));
     EXPECT_EQ(images.requestCount(), 0u);
     EXPECT_EQ(cache().inFlightCount(), 0);
@@ -283,7 +282,10 @@ TEST_F(CachedMediaComponents, Placeholders) {
             EmptyVideo { width: 390; height: 150 }
         })"));
     ASSERT_TRUE(page);
-    processEventsFor(300);
+    EXPECT_TRUE(processEventsUntil([&] {
+        return shown(page, "videoLoading") && shownText(page, "No image found") &&
+               shownText(page, "No video found for this exercise");
+    }));
     EXPECT_TRUE(shown(page, "videoLoading"));
     EXPECT_TRUE(shownText(page, "No image found"));
     EXPECT_TRUE(shownText(page, "No video found for this exercise"));

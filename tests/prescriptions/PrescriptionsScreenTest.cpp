@@ -215,7 +215,7 @@ TEST_F(PrescriptionsScreen, DoubleTapOnPreviousOpensTheOneBeforeInPlaceButNotBef
     ASSERT_NE(first, nullptr);
     EXPECT_FALSE(content()->hasPrevious());
     doubleTap("previousButton");
-    kelu::test::processEventsFor(300);
+    harness->settle();
     EXPECT_EQ(readyPlayer("Shoulder Rolls"), first); // the same page, still playing
 }
 

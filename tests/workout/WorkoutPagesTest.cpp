@@ -152,7 +152,7 @@ TEST_F(WorkoutPagesTest, TheBuilderOpensTilesInOrderAndBuildsTheMatchingWorkout)
     ASSERT_TRUE(waitForRoutes({"workout", "buildr-session-loading"}));
     EXPECT_TRUE(harness->waitForText("building your session"));
     harness->advance(BuildrSessionLoadingController::kWaitMs - 1);
-    kelu::test::processEventsFor(100);
+    harness->settle();
     EXPECT_EQ(harness->routeNames(), (QStringList{"workout", "buildr-session-loading"}))
         << "the loading page stays two seconds";
     harness->advance(1);

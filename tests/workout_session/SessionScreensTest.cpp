@@ -376,7 +376,7 @@ TEST_P(SessionBack, GoesWhereTheScreenSays) {
     if (c.screenAfter == c.screenBefore) {
         // Nothing happens: the same screen stays, no new one comes.
         harness->advance(0);
-        kelu::test::processEventsFor(50);
+        harness->settle();
         EXPECT_EQ(screen(), c.screenBefore);
     }
     ASSERT_TRUE(c.screenAfter == kExercise ? waitForExercise() : waitForScreen(c.screenAfter));
@@ -426,7 +426,7 @@ TEST_F(SessionScreens, PreviousOnTheFirstEntryDoesNothing) {
     ExercisePlayerElement* first = player();
     EXPECT_FALSE(first->hasPreviousItem());
     ASSERT_TRUE(doubleTapShown("previousButton"));
-    kelu::test::processEventsFor(50);
+    harness->settle();
     EXPECT_EQ(player(), first);
     EXPECT_TRUE(first->isRunning());
     EXPECT_TRUE(showsText("Move 1 of 2"));
