@@ -27,9 +27,10 @@ namespace kelu {
 // while a request is in flight.
 // What a converter of an enveloped answer gives.
 template<class F>
-using ConvertedResult = std::conditional_t<std::is_invocable_v<F, const JsonElement&>,
-                                           std::invoke_result<F, const JsonElement&>,
-                                           std::invoke_result<F, const nlohmann::json&>>::type;
+using ConvertedResult =
+    typename std::conditional_t<std::is_invocable_v<F, const JsonElement&>,
+                                std::invoke_result<F, const JsonElement&>,
+                                std::invoke_result<F, const nlohmann::json&>>::type;
 
 class HttpClient {
 public:
