@@ -5,41 +5,16 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QPointer>
-#include <QQuickWindow>
-#include <QSGImageNode>
-#include <QSGTexture>
 #include <QThreadPool>
 
 #include <cmath>
 
 namespace kelu {
 
-namespace {
-
-QString localPath(const QUrl& url) {
-    if (url.scheme() == u"qrc")
-        return u':' + url.path();
-    if (url.isLocalFile())
-        return url.toLocalFile();
-    return {};
-}
-
-} // namespace
-
 RoundedImage::RoundedImage(QQuickItem* parent)
-    : QQuickItem(parent) {
-    setFlag(ItemHasContents, true);
-}
+    : PictureItem(parent) {}
 
 RoundedImage::~RoundedImage() = default;
-
-void RoundedImage::setSource(const QUrl& source) {
-    if (m_source == source)
-        return;
-    m_source = source;
-    polish();
-    emit sourceChanged();
-}
 
 void RoundedImage::setRadius(qreal radius) {
     if (qFuzzyCompare(m_radius, radius))
@@ -47,18 +22,6 @@ void RoundedImage::setRadius(qreal radius) {
     m_radius = radius;
     polish();
     emit radiusChanged();
-}
-
-void RoundedImage::geometryChange(const QRectF& next, const QRectF& previous) {
-    QQuickItem::geometryChange(next, previous);
-    if (next.size() != previous.size())
-        polish();
-}
-
-void RoundedImage::itemChange(ItemChange change, const ItemChangeData& data) {
-    QQuickItem::itemChange(change, data);
-    if (change == ItemSceneChange || change == ItemDevicePixelRatioHasChanged)
-        polish();
 }
 
 QImage RoundedImage::render(const QUrl& url, QSize size, qreal radius) {
@@ -91,14 +54,14 @@ QImage RoundedImage::render(const QUrl& url, QSize size, qreal radius) {
 }
 
 void RoundedImage::updatePolish() {
-    const qreal dpr = window() ? window()->effectiveDevicePixelRatio() : 1.0;
+    const qreal dpr = devicePixelRatio();
     const QSize size(int(std::lround(width() * dpr)), int(std::lround(height() * dpr)));
     const quint64 request = ++m_request;
-    if (size.isEmpty() || m_source.isEmpty()) {
+    if (size.isEmpty() || source().isEmpty()) {
         deliver(request, {});
         return;
     }
-    const QUrl url = m_source;
+    const QUrl url = source();
     const qreal radius = m_radius * dpr;
     // Delivered through the application object: the item may be gone by then.
     QPointer<RoundedImage> self(this);
@@ -117,32 +80,7 @@ void RoundedImage::updatePolish() {
 void RoundedImage::deliver(quint64 request, QImage image) {
     if (request != m_request)
         return;
-    const bool wasReady = ready();
-    m_image = std::move(image);
-    m_imageChanged = true;
-    update();
-    if (wasReady != ready())
-        emit readyChanged();
-}
-
-QSGNode* RoundedImage::updatePaintNode(QSGNode* old, UpdatePaintNodeData*) {
-    auto* node = static_cast<QSGImageNode*>(old);
-    if (m_image.isNull() || !window()) {
-        delete node;
-        return nullptr;
-    }
-    if (!node) {
-        node = window()->createImageNode();
-        node->setOwnsTexture(true);
-        node->setFiltering(QSGTexture::Linear);
-        m_imageChanged = true;
-    }
-    if (m_imageChanged) {
-        node->setTexture(window()->createTextureFromImage(m_image));
-        m_imageChanged = false;
-    }
-    node->setRect(boundingRect());
-    return node;
+    show(std::move(image));
 }
 
 } // namespace kelu

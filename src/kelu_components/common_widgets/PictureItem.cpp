@@ -1,0 +1,75 @@
+#include "kelu_components/common_widgets/PictureItem.h"
+
+#include <QQuickWindow>
+#include <QSGImageNode>
+#include <QSGTexture>
+
+namespace kelu {
+
+PictureItem::PictureItem(QQuickItem* parent)
+    : QQuickItem(parent) {
+    setFlag(ItemHasContents, true);
+}
+
+void PictureItem::setSource(const QUrl& source) {
+    if (m_source == source)
+        return;
+    m_source = source;
+    polish();
+    emit sourceChanged();
+}
+
+QString PictureItem::localPath(const QUrl& url) {
+    if (url.scheme() == u"qrc")
+        return u':' + url.path();
+    if (url.isLocalFile())
+        return url.toLocalFile();
+    return {};
+}
+
+qreal PictureItem::devicePixelRatio() const {
+    return window() ? window()->effectiveDevicePixelRatio() : 1.0;
+}
+
+void PictureItem::show(QImage image) {
+    const bool wasReady = ready();
+    m_image = std::move(image);
+    m_imageChanged = true;
+    update();
+    if (wasReady != ready())
+        emit readyChanged();
+}
+
+void PictureItem::geometryChange(const QRectF& next, const QRectF& previous) {
+    QQuickItem::geometryChange(next, previous);
+    if (next.size() != previous.size())
+        polish();
+}
+
+void PictureItem::itemChange(ItemChange change, const ItemChangeData& data) {
+    QQuickItem::itemChange(change, data);
+    if (change == ItemSceneChange || change == ItemDevicePixelRatioHasChanged)
+        polish();
+}
+
+QSGNode* PictureItem::updatePaintNode(QSGNode* old, UpdatePaintNodeData*) {
+    auto* node = static_cast<QSGImageNode*>(old);
+    if (m_image.isNull() || !window() || width() <= 0 || height() <= 0) {
+        delete node;
+        return nullptr;
+    }
+    if (!node) {
+        node = window()->createImageNode();
+        node->setOwnsTexture(true);
+        node->setFiltering(QSGTexture::Linear);
+        m_imageChanged = true;
+    }
+    if (m_imageChanged) {
+        node->setTexture(window()->createTextureFromImage(m_image));
+        m_imageChanged = false;
+    }
+    node->setRect(drawnRect(m_image.size()));
+    return node;
+}
+
+} // namespace kelu
