@@ -275,8 +275,10 @@ TEST_F(WorkoutPagesTest, ARecommendedTemplateWithoutAPictureShowsTheEmptyImage) 
     launch("minis", "w-user", R"("workout_categories":[{"name":"Move","tags":["mobility"]}])");
     ASSERT_TRUE(harness->waitForText("Recommended for you", 5000));
     // Desk Break has no picture; Morning Mobility has one.
-    for (const auto& [item, empty] : std::vector<std::pair<QString, bool>>{
+    for (const auto& [name, empty] : std::vector<std::pair<QString, bool>>{
              {"workoutRecommendedItem-6", true}, {"workoutRecommendedItem-1", false}}) {
+        // Clang 14 cannot capture a structured binding in a lambda.
+        const QString item = name;
         SCOPED_TRACE(item.toStdString());
         ASSERT_TRUE(waitForObject(item));
         QQuickItem* image = nullptr;
