@@ -47,7 +47,7 @@ public:
     Subscription listen(const Cell<T>& cell, std::function<void(const T&)> fn,
                         bool fireImmediately = false) {
         Node* node = ensure(cell.definition, cell.arg);
-        auto call = [this, node, fn] {
+        auto call = [node, fn] {
             const T* value = nullptr;
             try {
                 value = &valueOf<T>(node);
