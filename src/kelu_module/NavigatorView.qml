@@ -1,11 +1,13 @@
 import QtQuick
-import QtQuick.Controls.Basic
+import QtQuick.Templates as T
 import Kelu.Components
 
 // Shows the pages of one navigator; the stack itself is kept by the navigator. A page that
 // does not load or cannot be created is reported to the navigator instead of leaving a
 // blank or broken page (a route without a page the navigator has refused already).
-StackView {
+// Built on the template with its own slide transitions: the start page then needs nothing of
+// the controls library, whose import alone costs the first frame about ten milliseconds.
+T.StackView {
     id: stack
 
     required property Navigator navigator
@@ -25,12 +27,12 @@ StackView {
         if (!component)
             return;
         const before = stack.currentItem;
-        const item = operation === "first" ? stack.push(component, route.properties, StackView.Immediate) : replacing ? stack.replace(component, route.properties) : stack.push(component, route.properties);
+        const item = operation === "first" ? stack.push(component, route.properties, T.StackView.Immediate) : replacing ? stack.replace(component, route.properties) : stack.push(component, route.properties);
         if (item && item !== before)
             return;
         // Created nothing (a required property missing, say): drop the broken entry.
         if (!replacing && stack.depth > stack.navigator.depth - 1)
-            stack.pop(StackView.Immediate);
+            stack.pop(T.StackView.Immediate);
         stack.navigator.pageNotCreated(route.name, replacing);
     }
 
@@ -49,9 +51,63 @@ StackView {
         }
 
         function onPopped(count) {
-            stack.pop(stack.get(Math.max(0, stack.depth - 1 - count), StackView.DontLoad));
+            stack.pop(stack.get(Math.max(0, stack.depth - 1 - count), T.StackView.DontLoad));
         }
 
         target: stack.navigator
+    }
+
+    pushEnter: Transition {
+        XAnimator {
+            from: stack.width
+            to: 0
+            duration: 400
+            easing.type: Easing.OutCubic
+        }
+    }
+
+    pushExit: Transition {
+        XAnimator {
+            from: 0
+            to: -stack.width
+            duration: 400
+            easing.type: Easing.OutCubic
+        }
+    }
+
+    popEnter: Transition {
+        XAnimator {
+            from: -stack.width
+            to: 0
+            duration: 400
+            easing.type: Easing.OutCubic
+        }
+    }
+
+    popExit: Transition {
+        XAnimator {
+            from: 0
+            to: stack.width
+            duration: 400
+            easing.type: Easing.OutCubic
+        }
+    }
+
+    replaceEnter: Transition {
+        XAnimator {
+            from: stack.width
+            to: 0
+            duration: 400
+            easing.type: Easing.OutCubic
+        }
+    }
+
+    replaceExit: Transition {
+        XAnimator {
+            from: 0
+            to: -stack.width
+            duration: 400
+            easing.type: Easing.OutCubic
+        }
     }
 }
