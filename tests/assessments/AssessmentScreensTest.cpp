@@ -1,4 +1,4 @@
-#include "ModuleHarness.h"
+#include "SandboxModuleTest.h"
 #include "TestEventLoop.h"
 
 #include "kelu_components/common_widgets/ModuleScope.h"
@@ -17,8 +17,8 @@
 #include <memory>
 
 using kelu::sandbox::SandboxServer;
-using kelu::test::ModuleHarness;
 using kelu::test::processEventsUntil;
+using kelu::test::SandboxModuleTest;
 using nlohmann::json;
 
 namespace {
@@ -27,30 +27,11 @@ constexpr const char* kKey = "assess-key";
 constexpr const char* kUser = "walker";
 
 // The module on the in-process sandbox, driven like a person.
-class AssessmentScreensTest : public ::testing::Test {
+class AssessmentScreensTest : public SandboxModuleTest {
 protected:
-    void SetUp() override {
-        sandbox = std::make_unique<SandboxServer>(SandboxServer::Options{.apiKey = kKey});
-        base = QString::fromStdString(sandbox->start());
-        harness = std::make_unique<ModuleHarness>();
-    }
-    void TearDown() override {
-        harness.reset();
-        kelu::test::processEventsFor(50);
-        sandbox->stop();
-    }
+    AssessmentScreensTest()
+        : SandboxModuleTest({.apiKey = kKey, .userId = kUser}) {}
 
-    void launch(const QString& startingPage, const QString& extra = {}) {
-        const QString message =
-            QStringLiteral(
-                R"({"startingPage":"%1","apiBaseUrl":"%2","apiKey":"%3","userId":"%4"%5})")
-                .arg(startingPage, base, QString::fromLatin1(kKey), QString::fromLatin1(kUser),
-                     extra.isEmpty() ? QString() : QStringLiteral(",") + extra);
-        ASSERT_TRUE(harness->launch(message).ok);
-    }
-    bool waitRoutes(const QStringList& names) {
-        return processEventsUntil([&] { return harness->routeNames() == names; }, 5000);
-    }
     bool waitFor(const QString& text) { return harness->waitForText(text, 8000); }
     bool waitGone(const QString& text) {
         return processEventsUntil([&] { return harness->findText(text) == nullptr; }, 5000);
@@ -93,10 +74,6 @@ protected:
             QTest::mouseMove(&harness->window(), start + QPoint(int(dx * i / 5), 0));
         QTest::mouseRelease(&harness->window(), Qt::LeftButton, {}, start + QPoint(int(dx), 0));
     }
-
-    std::unique_ptr<SandboxServer> sandbox;
-    std::unique_ptr<ModuleHarness> harness;
-    QString base;
 };
 
 } // namespace
@@ -113,7 +90,7 @@ TEST_F(AssessmentScreensTest, FromTheCatalogueThroughTheCompletionDialogToTheNex
     ASSERT_TRUE(list);
     list->setProperty("contentY", 500);
     ASSERT_TRUE(harness->tap("Ankle Mobility"));
-    ASSERT_TRUE(waitRoutes({"assessments", "assessment"}));
+    ASSERT_TRUE(waitForRoutes({"assessments", "assessment"}));
     ASSERT_TRUE(waitFor("ANKLE MOBILITY"));
     EXPECT_FALSE(shows("Confirm")); // nothing chosen yet
 
@@ -131,7 +108,7 @@ TEST_F(AssessmentScreensTest, FromTheCatalogueThroughTheCompletionDialogToTheNex
     EXPECT_TRUE(waitGone("ANKLE MOBILITY")); // replaced, not covered
 
     ASSERT_TRUE(harness->tapObject("customBackButton"));
-    ASSERT_TRUE(waitRoutes({"assessments"}));
+    ASSERT_TRUE(waitForRoutes({"assessments"}));
     // 304 is listed in both categories without series.
     ASSERT_TRUE(waitFor("2/19 complete"));
 
@@ -169,7 +146,7 @@ TEST_F(AssessmentScreensTest, ABilateralAssessmentAsksLeftThenRightAndSendsBothS
 
     // No catalogue below: it takes the question page's place.
     ASSERT_TRUE(harness->tap("See All Assessments"));
-    ASSERT_TRUE(waitRoutes({"assessments"}));
+    ASSERT_TRUE(waitForRoutes({"assessments"}));
     ASSERT_TRUE(waitFor("2/19 complete")); // listed in both categories without series
 }
 
@@ -213,7 +190,7 @@ TEST_F(AssessmentScreensTest, ASeriesWalkedForwardAndBackIsSentInOneRequest) {
     launch("assessments");
     ASSERT_TRUE(waitFor("0/19 complete"));
     ASSERT_TRUE(harness->tap("Upper Body Screen"));
-    ASSERT_TRUE(waitRoutes({"assessments", "assessment-series"}));
+    ASSERT_TRUE(waitForRoutes({"assessments", "assessment-series"}));
     ASSERT_TRUE(waitFor("QUESTION 1/2"));
     EXPECT_FALSE(shows("Continue"));
 
@@ -240,7 +217,7 @@ TEST_F(AssessmentScreensTest, ASeriesWalkedForwardAndBackIsSentInOneRequest) {
     EXPECT_EQ(stored["202"]["value"], "minimal");
 
     ASSERT_TRUE(harness->tap("See All Assessments"));
-    ASSERT_TRUE(waitRoutes({"assessments"}));
+    ASSERT_TRUE(waitForRoutes({"assessments"}));
     ASSERT_TRUE(waitFor("1/19 complete"));
     const json usage = report();
     EXPECT_EQ(usage["assessmentsStarted"], 1);
@@ -270,8 +247,8 @@ TEST_F(AssessmentScreensTest, TheLeaveDialogStaysClosesOrLeaves) {
         else
             ASSERT_TRUE(harness->tapObject("keluDialogClose"));
         ASSERT_TRUE(waitGone("Leave without finishing?"));
-        ASSERT_TRUE(waitRoutes(exit.leaves ? QStringList{"assessments"}
-                                           : QStringList{"assessments", "assessment-series"}));
+        ASSERT_TRUE(waitForRoutes(exit.leaves ? QStringList{"assessments"}
+                                              : QStringList{"assessments", "assessment-series"}));
     }
     EXPECT_TRUE(storedAnswers().empty());
 }
@@ -282,7 +259,7 @@ TEST_F(AssessmentScreensTest, BackOnTheFirstQuestionLeavesTheSeriesWithoutAsking
     ASSERT_TRUE(harness->tap("Lower Body Screen"));
     ASSERT_TRUE(waitFor("QUESTION 1/3"));
     ASSERT_TRUE(harness->tapObject("assessmentSeriesBack"));
-    ASSERT_TRUE(waitRoutes({"assessments"}));
+    ASSERT_TRUE(waitForRoutes({"assessments"}));
     EXPECT_FALSE(shows("Leave without finishing?"));
 }
 
@@ -388,5 +365,5 @@ TEST_F(AssessmentScreensTest, ASeriesMissingFromTheCatalogueShowsTheErrorScreen)
     ASSERT_TRUE(waitFor("Something went wrong."));
     EXPECT_FALSE(showsPart("QUESTION"));
     ASSERT_TRUE(harness->tap("GO BACK"));
-    EXPECT_TRUE(waitRoutes({"assessments"}));
+    EXPECT_TRUE(waitForRoutes({"assessments"}));
 }

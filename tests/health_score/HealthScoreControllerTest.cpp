@@ -7,6 +7,8 @@
 #include "kelu_components/platform/ManualClock.h"
 #include "kelu_components/platform/SleepFor.h"
 
+#include "QtPrinters.h"
+
 #include <gtest/gtest.h>
 #include <ostream>
 
@@ -22,10 +24,6 @@ using kelu::health_score::HealthScoreState;
 using kelu::health_score::IHealthScoreRepository;
 using kelu::health_score::UserBodyFlag;
 using kelu::state::AsyncValue;
-
-inline void PrintTo(const QString& text, std::ostream* os) {
-    *os << '"' << text.toStdString() << '"';
-}
 
 namespace {
 

@@ -1,4 +1,5 @@
 #include "ExceptionMessage.h"
+#include "QtPrinters.h"
 #include "RecordingServer.h"
 #include "RunTask.h"
 
@@ -18,10 +19,6 @@ using kelu::health_score::UserBodyFlag;
 using kelu::test::exceptionMessage;
 using kelu::test::RecordingServer;
 using kelu::test::run;
-
-inline void PrintTo(const QString& text, std::ostream* os) {
-    *os << '"' << text.toStdString() << '"';
-}
 
 namespace {
 

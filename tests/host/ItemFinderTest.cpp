@@ -1,5 +1,5 @@
 #include "ItemFinder.h"
-#include "../hub/QtPrinters.h"
+#include "QtPrinters.h"
 #include "TestEventLoop.h"
 
 #include <QQmlComponent>

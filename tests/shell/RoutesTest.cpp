@@ -1,5 +1,5 @@
-#include "../hub/QtPrinters.h"
 #include "ModuleHarness.h"
+#include "QtPrinters.h"
 #include "kelu_components/common_widgets/ModuleScope.h"
 #include "kelu_components/common_widgets/navigation/RouteTable.h"
 #include "kelu_components/features/assessment/routes/AssessmentRoutes.h"

@@ -1,5 +1,6 @@
 #include "ItemFinder.h"
-#include "ModuleHarness.h"
+#include "QtPrinters.h"
+#include "SandboxModuleTest.h"
 #include "TestEventLoop.h"
 
 #include "kelu_components/common_widgets/ModuleScope.h"
@@ -19,43 +20,20 @@
 #include <optional>
 
 using kelu::sandbox::SandboxServer;
-using kelu::test::ModuleHarness;
 using kelu::test::processEventsUntil;
+using kelu::test::SandboxModuleTest;
 using kelu::workout::BuildrSessionLoadingController;
-
-inline void PrintTo(const QStringList& list, std::ostream* os) {
-    *os << list.join(", ").toStdString();
-}
 
 namespace {
 
 constexpr const char* kKey = "workout-key";
 
 // The module on the in-process sandbox, started on one of the workout pages.
-class WorkoutPagesTest : public ::testing::Test {
+class WorkoutPagesTest : public SandboxModuleTest {
 protected:
-    void SetUp() override {
-        sandbox = std::make_unique<SandboxServer>(SandboxServer::Options{.apiKey = kKey});
-        base = QString::fromStdString(sandbox->start());
-        harness = std::make_unique<ModuleHarness>();
-    }
-    void TearDown() override {
-        harness.reset();
-        kelu::test::processEventsFor(50);
-        sandbox->stop();
-    }
+    WorkoutPagesTest()
+        : SandboxModuleTest({.apiKey = kKey, .userId = "w-user"}) {}
 
-    void launch(const QString& page, const QString& userId = "w-user",
-                const QString& extra = QString()) {
-        const QString json =
-            QStringLiteral(
-                R"({"startingPage":"%1","apiBaseUrl":"%2","apiKey":"%3","userId":"%4"%5})")
-                .arg(page, base, kKey, userId, extra.isEmpty() ? QString() : "," + extra);
-        ASSERT_TRUE(harness->launch(json).ok);
-    }
-    bool waitForRoutes(const QStringList& routes) {
-        return processEventsUntil([&] { return harness->routeNames() == routes; }, 5000);
-    }
     bool waitForObject(const QString& name) {
         return processEventsUntil([&] { return harness->findObject(name) != nullptr; }, 5000);
     }
@@ -86,36 +64,14 @@ protected:
     bool tapWhenPlaced(const QString& name) {
         return isPlaced([&] { return object(name); }) && harness->tapObject(name);
     }
-    bool tapTextWhenPlaced(const QString& text) {
-        return isPlaced([&] { return harness->findText(text); }) && harness->tap(text);
-    }
-    // Whether the item stands still across two looks.
-    bool isPlaced(const std::function<QQuickItem*()>& find) {
-        std::optional<QPointF> last;
-        return processEventsUntil([&] {
-            QQuickItem* item = find();
-            if (!item)
-                return false;
-            const QPointF at = item->mapToScene(QPointF(0, 0));
-            const bool still = last == at;
-            last = at;
-            return still;
-        });
-    }
     bool buildEnabled() {
         QQuickItem* button = object("buildSessionButton");
         return button && button->isEnabled();
-    }
-    kelu::UsageData usage() {
-        return harness->container().read(kelu::usageDataManagerProvider.cell());
     }
     // The loader's two seconds, on the module clock.
     void waitOutTheLoader() { harness->advance(BuildrSessionLoadingController::kWaitMs); }
 
     const QStringList questionTitles{"Time", "Equipment", "Body Area", "Focus"};
-    std::unique_ptr<SandboxServer> sandbox;
-    std::unique_ptr<ModuleHarness> harness;
-    QString base;
 };
 
 } // namespace
@@ -259,7 +215,7 @@ TEST_F(WorkoutPagesTest, PreMadeSessionsShowTheGridTheCategoriesOrTheEmptyText) 
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        launch("minis", c.userId, c.extra);
+        launchAs(c.userId, "minis", c.extra);
         ASSERT_TRUE(harness->waitForText(c.shown.front(), 5000));
         ASSERT_TRUE(processEventsUntil([&] { return object("workoutPregeneratedContent"); }));
         for (const QString& text : c.shown)
@@ -272,7 +228,7 @@ TEST_F(WorkoutPagesTest, PreMadeSessionsShowTheGridTheCategoriesOrTheEmptyText) 
 }
 
 TEST_F(WorkoutPagesTest, ARecommendedTemplateWithoutAPictureShowsTheEmptyImage) {
-    launch("minis", "w-user", R"("workout_categories":[{"name":"Move","tags":["mobility"]}])");
+    launch("minis", R"("workout_categories":[{"name":"Move","tags":["mobility"]}])");
     ASSERT_TRUE(harness->waitForText("Recommended for you", 5000));
     // Desk Break has no picture; Morning Mobility has one.
     for (const auto& [name, empty] : std::vector<std::pair<QString, bool>>{
@@ -301,9 +257,8 @@ TEST_F(WorkoutPagesTest, ARecommendedTemplateWithoutAPictureShowsTheEmptyImage) 
 }
 
 TEST_F(WorkoutPagesTest, ATemplateInTwoCategoriesIsInBothRowsAndATapGeneratesThatTemplate) {
-    launch("minis", "w-user",
-           R"("workout_categories":[{"name":"Quick wins","tags":["quick"]},)"
-           R"({"name":"Move","tags":["mobility"]}])");
+    launch("minis", R"("workout_categories":[{"name":"Quick wins","tags":["quick"]},)"
+                    R"({"name":"Move","tags":["mobility"]}])");
     ASSERT_TRUE(harness->waitForText("Move", 5000));
     for (const char* category : {"workoutCategory-Quick wins", "workoutCategory-Move"}) {
         ASSERT_TRUE(waitForObject(category));

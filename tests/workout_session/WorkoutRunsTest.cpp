@@ -3,7 +3,9 @@
 // complete screen and back; the leave dialog's exits on the way; the usage report at the end;
 // and a session that finishes from the media cache after the media server has gone down.
 #include "ItemFinder.h"
-#include "ModuleHarness.h"
+#include "QtPrinters.h"
+#include "SandboxModuleTest.h"
+#include "SessionScreen.h"
 #include "TestEventLoop.h"
 
 #include "kelu_components/common_widgets/ModuleScope.h"
@@ -29,23 +31,14 @@
 using kelu::ExercisePlayerElement;
 using kelu::host::ItemFinder;
 using kelu::sandbox::SandboxServer;
-using kelu::test::ModuleHarness;
 using kelu::test::processEventsUntil;
+using kelu::test::SandboxModuleTest;
+using namespace kelu::test::session_screen;
 using kelu::workout::BuildrSessionLoadingController;
-
-inline void PrintTo(const QStringList& list, std::ostream* os) {
-    *os << "[" << list.join(" | ").toStdString() << "]";
-}
 
 namespace {
 
 constexpr const char* kKey = "runs-key";
-
-const QString kPhase = QStringLiteral("workoutSessionShowPhaseScreen");
-const QString kComingUp = QStringLiteral("workoutSessionComingUpScreen");
-const QString kExercise = QStringLiteral("workoutSessionShowExerciseScreenContent");
-const QString kComplete = QStringLiteral("workoutSessionCompleteScreen");
-const QString kError = QStringLiteral("errorScreen");
 
 // Builder answers that the sandbox matches with "desk break": one block "Loosen Up" of two
 // exercises, twice.
@@ -57,58 +50,18 @@ const QStringList kDeskBreakRun{
     "exercise Move 3 of 4",        "comingUp TAKE A REST Neck Side Stretch",
     "exercise Last move",          "complete DESK BREAK"};
 
-class WorkoutRuns : public ::testing::Test {
+class WorkoutRuns : public SandboxModuleTest {
 protected:
-    void SetUp() override {
-        sandbox = std::make_unique<SandboxServer>(SandboxServer::Options{.apiKey = kKey});
-        base = QString::fromStdString(sandbox->start());
-        harness = std::make_unique<ModuleHarness>();
-    }
-    void TearDown() override {
-        harness.reset();
-        kelu::test::processEventsFor(50);
-        sandbox->stop();
-    }
+    WorkoutRuns()
+        : SandboxModuleTest({.apiKey = kKey, .userId = "runner"}) {}
 
-    void launch(const QString& page) {
-        const QString json =
-            QStringLiteral(R"({"startingPage":"%1","apiBaseUrl":"%2","apiKey":"%3",)"
-                           R"("userId":"runner"})")
-                .arg(page, base, kKey);
-        ASSERT_TRUE(harness->launch(json).ok);
-    }
-    bool waitForRoutes(const QStringList& routes) {
-        return processEventsUntil([&] { return harness->routeNames() == routes; }, 5000);
-    }
-    QQuickItem* shownObject(const QString& name) {
-        return ItemFinder::findShownByObjectName(harness->window().contentItem(), name);
-    }
     // Taps the shown item once it stands still and no page transition runs.
     bool tapShown(const QString& name) {
-        std::optional<QPointF> last;
-        const bool placed = processEventsUntil([&] {
+        const bool placed = isPlaced([&] {
             QQuickItem* item = shownObject(name);
-            if (!item || !ItemFinder::isSettled(item))
-                return false;
-            const QPointF at = item->mapToScene(QPointF(0, 0));
-            const bool still = last == at;
-            last = at;
-            return still;
+            return item && ItemFinder::isSettled(item) ? item : nullptr;
         });
         return placed && ItemFinder::tap(shownObject(name));
-    }
-    bool tapTextWhenPlaced(const QString& text) {
-        std::optional<QPointF> last;
-        return processEventsUntil([&] {
-                   QQuickItem* item = harness->findText(text);
-                   if (!item)
-                       return false;
-                   const QPointF at = item->mapToScene(QPointF(0, 0));
-                   const bool still = last == at;
-                   last = at;
-                   return still;
-               }) &&
-               harness->tap(text);
     }
     // Opens each question's tile in turn and taps its answer.
     void answerTheBuilder(const QStringList& answers) {
@@ -129,18 +82,8 @@ protected:
     }
 
     // The screen on show now, by its root's objectName; empty for none.
-    QString screen() {
-        for (const QString& name : {kPhase, kComingUp, kExercise, kComplete, kError})
-            if (shownObject(name))
-                return name;
-        return {};
-    }
-    ExercisePlayerElement* player() {
-        QQuickItem* item = shownObject(kExercise);
-        return item ? qobject_cast<ExercisePlayerElement*>(
-                          item->property("player").value<QObject*>())
-                    : nullptr;
-    }
+    QString screen() { return shownUnder(harness->window().contentItem()); }
+    ExercisePlayerElement* player() { return playerUnder(harness->window().contentItem()); }
     bool waitForExercise() {
         return processEventsUntil(
             [&] { return screen() == kExercise && player() && player()->isVideoReady(); }, 15000);
@@ -204,10 +147,6 @@ protected:
     bool sessionAlive() {
         return harness->container().exists(kelu::workout::workoutSessionControllerProvider.cell());
     }
-
-    std::unique_ptr<SandboxServer> sandbox;
-    std::unique_ptr<ModuleHarness> harness;
-    QString base;
 };
 
 } // namespace
