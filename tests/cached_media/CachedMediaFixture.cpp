@@ -14,11 +14,11 @@
 
 namespace kelu::test {
 
+CachedMediaTest::CachedMediaTest()
+    : SandboxModuleTest({.apiKey = "media-test-key", .userId = "media-test-user"}) {}
+
 void CachedMediaTest::SetUp() {
-    sandbox = std::make_unique<sandbox::SandboxServer>(
-        sandbox::SandboxServer::Options{.apiKey = "media-test-key"});
-    sandbox->start();
-    harness = std::make_unique<ModuleHarness>();
+    SandboxModuleTest::SetUp();
     // A plain backdrop over the module's page, so pictures seen in a test are the component's.
     backdrop = show(QStringLiteral("Rectangle { width: 390; height: 844; color: \"white\" }"));
     backdrop->setZ(1999);
@@ -26,9 +26,7 @@ void CachedMediaTest::SetUp() {
 
 void CachedMediaTest::TearDown() {
     delete backdrop;
-    harness.reset();
-    processEventsFor(50);
-    sandbox->stop();
+    SandboxModuleTest::TearDown();
 }
 
 QString CachedMediaTest::mediaUrl(const QString& name) const {

@@ -1,7 +1,6 @@
 #pragma once
 
-#include "ModuleHarness.h"
-#include "kelu_sandbox/SandboxServer.h"
+#include "SandboxModuleTest.h"
 
 #include <QPointer>
 #include <QQuickItem>
@@ -19,8 +18,10 @@ namespace kelu::test {
 
 // The module in a real window (its own media cache folder) and the sandbox serving the sample
 // media on loopback. Components are created in the module's engine, over its pages.
-class CachedMediaTest : public ::testing::Test {
+class CachedMediaTest : public SandboxModuleTest {
 protected:
+    CachedMediaTest();
+
     void SetUp() override;
     void TearDown() override;
 
@@ -39,8 +40,6 @@ protected:
 
     static VideoController* controllerOf(const QQuickItem* item);
 
-    std::unique_ptr<sandbox::SandboxServer> sandbox;
-    std::unique_ptr<ModuleHarness> harness;
     QQuickItem* backdrop = nullptr;
 };
 

@@ -1,7 +1,7 @@
 // The player on screen against the sandbox: real video and real spoken clips, with the module
 // clock driven by hand.
 #include "ItemFinder.h"
-#include "ModuleHarness.h"
+#include "SandboxModuleTest.h"
 #include "TestEventLoop.h"
 #include "TestShots.h"
 
@@ -22,30 +22,22 @@
 
 using kelu::ExercisePlayerElement;
 using kelu::sandbox::SandboxServer;
-using kelu::test::ModuleHarness;
 using kelu::test::processEventsUntil;
+using kelu::test::SandboxModuleTest;
 
 namespace {
 
 const QString kPreviewPage =
     QStringLiteral("qrc:/qt/qml/Kelu/Features/ExercisePlayer/ExercisePlayerPreviewPage.qml");
 
-class ExercisePlayerScreen : public ::testing::Test {
+class ExercisePlayerScreen : public SandboxModuleTest {
 protected:
+    ExercisePlayerScreen()
+        : SandboxModuleTest({.apiKey = "player-key", .userId = "player-user"}) {}
+
     void SetUp() override {
-        sandbox = std::make_unique<SandboxServer>(SandboxServer::Options{.apiKey = "player-key"});
-        base = QString::fromStdString(sandbox->start());
-        harness = std::make_unique<ModuleHarness>();
-        ASSERT_TRUE(harness
-                        ->launch(QStringLiteral(R"({"apiBaseUrl":"%1","apiKey":"player-key",
-                                   "userId":"player-user"})")
-                                     .arg(base))
-                        .ok);
-    }
-    void TearDown() override {
-        harness.reset();
-        kelu::test::processEventsFor(50);
-        sandbox->stop();
+        SandboxModuleTest::SetUp();
+        ASSERT_NO_FATAL_FAILURE(launch());
     }
 
     void push(const QString& name, const QUrl& page, const QVariantMap& properties = {}) {
@@ -53,20 +45,11 @@ protected:
         route.name = name;
         route.page = page;
         route.properties = properties;
-        kelu::ModuleScope::ofEngine(harness->runtime().engine())->navigator()->push(route);
+        SandboxModuleTest::push(route);
     }
-    // The player of the shown page, found through the visual tree (pages belong to the
-    // navigator's view, not to the root's QObject children).
-    static ExercisePlayerElement* playerUnder(QQuickItem* item) {
-        for (QObject* child : item->children())
-            if (auto* m = qobject_cast<ExercisePlayerElement*>(child))
-                return m;
-        for (QQuickItem* child : item->childItems())
-            if (auto* m = playerUnder(child))
-                return m;
-        return nullptr;
+    ExercisePlayerElement* shownPlayer() {
+        return findUnder<ExercisePlayerElement>(harness->window().contentItem());
     }
-    ExercisePlayerElement* shownPlayer() { return playerUnder(harness->window().contentItem()); }
     // The spoken clips in the playlist now ("url:…" / "asset:…").
     static QStringList playlist(const ExercisePlayerElement* player) {
         QStringList out;
@@ -75,10 +58,6 @@ protected:
         return out;
     }
     bool shot(const QString& name) { return kelu::test::saveTestShot(harness->grab(), name); }
-
-    std::unique_ptr<SandboxServer> sandbox;
-    std::unique_ptr<ModuleHarness> harness;
-    QString base;
 };
 
 TEST_F(ExercisePlayerScreen, PrescriptionPreviewPlaysTheVideoAndTheSpokenCues) {

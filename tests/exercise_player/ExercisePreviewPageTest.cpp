@@ -1,4 +1,4 @@
-#include "ModuleHarness.h"
+#include "SandboxModuleTest.h"
 #include "TestEventLoop.h"
 
 #include "kelu_components/common_widgets/ModuleScope.h"
@@ -14,43 +14,32 @@
 using kelu::ExercisePreviewViewModel;
 using kelu::AsyncStatus::Value;
 using kelu::sandbox::SandboxServer;
-using kelu::test::ModuleHarness;
 using kelu::test::processEventsUntil;
+using kelu::test::SandboxModuleTest;
 
 namespace {
 
 // The player preview page against the sandbox: which exercise it shows follows its id.
-class ExercisePreviewPage : public ::testing::Test {
+class ExercisePreviewPage : public SandboxModuleTest {
 protected:
+    ExercisePreviewPage()
+        : SandboxModuleTest({.apiKey = "preview-key", .userId = "preview-user"}) {}
+
     void SetUp() override {
-        sandbox = std::make_unique<SandboxServer>(SandboxServer::Options{.apiKey = "preview-key"});
-        const QString base = QString::fromStdString(sandbox->start());
-        harness = std::make_unique<ModuleHarness>();
-        ASSERT_TRUE(harness
-                        ->launch(QStringLiteral(R"({"apiBaseUrl":"%1","apiKey":"preview-key",
-                                   "userId":"preview-user"})")
-                                     .arg(base))
-                        .ok);
+        SandboxModuleTest::SetUp();
+        ASSERT_NO_FATAL_FAILURE(launch());
         kelu::PageRoute route;
         route.name = QStringLiteral("exercise-player-preview");
         route.page = QUrl(QStringLiteral(
             "qrc:/qt/qml/Kelu/Features/ExercisePlayer/ExercisePlayerPreviewPage.qml"));
         route.properties = {{QStringLiteral("prescribedExerciseId"), 1}};
-        kelu::ModuleScope::ofEngine(harness->runtime().engine())->navigator()->push(route);
-    }
-    void TearDown() override {
-        harness.reset();
-        kelu::test::processEventsFor(50);
-        sandbox->stop();
+        push(route);
     }
 
     ExercisePreviewViewModel* viewModel() const {
         QQuickItem* page = harness->findObject(QStringLiteral("exercisePlayerPreviewPage"));
         return page ? page->findChild<ExercisePreviewViewModel*>() : nullptr;
     }
-
-    std::unique_ptr<SandboxServer> sandbox;
-    std::unique_ptr<ModuleHarness> harness;
 };
 
 TEST_F(ExercisePreviewPage, AnotherIdLoadsThatExerciseOrTheErrorScreen) {

@@ -1,4 +1,4 @@
-#include "ModuleHarness.h"
+#include "SandboxModuleTest.h"
 #include "TestEventLoop.h"
 #include "TestShots.h"
 
@@ -20,6 +20,7 @@ using kelu::health_score::IHealthScoreRepository;
 using kelu::health_score::UserBodyFlag;
 using kelu::sandbox::SandboxServer;
 using kelu::test::ModuleHarness;
+using kelu::test::SandboxModuleTest;
 
 namespace {
 
@@ -29,21 +30,14 @@ const QStringList kShortList{"Neck", "Shoulders", "Thoracic Spine"};
 const QStringList kRest{"Lower Back", "Hips", "Knees", "Hamstrings"};
 
 // The module on the in-process sandbox, started on the dashboard.
-class HealthScorePageTest : public ::testing::Test {
+class HealthScorePageTest : public SandboxModuleTest {
 protected:
+    HealthScorePageTest()
+        : SandboxModuleTest({.apiKey = "score-key", .userId = "score-user"}) {}
+
     void SetUp() override {
-        sandbox = std::make_unique<SandboxServer>(SandboxServer::Options{.apiKey = "score-key"});
-        base = QString::fromStdString(sandbox->start());
-        harness = std::make_unique<ModuleHarness>();
-        const QString launch = QStringLiteral(R"({"startingPage":"movement-health-dashboard",
-            "apiBaseUrl":"%1","apiKey":"score-key","userId":"score-user"})")
-                                   .arg(base);
-        ASSERT_TRUE(harness->launch(launch).ok);
-    }
-    void TearDown() override {
-        harness.reset();
-        kelu::test::processEventsFor(50);
-        sandbox->stop();
+        SandboxModuleTest::SetUp();
+        ASSERT_NO_FATAL_FAILURE(launch("movement-health-dashboard"));
     }
 
     void openFromTheDashboard() {
@@ -55,10 +49,6 @@ protected:
     bool shows(const QString& text) { return harness->visibleTexts().contains(text); }
     QQuickItem* object(const QString& name) { return harness->findObject(name); }
     QColor colorOf(QQuickItem* item) { return item->property("color").value<QColor>(); }
-
-    std::unique_ptr<SandboxServer> sandbox;
-    std::unique_ptr<ModuleHarness> harness;
-    QString base;
 };
 
 } // namespace

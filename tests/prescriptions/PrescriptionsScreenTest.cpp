@@ -1,6 +1,6 @@
 // The prescription list and player on screen against the sandbox: real video, the module clock
 // driven by hand.
-#include "ModuleHarness.h"
+#include "SandboxModuleTest.h"
 #include "TestEventLoop.h"
 
 #include "kelu_components/features/exercise_player/ExercisePlayerElement.h"
@@ -18,8 +18,8 @@
 using kelu::ExercisePlayerElement;
 using kelu::prescriptions::PrescriptionContentViewModel;
 using kelu::sandbox::SandboxServer;
-using kelu::test::ModuleHarness;
 using kelu::test::processEventsUntil;
+using kelu::test::SandboxModuleTest;
 
 namespace {
 
@@ -32,17 +32,6 @@ const Listed kFlat[] = {{"Shoulder Rolls", 20}, {"Push-up", 30},         {"Cat C
                         {"Forearm Plank", 30},  {"Glute Bridge", 30},    {"Hip Flexor Stretch", 30},
                         {"Reverse Lunge", 40},  {"Bodyweight Squat", 30}};
 
-template<class T>
-T* findUnder(QQuickItem* item) {
-    for (QObject* child : item->children())
-        if (auto* m = qobject_cast<T*>(child))
-            return m;
-    for (QQuickItem* child : item->childItems())
-        if (auto* m = findUnder<T>(child))
-            return m;
-    return nullptr;
-}
-
 bool showsEmptyImage(QQuickItem* item) {
     if (!item || !item->isVisible())
         return false;
@@ -54,23 +43,15 @@ bool showsEmptyImage(QQuickItem* item) {
     return false;
 }
 
-class PrescriptionsScreen : public ::testing::Test {
+class PrescriptionsScreen : public SandboxModuleTest {
 protected:
+    PrescriptionsScreen()
+        : SandboxModuleTest({.apiKey = "rx-key", .userId = "rx-user"}) {}
+
     void SetUp() override {
-        sandbox = std::make_unique<SandboxServer>(SandboxServer::Options{.apiKey = "rx-key"});
-        base = QString::fromStdString(sandbox->start());
-        harness = std::make_unique<ModuleHarness>();
-        ASSERT_TRUE(harness
-                        ->launch(QStringLiteral(R"({"apiBaseUrl":"%1","apiKey":"rx-key",
-                                   "userId":"rx-user","startingPage":"prescriptions"})")
-                                     .arg(base))
-                        .ok);
+        SandboxModuleTest::SetUp();
+        ASSERT_NO_FATAL_FAILURE(launch("prescriptions"));
         ASSERT_TRUE(harness->waitForText("SHOULDERS", 10000));
-    }
-    void TearDown() override {
-        harness.reset();
-        kelu::test::processEventsFor(50);
-        sandbox->stop();
     }
 
     bool waitFor(const std::function<bool()>& done, int ms = 15000) {
@@ -91,9 +72,6 @@ protected:
         QQuickItem* item = harness->findObject("prescriptionContent");
         return item ? findUnder<PrescriptionContentViewModel>(item) : nullptr;
     }
-    bool stackIs(const QStringList& names) {
-        return waitFor([&] { return harness->routeNames() == names; }, 5000);
-    }
     void doubleTap(const QString& objectName) {
         harness->settle(); // a tap during a page transition is dropped
         QQuickItem* item = harness->findObject(objectName);
@@ -109,18 +87,9 @@ protected:
         QQuickItem* body = harness->findObject("prescriptionsBody");
         ASSERT_NE(body, nullptr);
         body->setProperty("contentY", body->property("contentHeight").toReal() - body->height());
-        kelu::test::processEventsFor(50);
+        ASSERT_TRUE(harness->settle());
     }
-    int viewed() {
-        return harness->context()
-            .container()
-            .read(kelu::usageDataManagerProvider.cell())
-            .exercisesViewed;
-    }
-
-    std::unique_ptr<SandboxServer> sandbox;
-    std::unique_ptr<ModuleHarness> harness;
-    QString base;
+    int viewed() { return usage().exercisesViewed; }
 };
 
 const QStringList kListAndOne{"prescriptions", "prescription"};
@@ -145,7 +114,7 @@ TEST_F(PrescriptionsScreen, ListsEverySegmentInCapitalsWithPositionsInDisplayOrd
 
 TEST_F(PrescriptionsScreen, TimerEndPreviewMovesOnByItselfAndBackReturnsToTheList) {
     ASSERT_TRUE(harness->tap("Push-up"));
-    ASSERT_TRUE(stackIs(kListAndOne));
+    ASSERT_TRUE(waitForRoutes(kListAndOne));
     ExercisePlayerElement* player = readyPlayer("Push-up");
     ASSERT_NE(player, nullptr);
     EXPECT_EQ(player->timerText(), "0:29");
@@ -163,7 +132,7 @@ TEST_F(PrescriptionsScreen, TimerEndPreviewMovesOnByItselfAndBackReturnsToTheLis
     EXPECT_EQ(harness->routeNames(), kListAndOne);
     EXPECT_EQ(harness->findText("GET READY"), nullptr);
     ASSERT_TRUE(harness->tapObject("customBackButton"));
-    EXPECT_TRUE(stackIs({"prescriptions"}));
+    EXPECT_TRUE(waitForRoutes({"prescriptions"}));
 }
 
 TEST_F(PrescriptionsScreen, PreviewNextArrowMovesOnAtOnceAndTheLastWrapsToTheFirst) {
@@ -176,7 +145,7 @@ TEST_F(PrescriptionsScreen, PreviewNextArrowMovesOnAtOnceAndTheLastWrapsToTheFir
     EXPECT_NE(harness->findText("Shoulder Rolls"), nullptr);
     ASSERT_TRUE(harness->tapObject("previewNextButton"));
     ASSERT_TRUE(readyPlayer("Shoulder Rolls"));
-    EXPECT_TRUE(stackIs(kListAndOne));
+    EXPECT_TRUE(waitForRoutes(kListAndOne));
     EXPECT_TRUE(waitFor([&] { return content() && content()->index() == 0; }, 5000));
 }
 
@@ -206,10 +175,10 @@ TEST_F(PrescriptionsScreen, DoubleTapOnPreviousOpensTheOneBeforeInPlaceButNotBef
     ASSERT_TRUE(readyPlayer("Cat Cow"));
     // The replaced page may still be on its way out; the new one holds position 2.
     EXPECT_TRUE(waitFor([&] { return content() && content()->index() == 2; }, 5000));
-    EXPECT_TRUE(stackIs(kListAndOne));
+    EXPECT_TRUE(waitForRoutes(kListAndOne));
 
     ASSERT_TRUE(harness->tapObject("customBackButton"));
-    ASSERT_TRUE(stackIs({"prescriptions"}));
+    ASSERT_TRUE(waitForRoutes({"prescriptions"}));
     ASSERT_TRUE(harness->tap("Shoulder Rolls")); // position 0
     ExercisePlayerElement* first = readyPlayer("Shoulder Rolls");
     ASSERT_NE(first, nullptr);
@@ -229,7 +198,7 @@ TEST_F(PrescriptionsScreen, TheExitReportCountsEveryExerciseScreenThatStarted) {
     EXPECT_EQ(viewed(), 2);
     harness->takeReport();
     ASSERT_TRUE(harness->tapObject("customBackButton"));
-    ASSERT_TRUE(stackIs({"prescriptions"}));
+    ASSERT_TRUE(waitForRoutes({"prescriptions"}));
     ASSERT_TRUE(harness->tapObject("customBackButton")); // the start page leaves the module
     const std::optional<QString> report = harness->takeReport();
     ASSERT_TRUE(report.has_value());

@@ -1,5 +1,5 @@
 // The relief flow on screen against the sandbox, which chooses every page.
-#include "ModuleHarness.h"
+#include "SandboxModuleTest.h"
 #include "TestEventLoop.h"
 
 #include "kelu_components/features/exercise_player/ExercisePlayerElement.h"
@@ -12,46 +12,21 @@
 
 using kelu::ExercisePlayerElement;
 using kelu::sandbox::SandboxServer;
-using kelu::test::ModuleHarness;
 using kelu::test::processEventsUntil;
+using kelu::test::SandboxModuleTest;
 
 namespace {
 
 const std::string kNextPage = "/api/v1/relief/5/next_page";
 
-template<class T>
-T* findUnder(QQuickItem* item) {
-    if (!item)
-        return nullptr;
-    for (QObject* child : item->children())
-        if (auto* m = qobject_cast<T*>(child))
-            return m;
-    for (QQuickItem* child : item->childItems())
-        if (auto* m = findUnder<T>(child))
-            return m;
-    return nullptr;
-}
-
-class ReliefScreen : public ::testing::Test {
+class ReliefScreen : public SandboxModuleTest {
 protected:
-    void SetUp() override {
-        sandbox = std::make_unique<SandboxServer>(SandboxServer::Options{.apiKey = "relief-key"});
-        base = QString::fromStdString(sandbox->start());
-        harness = std::make_unique<ModuleHarness>();
-    }
-    void TearDown() override {
-        harness.reset();
-        kelu::test::processEventsFor(50);
-        sandbox->stop();
-    }
+    ReliefScreen()
+        : SandboxModuleTest({.apiKey = "relief-key", .userId = "relief-user"}) {}
 
     void launch(int reliefId) {
-        ASSERT_TRUE(harness
-                        ->launch(QStringLiteral(R"({"apiBaseUrl":"%1","apiKey":"relief-key",
-                                   "userId":"relief-user","startingPage":"relief","reliefId":%2})")
-                                     .arg(base)
-                                     .arg(reliefId))
-                        .ok);
+        ASSERT_NO_FATAL_FAILURE(
+            SandboxModuleTest::launch("relief", QStringLiteral(R"("reliefId":%1)").arg(reliefId)));
         ASSERT_TRUE(harness->waitForText("Welcome message", 10000));
     }
     bool waitFor(const std::function<bool()>& done, int ms = 15000) {
@@ -71,16 +46,7 @@ protected:
         });
         return player && player->isVideoReady() ? player : nullptr;
     }
-    bool stackIs(const QStringList& names) {
-        return waitFor([&] { return harness->routeNames() == names; }, 5000);
-    }
-    int viewed() {
-        return harness->container().read(kelu::usageDataManagerProvider.cell()).exercisesViewed;
-    }
-
-    std::unique_ptr<SandboxServer> sandbox;
-    std::unique_ptr<ModuleHarness> harness;
-    QString base;
+    int viewed() { return usage().exercisesViewed; }
 };
 
 const QStringList kFlow{"relief", "relief-flow"};
@@ -88,7 +54,7 @@ const QStringList kFlow{"relief", "relief-flow"};
 TEST_F(ReliefScreen, PrescriptionThenInfographicThenTheEndAllInsideOneRoute) {
     launch(5);
     ASSERT_TRUE(harness->tap("GET STARTED"));
-    ASSERT_TRUE(stackIs(kFlow));
+    ASSERT_TRUE(waitForRoutes(kFlow));
 
     // The prescription step: no position, so no previous; its timer's end moves the flow on.
     ExercisePlayerElement* player = readyPlayer();
@@ -109,7 +75,7 @@ TEST_F(ReliefScreen, PrescriptionThenInfographicThenTheEndAllInsideOneRoute) {
 
     // Another go starts from the welcome page with a fresh flow.
     ASSERT_TRUE(harness->tap("TRY ANOTHER MOVE"));
-    ASSERT_TRUE(stackIs({"relief"}));
+    ASSERT_TRUE(waitForRoutes({"relief"}));
     ASSERT_TRUE(harness->tap("GET STARTED"));
     ASSERT_NE(readyPlayer(), nullptr);
     EXPECT_NE(harness->findText("Cat Cow"), nullptr);
@@ -138,9 +104,9 @@ TEST_F(ReliefScreen, AFailedSecondRequestShowsTheErrorAndGetStartedShowsItAgain)
     sandbox->clearFaults();
 
     ASSERT_TRUE(harness->tap("GO BACK"));
-    ASSERT_TRUE(stackIs({"relief"}));
+    ASSERT_TRUE(waitForRoutes({"relief"}));
     ASSERT_TRUE(harness->tap("GET STARTED"));
-    ASSERT_TRUE(stackIs(kFlow));
+    ASSERT_TRUE(waitForRoutes(kFlow));
     EXPECT_TRUE(harness->waitForText("Something went wrong.", 5000)); // the held error
     EXPECT_EQ(harness->findObject("reliefInfographic"), nullptr);
 }

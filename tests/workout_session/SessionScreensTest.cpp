@@ -1,7 +1,8 @@
 // The session page in a real window against the sandbox's media, with the module clock driven
 // by hand: every screen of a run, the back rules, the leave dialog and the counters reported.
 #include "ItemFinder.h"
-#include "ModuleHarness.h"
+#include "SandboxModuleTest.h"
+#include "SessionScreen.h"
 #include "TestEventLoop.h"
 
 #include "kelu_components/common_widgets/ModuleScope.h"
@@ -43,8 +44,9 @@ QStringList playlistOf(const ExercisePlayerElement* player) {
 }
 } // namespace
 using kelu::sandbox::SandboxServer;
-using kelu::test::ModuleHarness;
 using kelu::test::processEventsUntil;
+using kelu::test::SandboxModuleTest;
+using namespace kelu::test::session_screen;
 using kelu::workout::ExerciseCue;
 using kelu::workout::ExerciseData;
 using kelu::workout::Workout;
@@ -70,30 +72,18 @@ struct Block {
     std::vector<Move> moves;
 };
 
-// The screens by the objectName of their root item.
-const QString kPhase = QStringLiteral("workoutSessionShowPhaseScreen");
-const QString kComingUp = QStringLiteral("workoutSessionComingUpScreen");
-const QString kExercise = QStringLiteral("workoutSessionShowExerciseScreenContent");
-const QString kComplete = QStringLiteral("workoutSessionCompleteScreen");
-const QString kError = QStringLiteral("errorScreen");
-
-class SessionScreens : public ::testing::Test {
+class SessionScreens : public SandboxModuleTest {
 protected:
+    SessionScreens()
+        : SandboxModuleTest({.apiKey = "session-key", .userId = "session-user"}) {}
+
     void SetUp() override {
-        sandbox = std::make_unique<SandboxServer>(SandboxServer::Options{.apiKey = "session-key"});
-        base = QString::fromStdString(sandbox->start());
-        harness = std::make_unique<ModuleHarness>();
-        ASSERT_TRUE(harness
-                        ->launch(QStringLiteral(R"({"apiBaseUrl":"%1","apiKey":"session-key",
-                                   "userId":"session-user"})")
-                                     .arg(base))
-                        .ok);
+        SandboxModuleTest::SetUp();
+        ASSERT_NO_FATAL_FAILURE(launch());
     }
     void TearDown() override {
         loader.reset();
-        harness.reset();
-        kelu::test::processEventsFor(50);
-        sandbox->stop();
+        SandboxModuleTest::TearDown();
     }
 
     Workout workoutOf(const std::vector<Block>& blocks) {
@@ -142,13 +132,23 @@ protected:
         navigator()->push(kelu::WorkoutRoutes::sessionExercisesPage());
     }
 
-    kelu::Navigator* navigator() {
-        return kelu::ModuleScope::ofEngine(harness->runtime().engine())->navigator();
+    // Opens the session and lets the opening phase's and the first coming-up's count-downs run
+    // out on the module clock.
+    void countDownToTheFirstEntry(const Workout& workout) {
+        openSession(workout);
+        ASSERT_TRUE(waitForScreen(kPhase));
+        harness->advance(6000);
+        ASSERT_TRUE(waitForScreen(kComingUp));
+        harness->advance(6000);
     }
     QStringList routes() { return harness->routeNames(); }
-    QQuickItem* shownObject(const QString& objectName) {
-        return kelu::host::ItemFinder::findShownByObjectName(harness->window().contentItem(),
-                                                             objectName);
+    // The session page gone: the overview is on top again.
+    bool waitForTheOverview() {
+        return processEventsUntil(
+            [&] {
+                return routes() == QStringList{"directory", "buildr-session-overview"};
+            },
+            3000);
     }
     bool shown(const QString& objectName) { return shownObject(objectName) != nullptr; }
     // Taps the shown item of that name (hidden dialogs hold buttons of the same names).
@@ -172,12 +172,7 @@ protected:
         return true;
     }
     // The screen on show now, by its root's objectName; empty for none.
-    QString screen() {
-        for (const QString& name : {kPhase, kComingUp, kExercise, kComplete, kError})
-            if (shown(name))
-                return name;
-        return {};
-    }
+    QString screen() { return shownUnder(harness->window().contentItem()); }
     bool waitForScreen(const QString& name, int timeoutMs = 15000) {
         return processEventsUntil([&] { return screen() == name; }, timeoutMs);
     }
@@ -186,16 +181,8 @@ protected:
         QQuickItem* item = shownObject(screenName);
         return item ? qobject_cast<T*>(item->property("model").value<QObject*>()) : nullptr;
     }
-    ExercisePlayerElement* player() {
-        QQuickItem* item = shownObject(kExercise);
-        return item ? qobject_cast<ExercisePlayerElement*>(
-                          item->property("player").value<QObject*>())
-                    : nullptr;
-    }
+    ExercisePlayerElement* player() { return playerUnder(harness->window().contentItem()); }
     bool showsText(const QString& text) { return harness->findText(text) != nullptr; }
-    kelu::UsageData usage() {
-        return harness->container().read(kelu::usageDataManagerProvider.cell());
-    }
     bool sessionAlive() {
         return harness->container().exists(kelu::workout::workoutSessionControllerProvider.cell());
     }
@@ -205,10 +192,7 @@ protected:
                processEventsUntil([&] { return player() && player()->isVideoReady(); }, 15000);
     }
 
-    std::unique_ptr<SandboxServer> sandbox;
-    std::unique_ptr<ModuleHarness> harness;
     std::unique_ptr<kelu::state::Subscription> loader;
-    QString base;
 };
 
 // What each screen of a run says, in order.
@@ -365,11 +349,7 @@ TEST_P(SessionBack, GoesWhereTheScreenSays) {
     }
     if (c.screenAfter.isEmpty()) {
         // The session page is gone.
-        ASSERT_TRUE(processEventsUntil(
-            [&] {
-                return routes() == QStringList{"directory", "buildr-session-overview"};
-            },
-            3000));
+        ASSERT_TRUE(waitForTheOverview());
         EXPECT_TRUE(processEventsUntil([&] { return !sessionAlive(); }, 3000));
         return;
     }
@@ -417,11 +397,8 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(SessionScreens, PreviousOnTheFirstEntryDoesNothing) {
-    openSession(workoutOf({{"block a", 1, {kSquat, kPushUp}}}));
-    ASSERT_TRUE(waitForScreen(kPhase));
-    harness->advance(6000);
-    ASSERT_TRUE(waitForScreen(kComingUp));
-    harness->advance(6000);
+    ASSERT_NO_FATAL_FAILURE(
+        countDownToTheFirstEntry(workoutOf({{"block a", 1, {kSquat, kPushUp}}})));
     ASSERT_TRUE(waitForExercise());
     ExercisePlayerElement* first = player();
     EXPECT_FALSE(first->hasPreviousItem());
@@ -451,11 +428,8 @@ class LeaveDialog : public SessionScreens, public ::testing::WithParamInterface<
 
 TEST_P(LeaveDialog, EachExitDoesItsOwnThing) {
     const LeaveCase& c = GetParam();
-    openSession(workoutOf({{"block a", 1, {kSquat, kPushUp}}}));
-    ASSERT_TRUE(waitForScreen(kPhase));
-    harness->advance(6000);
-    ASSERT_TRUE(waitForScreen(kComingUp));
-    harness->advance(6000);
+    ASSERT_NO_FATAL_FAILURE(
+        countDownToTheFirstEntry(workoutOf({{"block a", 1, {kSquat, kPushUp}}})));
     ASSERT_TRUE(waitForExercise());
     ExercisePlayerElement* p = player();
     harness->advance(3000);
@@ -473,11 +447,7 @@ TEST_P(LeaveDialog, EachExitDoesItsOwnThing) {
     ASSERT_TRUE(tapShown(c.button));
     ASSERT_TRUE(processEventsUntil([&] { return !showsText("Leave without finishing?"); }, 3000));
     if (!c.pageStays) {
-        ASSERT_TRUE(processEventsUntil(
-            [&] {
-                return routes() == QStringList{"directory", "buildr-session-overview"};
-            },
-            3000));
+        ASSERT_TRUE(waitForTheOverview());
         EXPECT_TRUE(processEventsUntil([&] { return !sessionAlive(); }, 3000));
         EXPECT_EQ(usage().workoutsCompleted, 0);
         return;
@@ -534,11 +504,7 @@ class ExerciseVideoBox : public SessionScreens, public ::testing::WithParamInter
 
 TEST_P(ExerciseVideoBox, IsSquareAndSizedByTheScreenHeight) {
     harness->window().resize(390, GetParam().windowHeight);
-    openSession(workoutOf({{"solo", 1, {kSquat}}}));
-    ASSERT_TRUE(waitForScreen(kPhase));
-    harness->advance(6000);
-    ASSERT_TRUE(waitForScreen(kComingUp));
-    harness->advance(6000);
+    ASSERT_NO_FATAL_FAILURE(countDownToTheFirstEntry(workoutOf({{"solo", 1, {kSquat}}})));
     ASSERT_TRUE(waitForExercise());
     QQuickItem* video = harness->findObject("exerciseVideo");
     ASSERT_NE(video, nullptr);
@@ -550,11 +516,7 @@ TEST_P(ExerciseVideoBox, IsSquareAndSizedByTheScreenHeight) {
 TEST_P(ExerciseVideoBox, LeavesTheControlsAtTheBottomOfTheScreenWhenAllFits) {
     const int height = GetParam().windowHeight;
     harness->window().resize(390, height);
-    openSession(workoutOf({{"solo", 1, {kSquat}}}));
-    ASSERT_TRUE(waitForScreen(kPhase));
-    harness->advance(6000);
-    ASSERT_TRUE(waitForScreen(kComingUp));
-    harness->advance(6000);
+    ASSERT_NO_FATAL_FAILURE(countDownToTheFirstEntry(workoutOf({{"solo", 1, {kSquat}}})));
     ASSERT_TRUE(waitForExercise());
     QQuickItem* controls = harness->findObject("videoPlayerControls");
     QQuickItem* video = harness->findObject("exerciseVideo");
@@ -586,11 +548,7 @@ TEST_F(SessionScreens, AWorkoutWithNothingToRunShowsTheErrorScreenWhoseGoBackLea
     ASSERT_TRUE(waitForScreen(kError));
     EXPECT_TRUE(showsText("Something went wrong."));
     ASSERT_TRUE(harness->tap("GO BACK"));
-    ASSERT_TRUE(processEventsUntil(
-        [&] {
-            return routes() == QStringList{"directory", "buildr-session-overview"};
-        },
-        3000));
+    ASSERT_TRUE(waitForTheOverview());
 }
 
 TEST_F(SessionScreens, AFailedVideoLookUpShowsTheErrorScreenWhoseGoBackLeavesTheSession) {
@@ -600,17 +558,9 @@ TEST_F(SessionScreens, AFailedVideoLookUpShowsTheErrorScreenWhoseGoBackLeavesThe
         kelu::cachedFileProvider(video),
         kelu::state::AsyncValue<std::optional<kelu::MediaCacheEntry>>::error(
             std::make_exception_ptr(std::runtime_error("cache unusable"))));
-    openSession(workout);
-    ASSERT_TRUE(waitForScreen(kPhase));
-    harness->advance(6000);
-    ASSERT_TRUE(waitForScreen(kComingUp));
-    harness->advance(6000);
+    ASSERT_NO_FATAL_FAILURE(countDownToTheFirstEntry(workout));
     ASSERT_TRUE(waitForScreen(kError));
     EXPECT_TRUE(showsText("Something went wrong."));
     ASSERT_TRUE(harness->tap("GO BACK"));
-    ASSERT_TRUE(processEventsUntil(
-        [&] {
-            return routes() == QStringList{"directory", "buildr-session-overview"};
-        },
-        3000));
+    ASSERT_TRUE(waitForTheOverview());
 }
