@@ -59,8 +59,7 @@ protected:
         return byId;
     }
     json report() {
-        kelu::ModuleScope::ofEngine(harness->runtime().engine())->exitSdk();
-        const auto text = harness->takeReport();
+        const auto text = exitAndTakeReport();
         EXPECT_TRUE(text.has_value());
         return text ? json::parse(text->toStdString()) : json();
     }
@@ -326,10 +325,9 @@ TEST_F(AssessmentScreensTest, ACustomActionTakesTheAnswersAndNothingIsSent) {
         [&] { return container.read(kelu::assessment::getAssessmentProvider(305)).hasData(); }));
     const auto assessment =
         *container.read(kelu::assessment::getAssessmentProvider(305)).valueOrNull();
-    kelu::ModuleScope::ofEngine(harness->runtime().engine())
-        ->navigator()
-        ->pushPage(QUrl::fromLocalFile(QStringLiteral(KELU_TEST_DIR) + "/CustomActionFixture.qml"),
-                   {{"assessment", QVariant::fromValue(assessment)}});
+    navigator()->pushPage(
+        QUrl::fromLocalFile(QStringLiteral(KELU_TEST_DIR) + "/CustomActionFixture.qml"),
+        {{"assessment", QVariant::fromValue(assessment)}});
     ASSERT_TRUE(waitFor("CALF RAISE"));
     ASSERT_TRUE(harness->tap("10 to 19 raises"));
     ASSERT_TRUE(waitFor("Confirm Side"));
@@ -359,9 +357,7 @@ TEST_F(AssessmentScreensTest, AFailedFetchOfTheAssessmentShowsTheErrorScreen) {
 TEST_F(AssessmentScreensTest, ASeriesMissingFromTheCatalogueShowsTheErrorScreen) {
     launch("assessments");
     ASSERT_TRUE(waitFor("0/19 complete"));
-    kelu::ModuleScope::ofEngine(harness->runtime().engine())
-        ->navigator()
-        ->push(kelu::AssessmentSeriesRoutes::assessmentSeriesPage(999));
+    navigator()->push(kelu::AssessmentSeriesRoutes::assessmentSeriesPage(999));
     ASSERT_TRUE(waitFor("Something went wrong."));
     EXPECT_FALSE(showsPart("QUESTION"));
     ASSERT_TRUE(harness->tap("GO BACK"));

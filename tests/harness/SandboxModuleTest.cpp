@@ -79,6 +79,11 @@ bool SandboxModuleTest::tapTextWhenPlaced(const QString& text) {
     return isPlaced([&] { return harness->findText(text); }) && harness->tap(text);
 }
 
+std::optional<QString> SandboxModuleTest::exitAndTakeReport() {
+    ModuleScope::ofEngine(harness->runtime().engine())->exitSdk();
+    return harness->takeReport();
+}
+
 Navigator* SandboxModuleTest::navigator() const {
     return ModuleScope::ofEngine(harness->runtime().engine())->navigator();
 }

@@ -12,6 +12,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 
 namespace kelu {
 class Navigator;
@@ -53,6 +54,9 @@ protected:
     // frame after creating them, and a tap at the old place hits a neighbour.
     static bool isPlaced(const std::function<QQuickItem*()>& find);
     bool tapTextWhenPlaced(const QString& text);
+
+    // Leaves the module as its exit does; the usage report sent to the host, if any.
+    std::optional<QString> exitAndTakeReport();
 
     Navigator* navigator() const;
     void push(const PageRoute& route);

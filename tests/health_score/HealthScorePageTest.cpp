@@ -123,9 +123,7 @@ TEST_F(HealthScorePageTest, AFailingCallShowsTheErrorScreenWhoseGoBackReturnsToT
 
 TEST_F(HealthScorePageTest, ShowsThePlaceholderWhileLoadingAndReleasesTheControllerOnLeaving) {
     sandbox->setFault(kScorePath, SandboxServer::Fault::delay(800));
-    kelu::ModuleScope::ofEngine(harness->runtime().engine())
-        ->navigator()
-        ->push(kelu::HealthScoreRoutes::healthScorePage());
+    navigator()->push(kelu::HealthScoreRoutes::healthScorePage());
     harness->settle();
     EXPECT_NE(object("healthScoreLoading"), nullptr);
     EXPECT_FALSE(shows("Body Segments"));

@@ -175,7 +175,7 @@ TEST_F(WorkoutPagesTest, TheOverviewsInfoDialogAndGetStartedCountingEveryPress) 
         ASSERT_TRUE(waitForRoutes({"minis", "buildr-session-overview", "workout-session-screen"}));
         EXPECT_EQ(usage().workoutsStarted, before + press);
         // Back from the session, as its leave dialog does.
-        kelu::ModuleScope::ofEngine(harness->runtime().engine())->navigator()->pop();
+        navigator()->pop();
         ASSERT_TRUE(waitForRoutes({"minis", "buildr-session-overview"}));
     }
 }
@@ -282,9 +282,7 @@ TEST_F(WorkoutPagesTest, BuildSessionAfterAPreMadeWorkoutGeneratesFromTheAnswers
     ASSERT_TRUE(harness->waitForText("Power Rounds", 5000));
 
     // Into the builder on the same run; the chosen template is still set.
-    kelu::ModuleScope::ofEngine(harness->runtime().engine())
-        ->navigator()
-        ->push(kelu::WorkoutRoutes::sessionBuilderPage());
+    navigator()->push(kelu::WorkoutRoutes::sessionBuilderPage());
     ASSERT_TRUE(waitForRoutes({"minis", "buildr-session-overview", "workout"}));
     EXPECT_EQ(harness->container().read(kelu::workout::selectedWorkoutIdProvider.cell()), 5);
     answer(0, {"45 min"});

@@ -261,8 +261,7 @@ TEST_F(SessionScreens, RunsEveryScreenToCompleteAndCloseGoesBackPastTheOverview)
     EXPECT_TRUE(processEventsUntil([&] { return !sessionAlive(); }, 3000));
     EXPECT_EQ(usage().workoutsCompleted, 1);
 
-    kelu::ModuleScope::ofEngine(harness->runtime().engine())->exitSdk();
-    const std::optional<QString> report = harness->takeReport();
+    const std::optional<QString> report = exitAndTakeReport();
     ASSERT_TRUE(report.has_value());
     EXPECT_TRUE(report->contains("\"workoutsCompleted\":1")) << report->toStdString();
 }

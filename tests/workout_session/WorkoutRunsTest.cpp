@@ -140,8 +140,7 @@ protected:
     }
     // The counters of the usage report sent when the user leaves the module.
     QJsonObject leaveTheModule() {
-        kelu::ModuleScope::ofEngine(harness->runtime().engine())->exitSdk();
-        const std::optional<QString> report = harness->takeReport();
+        const std::optional<QString> report = exitAndTakeReport();
         return report ? QJsonDocument::fromJson(report->toUtf8()).object() : QJsonObject();
     }
     bool sessionAlive() {
