@@ -1,9 +1,32 @@
-// Frame times from the render loop: from the start of a frame (before its synchronisation,
-// when it has one) to its swap,
-// on the render thread, during a walk through every start page of the module (each shown for
-// a while after its first frame) and while the exercise page plays one exercise.
+// Frame times during a walk through every start page of the module (each shown for a while
+// after its first frame), the health score and the exercise page opened over the directory,
+// and while the exercise page plays one exercise. Needs a display (run under xvfb-run).
+// `--play-seconds N` (default 20).
+//
+// What a frame costs. Qt's threaded render loop makes a frame in two halves:
+//   GUI thread:    UpdateRequest -> polish -> afterAnimating -> posts the sync and blocks;
+//   render thread: beforeFrameBegin -> beforeSynchronizing -> (item nodes updated while the GUI
+//                  thread waits) -> afterSynchronizing -> wakes the GUI thread -> render ->
+//                  swap -> frameSwapped;
+//   GUI thread, once woken: advances the animations (bindings, scripts) for the next frame,
+//                  while the render thread draws this one.
+// Between two syncs the GUI thread also runs timers, media and network callbacks and input;
+// all of that stands between the user and the next frame. So a frame's time here is
+//   the GUI thread's CPU time from the previous frame's synchronisation to this one's, which
+//   holds the animation advance, every event handled in between, this frame's polish and
+//   what runs on afterAnimating, and no idle or blocked time (the block during the sync is
+//   the render thread's part, counted there);
+// + the render thread's wall time from beforeFrameBegin to frameSwapped (synchronisation,
+//   render, swap). Xvfb has no vertical sync, so the swap waits for nothing but the copy.
+// Not counted: the GUI thread's wait for the render thread to take the sync while it still
+// draws the previous frame (the two overlap), and either thread's idle time.
+// A frame the render thread draws without a sync (a render-thread animator) has no GUI part.
+//
+// A page's entry frame is the wall time from the call that opens it (launch message or push)
+// to the swap of the first frame synchronised after that call.
+//
 // Goals: 90th percentile while playing at most 16.7 ms; no frame after a page's first over
-// 50 ms; none over 700 ms. Needs a display (run under xvfb-run). `--play-seconds N` (default 20).
+// 50 ms; none over 700 ms anywhere, entry frames included.
 #include "kelu/KeluModule.h"
 #include "kelu_sandbox/SandboxServer.h"
 
@@ -20,6 +43,8 @@
 #include <chrono>
 #include <cstdio>
 #include <cstring>
+#include <ctime>
+#include <pthread.h>
 #include <string>
 #include <vector>
 
@@ -27,50 +52,191 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
+double msBetween(Clock::time_point from, Clock::time_point to) {
+    return std::chrono::duration<double, std::milli>(to - from).count();
+}
+
+// A thread's CPU time so far, in ms.
+double cpuMs(clockid_t clock) {
+    timespec ts{};
+    clock_gettime(clock, &ts);
+    return double(ts.tv_sec) * 1e3 + double(ts.tv_nsec) / 1e6;
+}
+
 void runFor(int ms) {
     QEventLoop loop;
     QTimer::singleShot(ms, &loop, &QEventLoop::quit);
     loop.exec();
 }
 
-// Frame durations in ms, written by the render thread, read by the GUI thread between phases.
+struct Frame {
+    double guiMs = 0;    // GUI thread CPU since the previous sync request
+    double renderMs = 0; // render thread, beforeFrameBegin to frameSwapped
+    double syncMs = 0;   // of which the synchronisation
+    double drawMs = 0;   // and the rendering before the swap
+    bool synced = false;
+    Clock::time_point syncedAt; // beforeSynchronizing
+    Clock::time_point swappedAt;
+    double ms() const { return guiMs + renderMs; }
+};
+
+// Frames as the render thread finishes them; read by the GUI thread between phases.
 class FrameLog {
 public:
+    // Made on the GUI thread.
     explicit FrameLog(QQuickWindow& window) {
+        pthread_getcpuclockid(pthread_self(), &m_guiClock);
         QObject::connect(
-            &window, &QQuickWindow::beforeFrameBegin, &window, [this] { m_start = Clock::now(); },
+            &window, &QQuickWindow::beforeFrameBegin, &window,
+            [this] {
+                m_current = Frame{};
+                m_frameBegin = Clock::now();
+            },
+            Qt::DirectConnection);
+        QObject::connect(
+            &window, &QQuickWindow::beforeSynchronizing, &window,
+            [this] {
+                m_current.synced = true;
+                m_current.syncedAt = Clock::now();
+                // The GUI thread waits for this sync, so its clock stands still until then.
+                const double cpu = cpuMs(m_guiClock);
+                m_current.guiMs = m_lastSyncCpu < 0 ? 0 : cpu - m_lastSyncCpu;
+                m_lastSyncCpu = cpu;
+            },
+            Qt::DirectConnection);
+        QObject::connect(
+            &window, &QQuickWindow::afterSynchronizing, &window,
+            [this] { m_current.syncMs = msBetween(m_current.syncedAt, Clock::now()); },
+            Qt::DirectConnection);
+        QObject::connect(
+            &window, &QQuickWindow::beforeRendering, &window,
+            [this] { m_drawBegin = Clock::now(); }, Qt::DirectConnection);
+        QObject::connect(
+            &window, &QQuickWindow::afterRendering, &window,
+            [this] { m_current.drawMs = msBetween(m_drawBegin, Clock::now()); },
             Qt::DirectConnection);
         QObject::connect(
             &window, &QQuickWindow::frameSwapped, &window,
             [this] {
-                const double ms =
-                    std::chrono::duration<double, std::milli>(Clock::now() - m_start).count();
+                m_current.swappedAt = Clock::now();
+                m_current.renderMs = msBetween(m_frameBegin, m_current.swappedAt);
                 QMutexLocker lock(&m_mutex);
-                m_frames.push_back(ms);
+                m_frames.push_back(m_current);
             },
             Qt::DirectConnection);
     }
-    std::vector<double> take() {
+    std::vector<Frame> take() {
         QMutexLocker lock(&m_mutex);
         return std::exchange(m_frames, {});
     }
 
 private:
-    Clock::time_point m_start;
+    clockid_t m_guiClock{};
+    // Render thread only.
+    double m_lastSyncCpu = -1;
+    Frame m_current;
+    Clock::time_point m_frameBegin;
+    Clock::time_point m_drawBegin;
+
     QMutex m_mutex;
-    std::vector<double> m_frames;
+    std::vector<Frame> m_frames;
 };
 
 double percentile(std::vector<double> v, double p) {
     if (v.empty())
         return 0;
     std::sort(v.begin(), v.end());
-    return v[std::min(v.size() - 1, size_t(p * (v.size() - 1) + 0.5))];
+    return v[std::min(v.size() - 1, size_t(p * double(v.size() - 1) + 0.5))];
 }
 
 struct Page {
     const char* name;
     const char* launch; // extra launch keys
+};
+
+struct Worst {
+    double ms = 0;
+    std::string where;
+    void note(double value, const std::string& phase) {
+        if (value > ms) {
+            ms = value;
+            where = phase;
+        }
+    }
+};
+
+class Walk {
+public:
+    explicit Walk(FrameLog& log)
+        : m_log(log) {}
+
+    // Opens a page with `open`, lets it run for `ms` and reports its frames: the entry frame,
+    // then every later one.
+    template<typename Open>
+    void page(const std::string& name, int ms, Open open) {
+        m_log.take();
+        const Clock::time_point openedAt = Clock::now();
+        open();
+        runFor(ms);
+        std::vector<Frame> frames = m_log.take();
+        const auto first = std::find_if(frames.begin(), frames.end(), [&](const Frame& f) {
+            return f.synced && f.syncedAt >= openedAt;
+        });
+        double entry = -1;
+        std::vector<Frame> later;
+        if (first != frames.end()) {
+            entry = msBetween(openedAt, first->swappedAt);
+            later.assign(first + 1, frames.end());
+        }
+        m_anywhere.note(entry, name + " (entry)");
+        report(name, later, entry);
+    }
+
+    // Frames while the page already shown keeps running, for `ms`.
+    std::vector<Frame> running(const std::string& name, int ms) {
+        m_log.take();
+        runFor(ms);
+        std::vector<Frame> frames = m_log.take();
+        report(name, frames, -1);
+        return frames;
+    }
+
+    void summary(double playingP90, size_t playingFrames, int playSeconds) const {
+        std::printf("frames: p90 while playing %.1f ms, ratio %.2f to the goal of 16.7 ms, over "
+                    "%zu frames in %d s; worst after a page's first %.1f ms on %s (goal 50); "
+                    "worst anywhere %.1f ms on %s (goal 700)\n",
+                    playingP90, playingP90 / 16.7, playingFrames, playSeconds, m_afterFirst.ms,
+                    m_afterFirst.where.c_str(), m_anywhere.ms, m_anywhere.where.c_str());
+    }
+
+private:
+    void report(const std::string& name, const std::vector<Frame>& frames, double entry) {
+        std::vector<double> total;
+        const Frame* slowest = nullptr;
+        for (const Frame& f : frames) {
+            total.push_back(f.ms());
+            m_afterFirst.note(f.ms(), name);
+            m_anywhere.note(f.ms(), name);
+            if (!slowest || f.ms() > slowest->ms())
+                slowest = &f;
+        }
+        char entryText[16] = "      -";
+        if (entry >= 0)
+            std::snprintf(entryText, sizeof entryText, "%7.1f", entry);
+        char slowestText[96] = "";
+        if (slowest)
+            std::snprintf(slowestText, sizeof slowestText,
+                          " = gui %.1f + sync %.1f + render %.1f + rest %.1f", slowest->guiMs,
+                          slowest->syncMs, slowest->drawMs,
+                          slowest->renderMs - slowest->syncMs - slowest->drawMs);
+        std::printf("  %-26s entry %s ms | %4zu frames p50 %5.1f p90 %5.1f max %6.1f ms%s\n",
+                    name.c_str(), entryText, frames.size(), percentile(total, 0.5),
+                    percentile(total, 0.9), percentile(total, 1.0), slowestText);
+    }
+
+    FrameLog& m_log;
+    Worst m_afterFirst;
+    Worst m_anywhere;
 };
 
 } // namespace
@@ -89,49 +255,33 @@ int main(int argc, char** argv) {
     QQuickWindow window;
     window.resize(390, 844);
     FrameLog log(window);
-    window.show();
-    module.open(&window);
-    runFor(500);
-    log.take();
+    Walk walk(log);
+    // The directory is the page the module opens on.
+    walk.page("directory (open)", 2500, [&] {
+        window.show();
+        module.open(&window);
+    });
 
-    const Page pages[] = {
-        {"directory", ""},     {"movement-health-dashboard", ""},
-        {"assessments", ""},   {"assessment", R"(,"assessmentId":101)"},
-        {"prescriptions", ""}, {"workout", ""},
-        {"minis", ""},         {"relief", R"(,"reliefId":4)"},
-    };
-    double worstAfterFirst = 0, worst = 0;
-    std::string worstPage;
-    // One page's frames, its first one being the page's making.
-    const auto walked = [&](const char* name, const std::vector<double>& frames) {
-        for (size_t i = 0; i < frames.size(); ++i) {
-            worst = std::max(worst, frames[i]);
-            if (i > 0 && frames[i] > worstAfterFirst) {
-                worstAfterFirst = frames[i];
-                worstPage = name;
-            }
-        }
-        std::printf("  %-26s %3zu frames, first %6.1f ms, p90 %5.1f ms, max after the first "
-                    "%5.1f ms\n",
-                    name, frames.size(), frames.empty() ? 0.0 : frames.front(),
-                    percentile(frames, 0.9),
-                    frames.size() > 1 ? *std::max_element(frames.begin() + 1, frames.end()) : 0.0);
-    };
-    for (const Page& page : pages) {
+    const auto launch = [&](const char* page, const char* extra) {
         module.sendLaunchMessage(
             QStringLiteral(R"({"apiKey":"bench-key","userId":"bench",)"
                            R"("apiBaseUrl":"%1","startingPage":"%2"%3})")
-                .arg(base, QString::fromLatin1(page.name), QString::fromLatin1(page.launch)));
-        runFor(2500); // fetched, shown, animations run out
-        walked(page.name, log.take());
-    }
+                .arg(base, QString::fromLatin1(page), QString::fromLatin1(extra)));
+    };
+    const Page pages[] = {
+        {"movement-health-dashboard", ""},
+        {"assessments", ""},
+        {"assessment", R"(,"assessmentId":101)"},
+        {"prescriptions", ""},
+        {"workout", ""},
+        {"minis", ""},
+        {"relief", R"(,"reliefId":4)"},
+        {"directory", ""}, // again, for the pages opened over it
+    };
+    for (const Page& page : pages)
+        walk.page(page.name, 2500, [&] { launch(page.name, page.launch); }); // fetched, shown
 
     // Pages a host opens over the directory: the health score, then the exercise page.
-    module.sendLaunchMessage(QStringLiteral(R"({"apiKey":"bench-key","userId":"bench",)"
-                                            R"("apiBaseUrl":"%1","startingPage":"directory"})")
-                                 .arg(base));
-    runFor(1000);
-    log.take();
     QObject* shell =
         module.rootItem() ? module.rootItem()->property("shell").value<QObject*>() : nullptr;
     QObject* navigator = shell ? shell->property("navigator").value<QObject*>() : nullptr;
@@ -145,29 +295,15 @@ int main(int argc, char** argv) {
             Q_ARG(QUrl, QUrl(QStringLiteral("qrc:/qt/qml/Kelu/Features/") + page)),
             Q_ARG(QVariantMap, QVariantMap()));
     };
-    push("HealthScore/HealthScorePage.qml");
-    runFor(2500);
-    walked("health score", log.take());
-    push("ExercisePlayer/ExercisePlayerPreviewPage.qml");
-    runFor(3000); // fetched, cached and playing
-    walked("exercise (opening)", log.take());
-    runFor(playSeconds * 1000);
-    const std::vector<double> playing = log.take();
-    for (double ms : playing) {
-        worst = std::max(worst, ms);
-        if (ms > worstAfterFirst) {
-            worstAfterFirst = ms;
-            worstPage = "exercise (playing)";
-        }
-    }
+    walk.page("health score", 2500, [&] { push("HealthScore/HealthScorePage.qml"); });
+    walk.page("exercise (opening)", 3000, // fetched, cached and playing
+              [&] { push("ExercisePlayer/ExercisePlayerPreviewPage.qml"); });
+    std::vector<double> playing;
+    for (const Frame& f : walk.running("exercise (playing)", playSeconds * 1000))
+        playing.push_back(f.ms());
     module.close();
     runFor(200);
 
-    const double p90 = percentile(playing, 0.9);
-    std::printf("frames: p90 while playing %.1f ms, ratio %.2f to the goal of 16.7 ms, over %zu "
-                "frames in %d s; worst after a page's first %.1f ms on %s (goal 50), worst "
-                "anywhere %.1f ms (goal 700)\n",
-                p90, p90 / 16.7, playing.size(), playSeconds, worstAfterFirst, worstPage.c_str(),
-                worst);
+    walk.summary(percentile(playing, 0.9), playing.size(), playSeconds);
     return 0;
 }
