@@ -3,6 +3,7 @@
 #include "TestShots.h"
 
 #include "kelu_components/common_widgets/ModuleScope.h"
+#include "kelu_components/features/health_score/RingArc.h"
 #include "kelu_components/features/health_score/data/HealthScoreRepository.h"
 #include "kelu_components/features/health_score/domain/HealthScoreController.h"
 #include "kelu_components/features/health_score/routes/HealthScoreRoutes.h"
@@ -10,8 +11,12 @@
 #include "kelu_sandbox/SandboxServer.h"
 
 #include <QColor>
+#include <QImage>
 #include <QQuickItem>
+#include <algorithm>
+#include <cmath>
 #include <gtest/gtest.h>
+#include <numbers>
 #include <ostream>
 
 #include <memory>
@@ -205,6 +210,28 @@ TEST_P(HealthScoreContent, ShowsTheScoreRingAndEveryListedFlag) {
                    c.ringProgress;
         },
         5000));
+    // The ring as drawn: filled clockwise from the top over the score's share, the track beyond.
+    {
+        QQuickItem* ring = h.findObject("healthScoreRing");
+        const QImage shot = h.grab();
+        const qreal middle =
+            (std::min(ring->width(), ring->height()) - ring->property("strokeWidth").toReal()) / 2;
+        const QPointF centre = ring->mapToScene(QPointF(ring->width() / 2, ring->height() / 2));
+        const auto navyAt = [&](qreal turn) {
+            const qreal angle = 2 * std::numbers::pi * turn;
+            const QPointF p = (centre + middle * QPointF(std::sin(angle), -std::cos(angle))) *
+                              shot.devicePixelRatio();
+            const QColor seen = shot.pixelColor(p.toPoint());
+            return std::abs(seen.red() - 0x17) < 8 && std::abs(seen.green() - 0x29) < 8 &&
+                   std::abs(seen.blue() - 0x57) < 8;
+        };
+        if (c.ringProgress > 0) {
+            EXPECT_TRUE(navyAt(c.ringProgress / 2)) << "filled part";
+        }
+        if (c.ringProgress < 1) {
+            EXPECT_FALSE(navyAt((1 + c.ringProgress) / 2)) << "track";
+        }
+    }
     EXPECT_EQ(h.findText("SEE ALL") != nullptr, c.seeAll);
     const std::size_t listed = c.seeAll ? 3 : c.statuses.size();
     for (std::size_t i = 0; i < c.statuses.size(); ++i) {
@@ -254,3 +281,71 @@ TEST_F(HealthScorePageTest, DISABLED_Pictures) {
     harness->settle();
     EXPECT_TRUE(kelu::test::saveTestShot(harness->grab(), "health_score_error"));
 }
+
+namespace {
+
+struct ArcCase {
+    const char* name;
+    QSizeF size;
+    qreal strokeWidth;
+    qreal progress;
+    qreal reach; // the turn the covered part must reach, 0 for nothing drawn
+};
+
+void PrintTo(const ArcCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class RingArcMesh : public ::testing::TestWithParam<ArcCase> {};
+
+} // namespace
+
+// The arc's coverage starts at the top, reaches the requested turn to within a pixel, stays
+// inside the stroke's band, and fades out over the fringe.
+TEST_P(RingArcMesh, CoversTheRequestedTurnWithinTheStroke) {
+    using kelu::health_score::RingArc;
+    const ArcCase& c = GetParam();
+    const qreal fringe = 1;
+    const RingArc::Mesh mesh = RingArc::mesh(c.size, c.strokeWidth, c.progress, fringe);
+    if (c.reach == 0) {
+        EXPECT_TRUE(mesh.vertices.empty());
+        EXPECT_TRUE(mesh.indices.empty());
+        return;
+    }
+    ASSERT_FALSE(mesh.vertices.empty());
+    const QPointF centre(c.size.width() / 2, c.size.height() / 2);
+    const qreal middle = (std::min(c.size.width(), c.size.height()) - c.strokeWidth) / 2;
+    const qreal sweep = 2 * std::numbers::pi * c.reach;
+    qreal first = 10, last = -10;
+    bool faded = false;
+    for (const RingArc::Vertex& v : mesh.vertices) {
+        const qreal dx = v.x - centre.x(), dy = v.y - centre.y();
+        const qreal r = std::hypot(dx, dy);
+        EXPECT_LE(std::abs(r - middle), c.strokeWidth / 2 + fringe) << r;
+        faded = faded || v.coverage == 0;
+        if (v.coverage == 0)
+            continue;
+        EXPECT_LE(std::abs(r - middle), c.strokeWidth / 2) << "covered beyond the edge: " << r;
+        qreal angle = std::atan2(dx, -dy); // clockwise from the top
+        if (angle < -1e-6)
+            angle += 2 * std::numbers::pi;
+        first = std::min(first, angle);
+        last = std::max(last, angle);
+    }
+    EXPECT_TRUE(faded);
+    EXPECT_NEAR(first * middle, 0, fringe);
+    EXPECT_NEAR(last * middle, sweep * middle, fringe);
+    for (quint16 i : mesh.indices)
+        ASSERT_LT(i, mesh.vertices.size());
+    EXPECT_EQ(mesh.indices.size() % 3, 0u);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, RingArcMesh,
+                         ::testing::Values(ArcCase{"Quarter", {180, 180}, 36, 0.25, 0.25},
+                                           ArcCase{
+                                               "MostOfATurnInAWideBox", {300, 180}, 24, 0.9, 0.9},
+                                           ArcCase{"OverTheTopIsOneTurn", {180, 180}, 36, 1.7, 1.0},
+                                           ArcCase{"Nothing", {180, 180}, 36, 0, 0},
+                                           ArcCase{"NoStroke", {180, 180}, 0, 0.5, 0},
+                                           ArcCase{"StrokeWiderThanTheBox", {20, 20}, 30, 0.5, 0}),
+                         [](const auto& info) { return std::string(info.param.name); });

@@ -1,5 +1,5 @@
 import QtQuick
-import QtQuick.Shapes
+import Kelu.Features.HealthScore
 
 // A full circle filled clockwise from the top by `progress` (0 to 1): the filled part in
 // `color`, the rest of the track in `trackColor`. The drawn value eases to a new progress.
@@ -31,28 +31,13 @@ Item {
         border.color: root.shownProgress >= 1 ? root.color : root.trackColor
     }
 
-    Shape {
+    RingArc {
+        objectName: "scoreRingFill"
         anchors.fill: parent
         visible: root.shownProgress > 0 && root.shownProgress < 1
-        layer.enabled: true
-        layer.samples: 4
-
-        ShapePath {
-            objectName: "scoreRingFill"
-            fillColor: "transparent"
-            strokeColor: root.color
-            strokeWidth: root.strokeWidth
-            capStyle: ShapePath.FlatCap
-
-            PathAngleArc {
-                centerX: root.width / 2
-                centerY: root.height / 2
-                radiusX: root.radius
-                radiusY: root.radius
-                startAngle: -90
-                sweepAngle: 360 * Math.max(0, root.shownProgress)
-            }
-        }
+        progress: root.shownProgress
+        strokeWidth: root.strokeWidth
+        color: root.color
     }
 
     Behavior on shownProgress  {
