@@ -25,7 +25,9 @@ void CachedMediaTest::SetUp() {
 }
 
 void CachedMediaTest::TearDown() {
-    delete backdrop;
+    for (const QPointer<QQuickItem>& item : m_shown)
+        delete item.data();
+    m_shown.clear();
     SandboxModuleTest::TearDown();
 }
 
@@ -52,6 +54,7 @@ QQuickItem* CachedMediaTest::show(const QString& body) {
     }
     item->setParentItem(harness->window().contentItem());
     item->setZ(2000); // over the module's own root
+    m_shown.emplace_back(item);
     return item;
 }
 

@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <vector>
 
 namespace kelu {
 class MediaCache;
@@ -41,6 +42,11 @@ protected:
     static VideoController* controllerOf(const QQuickItem* item);
 
     QQuickItem* backdrop = nullptr;
+
+private:
+    // A visual parent does not own its children: whatever a test leaves on screen goes with the
+    // fixture, before the engine that made it.
+    std::vector<QPointer<QQuickItem>> m_shown;
 };
 
 // Whether an area of a picture shows more than one flat colour (a drawn video frame or image).
