@@ -11,7 +11,7 @@ void exitSDK(state::Container& container) {
     try {
         const QString report = container.read(usageDataManagerProvider.cell()).toJson();
         auto service = container.read(invokeMethodChannelProvider.cell());
-        service->sendData(report); // not awaited: the view closes at once
+        service->sendData(report); // the view closes at once, without the host's reply
     } catch (...) {
     }
     try {

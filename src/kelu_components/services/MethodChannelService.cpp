@@ -159,13 +159,13 @@ void MethodChannelService::applyLaunchMessage(const QVariant& argument) {
     m_container.notifier(moduleKeysManagerProvider.notifier()).updateModuleKeys(update);
 }
 
-QCoro::Task<> MethodChannelService::sendData(QString json) {
+void MethodChannelService::sendData(const QString& json) {
     if (!m_channel)
-        co_return;
+        return;
     try {
-        co_await m_channel->invokeMethod(QStringLiteral("receiveResult"), json);
-    } catch (...) {
         // The host may not listen at all; the module does not notice.
+        m_channel->invokeMethod(QStringLiteral("receiveResult"), json, {});
+    } catch (...) {
     }
 }
 

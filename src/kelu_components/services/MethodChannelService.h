@@ -23,8 +23,9 @@ public:
 
     // Registers the handler for calls from the host; a failure to register is swallowed.
     void initChannel();
-    // Sends `json` as "receiveResult" and waits for the host's reply; every failure is swallowed.
-    QCoro::Task<> sendData(QString json);
+    // Sends `json` as "receiveResult"; the host's reply, or its failure, is dropped. Nothing waits
+    // for it: a reply that never comes (the application quits first) leaves nothing suspended.
+    void sendData(const QString& json);
 
     // Handles one call from the host (public for tests of the decoding rules).
     QCoro::Task<QVariant> handleCall(MethodCall call);
