@@ -1,12 +1,14 @@
 #!/usr/bin/env bash
-# check_install.sh BUILD_DIR SOURCE_DIR: installs the build into a temporary prefix, builds an
-# outside host against the exported package and runs it.
+# check_install.sh BUILD_DIR SOURCE_DIR [CMAKE_ARGS...]: installs the build into a temporary
+# prefix, builds an outside host against the exported package (configured with CMAKE_ARGS) and
+# runs it.
 set -euo pipefail
 build="$1" src="$2"
+shift 2
 work="$(mktemp -d)"
 trap 'rm -rf "$work"' EXIT
 cmake --install "$build" --prefix "$work/prefix" >/dev/null
-cmake -S "$src/consumer" -B "$work/consumer" -G Ninja -DCMAKE_PREFIX_PATH="$work/prefix" >/dev/null
+cmake -S "$src/consumer" -B "$work/consumer" -G Ninja -DCMAKE_PREFIX_PATH="$work/prefix" "$@" >/dev/null
 cmake --build "$work/consumer" >/dev/null
 out="$(LD_LIBRARY_PATH="$work/prefix/lib" "$work/consumer/kelu-consumer")"
 expected='{"assessmentsStarted":0,"assessmentsSubmitted":0,"exercisesViewed":0,"workoutsStarted":0,"workoutsCompleted":0}'
