@@ -1,6 +1,9 @@
 #include "kelu_api/JsonDocument.h"
 
+#include "kelu_api/JsonElementLayout.h"
 #include "kelu_api/JsonText.h"
+
+#include <simdjson.h>
 
 #include <algorithm>
 #include <charconv>
@@ -166,7 +169,7 @@ std::optional<JsonDocument> JsonDocument::parse(std::string_view text, QString* 
         if (t_current)
             t_current->giveBack(std::move(back));
     });
-    return JsonDocument(std::move(shared), JsonElement(root));
+    return JsonDocument(std::move(shared), jsonlayout::wrap(root));
 }
 
 } // namespace kelu

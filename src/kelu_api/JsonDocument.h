@@ -7,6 +7,7 @@
 #include <memory>
 #include <optional>
 #include <string_view>
+#include <utility>
 
 namespace kelu {
 
@@ -26,11 +27,12 @@ public:
     JsonElement root() const noexcept { return m_root; }
 
 private:
-    JsonDocument(std::shared_ptr<const simdjson::dom::document> document, JsonElement root)
+    JsonDocument(std::shared_ptr<const void> document, JsonElement root)
         : m_document(std::move(document))
         , m_root(root) {}
 
-    std::shared_ptr<const simdjson::dom::document> m_document;
+    // The parser's document, which the root and every element read from it point into.
+    std::shared_ptr<const void> m_document;
     JsonElement m_root;
 };
 

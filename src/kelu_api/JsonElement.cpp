@@ -1,15 +1,19 @@
 #include "kelu_api/JsonElement.h"
 
+#include "kelu_api/JsonElementLayout.h"
+
 #include <limits>
 #include <string>
 
 namespace kelu {
 
+using jsonlayout::element;
+using jsonlayout::wrap;
 using simdjson::SUCCESS;
 using simdjson::dom::element_type;
 
 JsonKind JsonElement::kind() const noexcept {
-    switch (m_element.type()) {
+    switch (element(*this).type()) {
     case element_type::NULL_VALUE:
         return JsonKind::null;
     case element_type::BOOL:
@@ -19,7 +23,7 @@ JsonKind JsonElement::kind() const noexcept {
     case element_type::UINT64: {
         // The parser keeps integers that fit int64 as INT64; this is only a guard.
         std::uint64_t value = 0;
-        if (m_element.get_uint64().get(value) == SUCCESS &&
+        if (element(*this).get_uint64().get(value) == SUCCESS &&
             value <= static_cast<std::uint64_t>(std::numeric_limits<std::int64_t>::max()))
             return JsonKind::integer;
         return JsonKind::bigUnsigned;
@@ -38,11 +42,12 @@ JsonKind JsonElement::kind() const noexcept {
 
 std::optional<std::int64_t> JsonElement::exactInt() const noexcept {
     std::int64_t value = 0;
-    if (m_element.type() == element_type::INT64 && m_element.get_int64().get(value) == SUCCESS)
+    if (element(*this).type() == element_type::INT64 &&
+        element(*this).get_int64().get(value) == SUCCESS)
         return value;
-    if (m_element.type() == element_type::UINT64 && kind() == JsonKind::integer) {
+    if (element(*this).type() == element_type::UINT64 && kind() == JsonKind::integer) {
         std::uint64_t unsignedValue = 0;
-        if (m_element.get_uint64().get(unsignedValue) == SUCCESS)
+        if (element(*this).get_uint64().get(unsignedValue) == SUCCESS)
             return static_cast<std::int64_t>(unsignedValue);
     }
     return std::nullopt;
@@ -50,12 +55,12 @@ std::optional<std::int64_t> JsonElement::exactInt() const noexcept {
 
 std::optional<double> JsonElement::number() const noexcept {
     double value = 0;
-    switch (m_element.type()) {
+    switch (element(*this).type()) {
     case element_type::INT64:
     case element_type::UINT64:
     case element_type::DOUBLE:
         // get_double converts integers too.
-        if (m_element.get_double().get(value) == SUCCESS)
+        if (element(*this).get_double().get(value) == SUCCESS)
             return value;
         return std::nullopt;
     default:
@@ -65,58 +70,91 @@ std::optional<double> JsonElement::number() const noexcept {
 
 std::string_view JsonElement::string() const noexcept {
     std::string_view text;
-    if (m_element.get_string().get(text) != SUCCESS)
+    if (element(*this).get_string().get(text) != SUCCESS)
         return {};
     return text;
 }
 
 bool JsonElement::boolean() const noexcept {
     bool value = false;
-    if (m_element.get_bool().get(value) != SUCCESS)
+    if (element(*this).get_bool().get(value) != SUCCESS)
         return false;
     return value;
 }
 
 std::size_t JsonElement::size() const noexcept {
-    if (simdjson::dom::array array; m_element.get_array().get(array) == SUCCESS)
+    if (simdjson::dom::array array; element(*this).get_array().get(array) == SUCCESS)
         return array.size();
-    if (simdjson::dom::object object; m_element.get_object().get(object) == SUCCESS)
+    if (simdjson::dom::object object; element(*this).get_object().get(object) == SUCCESS)
         return object.size();
     return 0;
 }
 
+bool JsonElement::isNull() const noexcept {
+    return element(*this).is_null();
+}
+
+bool JsonElement::isObject() const noexcept {
+    return element(*this).is_object();
+}
+
+bool JsonElement::isArray() const noexcept {
+    return element(*this).is_array();
+}
+
+bool JsonElement::isString() const noexcept {
+    return element(*this).is_string();
+}
+
+void JsonElement::visitElements(void (*visit)(void*, JsonElement), void* context) const {
+    simdjson::dom::array array;
+    if (element(*this).get_array().get(array) != SUCCESS)
+        return;
+    for (const simdjson::dom::element value : array)
+        visit(context, wrap(value));
+}
+
+void JsonElement::visitMembers(void (*visit)(void*, std::string_view, JsonElement),
+                               void* context) const {
+    simdjson::dom::object object;
+    if (element(*this).get_object().get(object) != SUCCESS)
+        return;
+    for (auto it = object.begin(); it != object.end(); ++it)
+        visit(context, it.key(), wrap(it.value()));
+}
+
 std::optional<JsonElement> JsonElement::find(std::string_view key) const noexcept {
     simdjson::dom::object object;
-    if (m_element.get_object().get(object) != SUCCESS)
+    if (element(*this).get_object().get(object) != SUCCESS)
         return std::nullopt;
     std::optional<JsonElement> found;
     for (auto it = object.begin(); it != object.end(); ++it)
         if (it.key_equals(key))
-            found.emplace(it.value());
+            found.emplace(wrap(it.value()));
     return found;
 }
 
 nlohmann::json JsonElement::toJson() const {
-    switch (m_element.type()) {
+    switch (element(*this).type()) {
     case element_type::NULL_VALUE:
         return nullptr;
     case element_type::BOOL:
         return boolean();
     case element_type::INT64: {
         std::int64_t value = 0;
-        if (m_element.get_int64().get(value) != SUCCESS)
+        if (element(*this).get_int64().get(value) != SUCCESS)
             return nullptr;
         return value;
     }
     case element_type::UINT64: {
         std::uint64_t value = 0;
-        if (m_element.get_uint64().get(value) != SUCCESS)
+        if (element(*this).get_uint64().get(value) != SUCCESS)
             return nullptr;
         return value;
     }
     case element_type::DOUBLE: {
         double value = 0;
-        if (m_element.get_double().get(value) != SUCCESS)
+        if (element(*this).get_double().get(value) != SUCCESS)
             return nullptr;
         return value;
     }

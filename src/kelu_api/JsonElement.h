@@ -3,30 +3,42 @@
 #include "kelu_api/JsonKind.h"
 
 #include <nlohmann/json.hpp>
-#include <simdjson.h>
 
 #include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <string_view>
+#include <type_traits>
+#include <utility>
 
 namespace kelu {
 
 // One value of a parsed JSON text (JsonDocument), read in place: strings are views into the
 // document, nothing is copied until a reader asks for it. Valid as long as its document lives.
-// Never throws.
+// Never throws (the callbacks of forEachElement and forEachMember may).
+//
+// The parser stays out of this header, which every record includes: an element is a small
+// handle (its document and its place there) whose accessors are defined in JsonElement.cpp.
 class JsonElement {
 public:
-    explicit JsonElement(simdjson::dom::element element) noexcept
-        : m_element(element) {}
+    // Where a value is in its parsed document; only JsonElement.cpp and JsonDocument.cpp read it.
+    struct Handle {
+        const void* document = nullptr;
+        std::size_t index = 0;
+    };
+
+    explicit JsonElement(Handle handle) noexcept
+        : m_handle(handle) {}
+
+    Handle handle() const noexcept { return m_handle; }
 
     JsonKind kind() const noexcept;
     std::string_view kindName() const noexcept { return jsonKindName(kind()); }
 
-    bool isNull() const noexcept { return m_element.is_null(); }
-    bool isObject() const noexcept { return m_element.is_object(); }
-    bool isArray() const noexcept { return m_element.is_array(); }
-    bool isString() const noexcept { return m_element.is_string(); }
+    bool isNull() const noexcept;
+    bool isObject() const noexcept;
+    bool isArray() const noexcept;
+    bool isString() const noexcept;
 
     // The value of kind `integer`, nothing for any other.
     std::optional<std::int64_t> exactInt() const noexcept;
@@ -43,22 +55,20 @@ public:
     // Calls fn(JsonElement) for every element of an array (nothing for other kinds).
     template<class F>
     void forEachElement(F&& fn) const {
-        simdjson::dom::array array;
-        if (m_element.get_array().get(array) != simdjson::SUCCESS)
-            return;
-        for (const simdjson::dom::element element : array)
-            fn(JsonElement(element));
+        using Fn = std::remove_reference_t<F>;
+        visitElements(
+            [](void* context, JsonElement element) { (*static_cast<Fn*>(context))(element); },
+            const_cast<void*>(static_cast<const void*>(std::addressof(fn))));
     }
 
     // Calls fn(std::string_view key, JsonElement value) for every member of an object, in the
     // text's order, repeated keys included (nothing for other kinds).
     template<class F>
     void forEachMember(F&& fn) const {
-        simdjson::dom::object object;
-        if (m_element.get_object().get(object) != simdjson::SUCCESS)
-            return;
-        for (auto it = object.begin(); it != object.end(); ++it)
-            fn(it.key(), JsonElement(it.value()));
+        using Fn = std::remove_reference_t<F>;
+        visitMembers([](void* context, std::string_view key,
+                        JsonElement value) { (*static_cast<Fn*>(context))(key, value); },
+                     const_cast<void*>(static_cast<const void*>(std::addressof(fn))));
     }
 
     // The member named `key` of an object; of a key given twice, the last (as every reader of
@@ -69,7 +79,13 @@ public:
     nlohmann::json toJson() const;
 
 private:
-    simdjson::dom::element m_element;
+    // One out-of-line walk per container; a callback's exception ends the walk and propagates.
+    void visitElements(void (*visit)(void*, JsonElement), void* context) const;
+    void visitMembers(void (*visit)(void*, std::string_view, JsonElement), void* context) const;
+
+    Handle m_handle;
 };
+
+static_assert(std::is_trivially_copyable_v<JsonElement>);
 
 } // namespace kelu
