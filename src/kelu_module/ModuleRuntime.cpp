@@ -7,6 +7,7 @@
 #include <QQmlComponent>
 #include <QQmlEngine>
 #include <QQuickItem>
+#include <QQuickView>
 #include <QQuickWindow>
 #include <QTimer>
 
@@ -68,6 +69,11 @@ void ModuleRuntime::open(QQuickWindow* window) {
         window = m_ownWindow.get();
     }
     m_window = window;
+    // Asynchronous loaders make their items a little in each frame of this window; an engine
+    // without a controller makes them at once. A window that a host's engine made or shows
+    // (a QQuickView) already gives its controller to that engine, which keeps it.
+    if (!qmlEngine(window) && !qobject_cast<QQuickView*>(window))
+        m_engine->setIncubationController(window->incubationController());
 
     QQmlComponent component(m_engine.get(),
                             QUrl(QStringLiteral("qrc:/qt/qml/Kelu/Module/MyApp.qml")));

@@ -15,18 +15,13 @@ Item {
         assessmentId: page.assessmentId // qmllint disable
     }
 
-    Loader {
+    StatusContent {
         anchors.fill: parent
-        sourceComponent: {
-            switch (page.loader.status) {
-            case AsyncStatus.Failed:
-                return errorScreen;
-            case AsyncStatus.Ready:
-                return content;
-            default:
-                return loading;
-            }
-        }
+        ready: page.loader.status === AsyncStatus.Ready
+        failed: page.loader.status === AsyncStatus.Failed
+        placeholder: loading
+        failureScreen: errorScreen
+        readyScreen: content
     }
 
     Component {

@@ -12,18 +12,13 @@ Item {
     readonly property AssessmentsViewModel catalogue: AssessmentsViewModel {
     }
 
-    Loader {
+    StatusContent {
         anchors.fill: parent
-        sourceComponent: {
-            switch (page.catalogue.phase) {
-            case AssessmentsViewModel.Failed:
-                return errorScreen;
-            case AssessmentsViewModel.Ready:
-                return content;
-            default:
-                return loading;
-            }
-        }
+        ready: page.catalogue.phase === AssessmentsViewModel.Ready
+        failed: page.catalogue.phase === AssessmentsViewModel.Failed
+        placeholder: loading
+        failureScreen: errorScreen
+        readyScreen: content
     }
 
     Component {

@@ -12,18 +12,13 @@ Item {
 
     objectName: "prescriptionsPage"
 
-    Loader {
+    StatusContent {
         anchors.fill: parent
-        sourceComponent: {
-            switch (page.prescriptions.status) {
-            case AsyncStatus.Failed:
-                return errorScreen;
-            case AsyncStatus.Ready:
-                return content;
-            default:
-                return loading;
-            }
-        }
+        ready: page.prescriptions.status === AsyncStatus.Ready
+        failed: page.prescriptions.status === AsyncStatus.Failed
+        placeholder: loading
+        failureScreen: errorScreen
+        readyScreen: content
     }
 
     Component {
