@@ -255,3 +255,28 @@ TEST(TileList, AccordionOnScreenWithADisabledTile) {
     EXPECT_TRUE(state->openedIndexes().isEmpty());
     EXPECT_TRUE(h.waitForTextGone("Tile 3 content"));
 }
+
+// A body's content is made a little in each frame behind its placeholder: the placeholder
+// stays until the content is complete and then gives way; a failure replaces either.
+TEST(StatusContent, KeepsThePlaceholderUntilTheContentIsMade) {
+    ModuleHarness h;
+    QQuickItem* page = open(h, "ProbeStatusContent");
+    ASSERT_NE(page, nullptr);
+    QQuickItem* body = h.findObject("probeStatusBody");
+    ASSERT_NE(body, nullptr);
+    EXPECT_NE(h.findObject("probePlaceholder"), nullptr);
+
+    body->setProperty("ready", true);
+    // Not made at once, in the event that brought the data.
+    EXPECT_EQ(h.findObject("probeContent"), nullptr);
+    EXPECT_NE(h.findObject("probePlaceholder"), nullptr);
+    ASSERT_TRUE(kelu::test::processEventsUntil(
+        [&] { return h.findObject("probeContent") != nullptr; }, 5000));
+    EXPECT_EQ(h.findObject("probePlaceholder"), nullptr);
+    // Complete when shown: every row and the repeater that made them.
+    EXPECT_EQ(h.findObject("probeContent")->childItems().size(), 401);
+
+    body->setProperty("failed", true);
+    EXPECT_EQ(h.findObject("probeContent"), nullptr);
+    EXPECT_NE(h.findObject("probeFailure"), nullptr);
+}
