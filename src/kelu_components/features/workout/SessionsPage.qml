@@ -12,18 +12,13 @@ Item {
     readonly property SessionsViewModel sessions: SessionsViewModel {
     }
 
-    Loader {
+    StatusContent {
         anchors.fill: parent
-        sourceComponent: {
-            switch (page.sessions.status) {
-            case AsyncStatus.Failed:
-                return errorScreen;
-            case AsyncStatus.Ready:
-                return content;
-            default:
-                return loading;
-            }
-        }
+        ready: page.sessions.status === AsyncStatus.Ready
+        failed: page.sessions.status === AsyncStatus.Failed
+        placeholder: loading
+        failureScreen: errorScreen
+        readyScreen: content
     }
 
     Component {
