@@ -270,10 +270,12 @@ TEST(StatusContent, KeepsThePlaceholderUntilTheContentIsMade) {
     // Not made at once, in the event that brought the data.
     EXPECT_EQ(h.findObject("probeContent"), nullptr);
     EXPECT_NE(h.findObject("probePlaceholder"), nullptr);
+    // The content is in the tree while it is being made (the placeholder still over it), so
+    // the wait is for the placeholder to go; by then the content is whole: every row and the
+    // repeater that made them.
     ASSERT_TRUE(kelu::test::processEventsUntil(
-        [&] { return h.findObject("probeContent") != nullptr; }, 5000));
-    EXPECT_EQ(h.findObject("probePlaceholder"), nullptr);
-    // Complete when shown: every row and the repeater that made them.
+        [&] { return h.findObject("probePlaceholder") == nullptr; }, 5000));
+    ASSERT_NE(h.findObject("probeContent"), nullptr);
     EXPECT_EQ(h.findObject("probeContent")->childItems().size(), 401);
 
     body->setProperty("failed", true);
