@@ -1,6 +1,7 @@
 #include "kelu_api/JsonDocument.h"
 
 #include "kelu_api/JsonElementLayout.h"
+#include "kelu_api/JsonStringTracker.h"
 #include "kelu_api/JsonText.h"
 
 #include <simdjson.h>
@@ -88,23 +89,11 @@ ThreadParser& threadParser() {
 std::optional<std::string> bigIntegersAsReals(std::string_view text) {
     std::string rewritten;
     std::size_t copied = 0;
-    bool inString = false;
-    bool escaped = false;
+    JsonStringTracker strings;
     for (std::size_t i = 0; i < text.size(); ++i) {
         const char c = text[i];
-        if (inString) {
-            if (escaped)
-                escaped = false;
-            else if (c == '\\')
-                escaped = true;
-            else if (c == '"')
-                inString = false;
+        if (strings.inString(c))
             continue;
-        }
-        if (c == '"') {
-            inString = true;
-            continue;
-        }
         if (c != '-' && (c < '0' || c > '9'))
             continue;
         std::size_t end = i;

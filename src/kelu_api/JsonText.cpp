@@ -1,30 +1,20 @@
 #include "kelu_api/JsonText.h"
 
 #include "kelu_api/JsonDocument.h"
+#include "kelu_api/JsonStringTracker.h"
 
 namespace kelu {
 
 std::optional<QString> JsonText::problem(std::string_view text) {
     int depth = 0;
-    bool inString = false;
-    bool escaped = false;
+    JsonStringTracker strings;
     for (const char c : text) {
         // The parser takes a NUL byte for the end of the text and would accept what comes before.
         if (c == '\0')
             return QStringLiteral("contains a NUL byte");
-        if (inString) {
-            if (escaped)
-                escaped = false;
-            else if (c == '\\')
-                escaped = true;
-            else if (c == '"')
-                inString = false;
+        if (strings.inString(c))
             continue;
-        }
         switch (c) {
-        case '"':
-            inString = true;
-            break;
         case '[':
         case '{':
             if (++depth > kMaxDepth)

@@ -71,6 +71,10 @@ INSTANTIATE_TEST_SUITE_P(
         // The depth is the reason even when the text is broken elsewhere too.
         TextCase{"too_deep_and_unclosed", nested(65, false), kTooDeep},
         TextCase{"nul_and_broken", std::string("[1,]\0", 5), kNul},
+        // Brackets in a text do not nest, also after an escaped quote in it: the reason for
+        // a broken text is not the depth.
+        TextCase{"brackets_in_text_after_an_escaped_quote",
+                 "[\"\\\"" + std::string(65, '[') + "\",]", kInvalid},
         // A byte-order mark at the very start is skipped, anywhere else it is not JSON.
         TextCase{"byte_order_mark", "\xEF\xBB\xBF{\"a\":1}", R"({"a":1})"},
         TextCase{"byte_order_mark_twice", "\xEF\xBB\xBF\xEF\xBB\xBF{}", kInvalid},
@@ -86,6 +90,9 @@ INSTANTIATE_TEST_SUITE_P(
         TextCase{"big_integer_in_a_key_or_text_untouched",
                  R"({"18446744073709551616":"18446744073709551616"})",
                  R"({"18446744073709551616":"18446744073709551616"})"},
+        TextCase{"big_integer_in_text_after_an_escaped_quote",
+                 R"(["\" 18446744073709551616",18446744073709551616])",
+                 R"(["\" 18446744073709551616",1.8446744073709552e+19])"},
         TextCase{"big_integer_beside_a_real", "[18446744073709551616,1.5e3]",
                  "[1.8446744073709552e+19,1500.0]"},
         TextCase{"exponent_too_large", "[1e400]", kInvalid},
