@@ -51,7 +51,8 @@ public:
     // Leaves the module as the user does: sends the usage report, then closes the view.
     void leave();
     // The platform's back action (a phone's back key or gesture), for hosts that have one:
-    // closes the dialog or sheet on top, else goes back one page. False when there was
+    // closes the dialog or sheet on top, else does what the page's own back arrow does (on a
+    // session screen, say, it asks before leaving), else goes back one page. False when there was
     // nothing to close or go back from (the first page stays; leaving is the user's choice).
     bool back();
     // Closes the module's view without a usage report.

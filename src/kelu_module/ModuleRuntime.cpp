@@ -115,10 +115,18 @@ bool ModuleRuntime::back() {
                          [](const QQuickItem* a, const QQuickItem* b) { return a->z() < b->z(); });
         for (auto it = layers.rbegin(); it != layers.rend(); ++it)
             if ((*it)->inherits("QQuickPopupItem") && (*it)->isVisible() &&
-                (*it)->opacity() > 0.0 && (*it)->parent())
-                return QMetaObject::invokeMethod((*it)->parent(), "close");
+                (*it)->opacity() > 0.0 && (*it)->parent()) {
+                // A popup whose model decides when it shows says what its own back or close
+                // button does; closing it behind the model's back would leave the two apart.
+                QObject* popup = (*it)->parent();
+                if (popup->metaObject()->indexOfMethod("platformBack()") >= 0)
+                    return QMetaObject::invokeMethod(popup, "platformBack");
+                return QMetaObject::invokeMethod(popup, "close");
+            }
     }
     ModuleScope* scope = ModuleScope::ofEngine(m_engine.get());
+    if (scope && scope->runBackAction())
+        return true;
     return scope && scope->navigator() && scope->navigator()->pop();
 }
 

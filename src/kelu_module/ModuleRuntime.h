@@ -32,7 +32,8 @@ public:
     // stays for the next opening.
     void close();
     bool isOpen() const { return m_root != nullptr; }
-    // The platform's back action: closes the dialog or sheet on top, else goes back one page.
+    // The platform's back action: closes the dialog or sheet on top (as its own close or back
+    // button does), else does what the shown screen's back arrow does, else goes back one page.
     // False when there was nothing to close or go back from.
     bool back();
 

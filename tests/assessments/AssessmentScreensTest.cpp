@@ -208,6 +208,13 @@ TEST_F(AssessmentScreensTest, ASeriesWalkedForwardAndBackIsSentInOneRequest) {
     ASSERT_TRUE(waitFor("QUESTION 2/2"));
     EXPECT_FALSE(shows("Complete"));
 
+    // The platform's back steps back a question too, as the arrow does, and not off the page.
+    ASSERT_TRUE(harness->back());
+    ASSERT_TRUE(waitFor("QUESTION 1/2"));
+    EXPECT_TRUE(waitForRoutes({"assessments", "assessment-series"}));
+    ASSERT_TRUE(harness->tap("Continue"));
+    ASSERT_TRUE(waitFor("QUESTION 2/2"));
+
     ASSERT_TRUE(harness->tap("Barely turns"));
     ASSERT_TRUE(harness->tap("Complete"));
     ASSERT_TRUE(waitFor("See All Assessments"));

@@ -330,8 +330,6 @@ protected:
         click(button);
         waitOutDoubleTap();
     }
-    // Whether the bar's double tap on previous is an action of its own.
-    void enableDoubleTap(bool enabled) { bar->setProperty("doubleTapPreviousEnabled", enabled); }
     int count(const char* name) { return bar->property(name).toInt(); }
     QString playPicture() { return find(bar, "playButton")->property("source").toString(); }
 
@@ -370,7 +368,6 @@ enum class Clicks {
 struct TwoClicksCase {
     const char* name;
     const char* button;
-    bool doubleTapEnabled;
     Clicks clicks;
     int previous, doubled, played, forward;
 };
@@ -381,10 +378,10 @@ void PrintTo(const TwoClicksCase& c, std::ostream* os) {
 
 class ControlsTwoClicks : public Controls, public ::testing::WithParamInterface<TwoClicksCase> {};
 
-// A double tap runs only the double-tap action; a button without one counts both taps.
+// A double tap on previous is one double tap (never two restarts, whether or not there is a
+// previous item); the buttons without a double tap count both taps.
 TEST_P(ControlsTwoClicks, RunTheActionsOfTheGesture) {
     const TwoClicksCase& c = GetParam();
-    enableDoubleTap(c.doubleTapEnabled);
     switch (c.clicks) {
     case Clicks::Double:
         click(c.button, true);
@@ -407,31 +404,23 @@ TEST_P(ControlsTwoClicks, RunTheActionsOfTheGesture) {
 
 INSTANTIATE_TEST_SUITE_P(
     Buttons, ControlsTwoClicks,
-    ::testing::Values(TwoClicksCase{"PreviousDoubleWithAction", "previousButton", true,
-                                    Clicks::Double, 0, 1, 0, 0},
-                      TwoClicksCase{"PreviousQuickPairWithAction", "previousButton", true,
-                                    Clicks::QuickPair, 0, 1, 0, 0},
-                      TwoClicksCase{"PreviousSlowPairWithAction", "previousButton", true,
-                                    Clicks::SlowPair, 2, 0, 0, 0},
-                      TwoClicksCase{"PreviousDoubleWithoutAction", "previousButton", false,
-                                    Clicks::Double, 2, 0, 0, 0},
-                      TwoClicksCase{"PreviousQuickPairWithoutAction", "previousButton", false,
-                                    Clicks::QuickPair, 2, 0, 0, 0},
-                      TwoClicksCase{"PlayDouble", "playButton", true, Clicks::Double, 0, 0, 2, 0},
-                      TwoClicksCase{"NextDouble", "nextButton", true, Clicks::Double, 0, 0, 0, 2}),
+    ::testing::Values(
+        TwoClicksCase{"PreviousDouble", "previousButton", Clicks::Double, 0, 1, 0, 0},
+        TwoClicksCase{"PreviousQuickPair", "previousButton", Clicks::QuickPair, 0, 1, 0, 0},
+        TwoClicksCase{"PreviousSlowPair", "previousButton", Clicks::SlowPair, 2, 0, 0, 0},
+        TwoClicksCase{"PlayDouble", "playButton", Clicks::Double, 0, 0, 2, 0},
+        TwoClicksCase{"NextDouble", "nextButton", Clicks::Double, 0, 0, 0, 2}),
     [](const auto& info) { return std::string(info.param.name); });
 
-TEST_F(Controls, WithADoubleTapActionATapWaitsOutTheIntervalOnly) {
-    enableDoubleTap(true);
+TEST_F(Controls, ATapOnPreviousWaitsOutTheIntervalOnly) {
     click("previousButton");
     harness->advance(TapGesture::intervalMs() - 1);
     EXPECT_EQ(count("previous"), 0);
     harness->advance(1);
     EXPECT_EQ(count("previous"), 1);
-    // Without the action a tap is at once.
-    enableDoubleTap(false);
-    click("previousButton");
-    EXPECT_EQ(count("previous"), 2);
+    // A button without a double tap taps at once.
+    click("playButton");
+    EXPECT_EQ(count("played"), 1);
     EXPECT_EQ(count("doubled"), 0);
 }
 

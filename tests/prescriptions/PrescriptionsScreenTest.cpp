@@ -3,6 +3,7 @@
 #include "SandboxModuleTest.h"
 #include "TestEventLoop.h"
 
+#include "kelu_components/common_widgets/TapGesture.h"
 #include "kelu_components/features/exercise_player/ExercisePlayerElement.h"
 #include "kelu_components/features/prescription/PrescriptionContentViewModel.h"
 #include "kelu_components/persistence/UsageDataManager.h"
@@ -149,22 +150,35 @@ TEST_F(PrescriptionsScreen, PreviewNextArrowMovesOnAtOnceAndTheLastWrapsToTheFir
     EXPECT_TRUE(waitFor([&] { return content() && content()->index() == 0; }, 5000));
 }
 
-TEST_F(PrescriptionsScreen, PreviewBackReturnsToTheFinishedExerciseWhosePlayEndsItAgain) {
+// The preview's back arrow, or the platform's back, which does the same.
+class PreviewBack : public PrescriptionsScreen, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(PreviewBack, ReturnsToTheFinishedExerciseWhosePlayEndsItAgain) {
+    const bool platformBack = GetParam();
     ASSERT_TRUE(harness->tap("Shoulder Rolls"));
     ExercisePlayerElement* player = readyPlayer("Shoulder Rolls");
     ASSERT_NE(player, nullptr);
     harness->advance(20000);
     ASSERT_TRUE(waitFor([&] { return content() && content()->previewOpen(); }, 5000));
-    ASSERT_TRUE(harness->tapObject("previewBackButton"));
+    if (platformBack)
+        ASSERT_TRUE(harness->back());
+    else
+        ASSERT_TRUE(harness->tapObject("previewBackButton"));
     ASSERT_TRUE(waitFor([&] { return !content()->previewOpen(); }, 5000));
     harness->advance(10000); // the closed preview never moves on
     EXPECT_EQ(player->timerText(), "0:00");
     EXPECT_NE(harness->findText("Shoulder Rolls"), nullptr);
+    EXPECT_EQ(harness->routeNames(), kListAndOne);
 
     ASSERT_TRUE(harness->tapObject("playButton"));
     ASSERT_TRUE(waitFor([&] { return content()->previewOpen(); }, 5000));
     EXPECT_NE(harness->findText("Push-up"), nullptr);
 }
+
+INSTANTIATE_TEST_SUITE_P(ArrowOrPlatform, PreviewBack, ::testing::Values(false, true),
+                         [](const auto& info) {
+                             return std::string(info.param ? "PlatformBack" : "BackArrow");
+                         });
 
 TEST_F(PrescriptionsScreen, DoubleTapOnPreviousOpensTheOneBeforeInPlaceButNotBeforeTheFirst) {
     ASSERT_TRUE(harness->tap("Forearm Plank")); // position 3
@@ -183,9 +197,16 @@ TEST_F(PrescriptionsScreen, DoubleTapOnPreviousOpensTheOneBeforeInPlaceButNotBef
     ExercisePlayerElement* first = readyPlayer("Shoulder Rolls");
     ASSERT_NE(first, nullptr);
     EXPECT_FALSE(content()->hasPrevious());
+    // Part way through its 20 seconds: a restart would put the timer back.
+    harness->advance(5000);
+    const int before = first->value();
+    ASSERT_LT(before, 20);
     doubleTap("previousButton");
+    // Past the double-tap interval, so a click taken for a tap would have restarted by now.
+    harness->advance(kelu::TapGesture::intervalMs());
     harness->settle();
     EXPECT_EQ(readyPlayer("Shoulder Rolls"), first); // the same page, still playing
+    EXPECT_LE(first->value(), before);
 }
 
 TEST_F(PrescriptionsScreen, TheExitReportCountsEveryExerciseScreenThatStarted) {

@@ -6,6 +6,7 @@
 #include "TestEventLoop.h"
 
 #include "kelu_components/common_widgets/ModuleScope.h"
+#include "kelu_components/common_widgets/TapGesture.h"
 #include "kelu_components/common_widgets/navigation/Navigator.h"
 #include "kelu_components/features/exercise_player/ExercisePlayerElement.h"
 #include "kelu_components/features/workout/SessionClipPlayer.h"
@@ -307,7 +308,9 @@ struct BackCase {
     // screen's count-down or exercise.
     int forward;
     QString screenBefore;
-    QString action; // objectName of the button, or "doubleTapPrevious"
+    // objectName of the button, "doubleTapPrevious", or "platformBack" (the phone's back,
+    // which does what the screen's own back arrow does)
+    QString action;
     QString screenAfter;
     QStringList textsAfter;
 };
@@ -340,6 +343,12 @@ TEST_P(SessionBack, GoesWhereTheScreenSays) {
     if (c.action == "doubleTapPrevious") {
         ASSERT_TRUE(waitForExercise());
         ASSERT_TRUE(doubleTapShown("previousButton"));
+    } else if (c.action == "platformBack") {
+        if (c.screenBefore == kExercise) {
+            ASSERT_TRUE(waitForExercise());
+        }
+        harness->settle();
+        ASSERT_TRUE(harness->back());
     } else {
         if (c.screenBefore == kExercise) {
             ASSERT_TRUE(waitForExercise());
@@ -392,7 +401,33 @@ INSTANTIATE_TEST_SUITE_P(
                  kExercise,
                  "doubleTapPrevious",
                  kExercise,
-                 {"Bodyweight Squat", "Move 1 of 3"}}),
+                 {"Bodyweight Squat", "Move 1 of 3"}},
+        BackCase{
+            "PlatformBackOnThePhaseOfBlockOneLeavesThePage", 0, kPhase, "platformBack", {}, {}},
+        BackCase{"PlatformBackOnTheFirstComingUpReturnsToThePhase",
+                 1,
+                 kComingUp,
+                 "platformBack",
+                 kPhase,
+                 {"PHASE 1 / 2", "Block A"}},
+        BackCase{"PlatformBackOnALaterComingUpShowsThePreviousExercise",
+                 3,
+                 kComingUp,
+                 "platformBack",
+                 kExercise,
+                 {"Bodyweight Squat", "Move 1 of 3", "BLOCK A"}},
+        BackCase{"PlatformBackOnThePhaseOfBlockTwoShowsTheLastExerciseOfBlockOne",
+                 5,
+                 kPhase,
+                 "platformBack",
+                 kExercise,
+                 {"Push-up", "Move 2 of 3", "BLOCK A"}},
+        BackCase{"PlatformBackOnAnExerciseAsksBeforeLeaving",
+                 2,
+                 kExercise,
+                 "platformBack",
+                 kExercise,
+                 {"Leave without finishing?", "Stay and Finish", "Leave Anyway"}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(SessionScreens, PreviousOnTheFirstEntryDoesNothing) {
@@ -401,10 +436,17 @@ TEST_F(SessionScreens, PreviousOnTheFirstEntryDoesNothing) {
     ASSERT_TRUE(waitForExercise());
     ExercisePlayerElement* first = player();
     EXPECT_FALSE(first->hasPreviousItem());
+    // Part way through: a restart would put the timer back to the full 8 seconds.
+    harness->advance(3000);
+    const int before = first->value();
+    ASSERT_LT(before, 8);
     ASSERT_TRUE(doubleTapShown("previousButton"));
+    // Past the double-tap interval, so a click taken for a tap would have restarted by now.
+    harness->advance(kelu::TapGesture::intervalMs());
     harness->settle();
     EXPECT_EQ(player(), first);
     EXPECT_TRUE(first->isRunning());
+    EXPECT_LE(first->value(), before);
     EXPECT_TRUE(showsText("Move 1 of 2"));
 }
 
@@ -412,7 +454,7 @@ namespace {
 
 struct LeaveCase {
     const char* name;
-    QString button; // objectName in the dialog
+    QString button; // objectName in the dialog, or "platformBack"
     bool pageStays;
     bool runsAfter;
 };
@@ -443,7 +485,10 @@ TEST_P(LeaveDialog, EachExitDoesItsOwnThing) {
     harness->advance(10000);
     EXPECT_EQ(p->timerText(), "0:05");
 
-    ASSERT_TRUE(tapShown(c.button));
+    if (c.button == "platformBack")
+        ASSERT_TRUE(harness->back());
+    else
+        ASSERT_TRUE(tapShown(c.button));
     ASSERT_TRUE(processEventsUntil([&] { return !showsText("Leave without finishing?"); }, 3000));
     if (!c.pageStays) {
         ASSERT_TRUE(waitForTheOverview());
@@ -460,14 +505,18 @@ TEST_P(LeaveDialog, EachExitDoesItsOwnThing) {
     EXPECT_EQ(playlistOf(p), playlist);
     harness->advance(1000);
     EXPECT_EQ(showsText("0:04"), c.runsAfter);
+    // The screen knows the dialog went: its arrow asks again.
+    ASSERT_TRUE(tapShown("sessionExerciseBackButton"));
+    EXPECT_TRUE(harness->waitForText("Leave without finishing?"));
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Exits, LeaveDialog,
-    ::testing::Values(LeaveCase{"StayAndFinishGoesOnWhereItStopped", "alertConfirm", true, true},
-                      LeaveCase{"LeaveAnywayReturnsToTheOverview", "alertCancel", false, false},
-                      LeaveCase{"TheCloseButtonLeavesTheExerciseStopped", "keluDialogClose", true,
-                                false}),
+    ::testing::Values(
+        LeaveCase{"StayAndFinishGoesOnWhereItStopped", "alertConfirm", true, true},
+        LeaveCase{"LeaveAnywayReturnsToTheOverview", "alertCancel", false, false},
+        LeaveCase{"TheCloseButtonLeavesTheExerciseStopped", "keluDialogClose", true, false},
+        LeaveCase{"PlatformBackDoesWhatTheCloseButtonDoes", "platformBack", true, false}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(SessionScreens, AOneEntryWorkoutShowsLastMoveAndItsTimerEndCompletesTheSession) {

@@ -30,6 +30,11 @@ Popup {
         close();
     }
 
+    // The platform's back: what the close button does.
+    function platformBack() {
+        pressClose();
+    }
+
     function pressClose() {
         // Through call(), as the function is held in a variant property.
         if (typeof closeAction === "function")

@@ -4,6 +4,9 @@
 #include "kelu_components/services/ModuleContext.h"
 
 #include <QQmlEngine>
+#include <QQuickItem>
+
+#include <algorithm>
 
 namespace kelu {
 
@@ -41,6 +44,42 @@ void ModuleScope::setNavigator(Navigator* navigator) {
 void ModuleScope::exitSdk() {
     if (m_context)
         exitSDK(m_context->container());
+}
+
+void ModuleScope::setBackAction(QObject* owner, std::function<void()> action) {
+    if (!owner)
+        return;
+    std::erase_if(m_backActions,
+                  [owner](const BackAction& a) { return !a.owner || a.owner == owner; });
+    if (!action)
+        return;
+    m_backActions.push_back({owner, std::move(action)});
+    connect(owner, &QObject::destroyed, this, [this, owner] {
+        std::erase_if(m_backActions,
+                      [owner](const BackAction& a) { return !a.owner || a.owner == owner; });
+    });
+}
+
+namespace {
+// Whether the item a QML object was declared in is drawn: a page under another, or a screen
+// a loader let go, is not.
+bool shown(const QObject* object) {
+    for (const QObject* o = object; o; o = o->parent())
+        if (const auto* item = qobject_cast<const QQuickItem*>(o))
+            return item->isVisible() && item->window();
+    return false;
+}
+} // namespace
+
+bool ModuleScope::runBackAction() {
+    for (auto it = m_backActions.rbegin(); it != m_backActions.rend(); ++it)
+        if (it->owner && shown(it->owner)) {
+            // A copy: the action may end the screen, and with it its entry.
+            const std::function<void()> run = it->run;
+            run();
+            return true;
+        }
+    return false;
 }
 
 } // namespace kelu

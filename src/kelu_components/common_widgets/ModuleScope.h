@@ -7,7 +7,9 @@
 #include <QStringList>
 #include <QtQml/qqmlregistration.h>
 
+#include <functional>
 #include <utility>
+#include <vector>
 
 class QQmlEngine;
 class QJSEngine;
@@ -39,6 +41,13 @@ public:
     // Reports the usage counters to the host and closes the module.
     Q_INVOKABLE void exitSdk();
 
+    // The platform's back on a screen whose own back arrow does more than pop a page: the
+    // screen's model (a QML object) gives the action its arrow runs, for as long as it lives.
+    void setBackAction(QObject* owner, std::function<void()> action);
+    // Runs the back action of the newest owner on show (its item and those above it
+    // visible); false when no such screen is shown.
+    bool runBackAction();
+
 signals:
     void navigatorChanged();
 
@@ -46,6 +55,11 @@ private:
     ModuleContext* m_context;
     QPointer<Navigator> m_navigator;
     QStringList m_pageFailures;
+    struct BackAction {
+        QPointer<QObject> owner;
+        std::function<void()> run;
+    };
+    std::vector<BackAction> m_backActions;
 };
 
 } // namespace kelu

@@ -3,14 +3,13 @@ import Kelu.Components
 
 // The transport bar of the exercise player: previous, play/pause (twice the size) and next,
 // evenly spaced on a beige rounded bar. The pause picture shows exactly while `isPlaying`.
-// While `doubleTapPreviousEnabled` (the caller handles doubleTapPrevious), a double tap on
-// previous runs only onDoubleTapPrevious; otherwise both taps are taps. The other buttons have
-// no double tap: two quick taps are two taps.
+// A double tap on previous is one double tap, never two taps: it runs only doubleTapPrevious,
+// which does nothing where there is no previous item. The other buttons have no double tap:
+// two quick taps are two taps.
 Rectangle {
     id: root
 
     property bool isPlaying: false
-    property bool doubleTapPreviousEnabled: false
 
     signal tapPrevious
     signal doubleTapPrevious
@@ -35,7 +34,7 @@ Rectangle {
         accessibleName: "Previous"
         size: 48
         hideShadow: KeluTheme.hideDropShadow
-        doubleTapEnabled: root.doubleTapPreviousEnabled
+        doubleTapEnabled: true
         onTap: root.tapPrevious()
         onDoubleTap: root.doubleTapPrevious()
     }

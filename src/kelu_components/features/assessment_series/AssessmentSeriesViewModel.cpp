@@ -18,6 +18,9 @@ void AssessmentSeriesViewModel::setSerieId(qint64 id) {
 
 void AssessmentSeriesViewModel::bind() {
     m_state.reset();
+    // The platform's back steps back a question as the page's arrow does.
+    if (ModuleScope* scope = ModuleScope::of(this))
+        scope->setBackAction(this, [this] { back(); });
     watch(assessmentSeriesProvider(m_serieId), [this](const AssessmentSeriesState& state) {
         const bool becameSuccess = state.status() == FormSubmissionStatus::success &&
                                    (!m_state || m_state->status() != FormSubmissionStatus::success);

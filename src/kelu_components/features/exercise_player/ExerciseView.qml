@@ -145,8 +145,6 @@ Item {
                 VideoPlayerControls {
                     width: parent.width
                     isPlaying: root.player.running
-                    // Without a previous item two quick taps restart twice.
-                    doubleTapPreviousEnabled: root.player.hasPrevious
                     onTapPrevious: root.player.tapPrevious()
                     onDoubleTapPrevious: root.player.doubleTapPrevious()
                     onTapPlay: root.player.tapPlayPause()

@@ -13,6 +13,11 @@ Popup {
     // The screen it previews from: a page pushed over that screen hides the preview too.
     required property Item host
 
+    // The platform's back: what the back arrow does.
+    function platformBack() {
+        root.model.previewBack();
+    }
+
     objectName: "prescriptionPreviewDialog"
     parent: T.Overlay.overlay
     x: 0

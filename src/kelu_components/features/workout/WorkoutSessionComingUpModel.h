@@ -33,6 +33,7 @@ signals:
     void inputChanged();
 
 protected:
+    void platformBack() override { tapBack(); }
     void start() override;
     void countdownEnded() override;
 

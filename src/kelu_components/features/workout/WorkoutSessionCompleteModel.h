@@ -41,6 +41,7 @@ signals:
     void inputChanged();
 
 protected:
+    void platformBack() override { tapClose(); }
     void start() override;
 
 private:

@@ -13,8 +13,11 @@ WorkoutSessionScreenModel::~WorkoutSessionScreenModel() = default;
 
 void WorkoutSessionScreenModel::componentComplete() {
     m_context = ModuleContext::fromObject(this);
-    if (m_context)
-        start();
+    if (!m_context)
+        return;
+    if (ModuleScope* scope = ModuleScope::of(this))
+        scope->setBackAction(this, [this] { platformBack(); });
+    start();
 }
 
 WorkoutSessionController* WorkoutSessionScreenModel::controller() const {

@@ -29,6 +29,8 @@ public:
 protected:
     // Runs once the model knows its module instance (not at all outside one).
     virtual void start() {}
+    // What the platform's back does on this screen: what its own back (or close) button does.
+    virtual void platformBack() = 0;
     ModuleContext* context() const { return m_context; }
     // Null outside a module instance, and when the session could not be built.
     WorkoutSessionController* controller() const;

@@ -65,6 +65,9 @@ signals:
     void leaveDialogOpenChanged();
     void screenHeightChanged();
 
+protected:
+    void platformBack() override { tapBack(); }
+
 private:
     void setLeaveDialogOpen(bool open);
 
