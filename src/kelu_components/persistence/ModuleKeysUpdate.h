@@ -1,29 +1,27 @@
 #pragma once
 
-#include <QString>
-#include <QStringList>
+#include "kelu_components/persistence/ModuleKeys.h"
+
 #include <nlohmann/json.hpp>
 
 #include <optional>
 
 namespace kelu {
 
+#define KELU_MODULE_KEYS_GIVEN(type, name, key, reading, rule, initial)                            \
+    std::optional<launch_keys::reading::Value> name;
+
 // The values of one launch message for ModuleKeysManager::updateModuleKeys; an empty optional
 // is a value not given.
 struct ModuleKeysUpdate {
-    std::optional<QString> apiBaseUrl;
-    std::optional<QString> apiKey;
-    std::optional<qint64> assessmentId;
-    std::optional<nlohmann::json> colorTheme;
-    std::optional<QStringList> dashboardItems;
-    std::optional<QString> fontFamily;
-    std::optional<bool> isAppBarTransparent;
-    std::optional<QString> primaryColor;
-    std::optional<qint64> reliefId;
-    std::optional<QString> startingPage;
-    std::optional<nlohmann::json> textTheme;
-    std::optional<QString> userId;
-    std::optional<nlohmann::json> workoutCategories;
+    KELU_MODULE_KEYS_FIELDS(KELU_MODULE_KEYS_GIVEN)
+
+    // The values of a launch message (a JSON object) under each key's rule. Throws
+    // launch_keys::LaunchKeyError naming the first key, in the fields' order, that holds another
+    // JSON type. Keys the module does not read are warned about on kelu.launch.
+    static ModuleKeysUpdate fromLaunchMessage(const nlohmann::json& message);
 };
+
+#undef KELU_MODULE_KEYS_GIVEN
 
 } // namespace kelu

@@ -9,8 +9,6 @@
 
 #include <nlohmann/json.hpp>
 
-#include <limits>
-
 namespace kelu {
 
 const state::Provider<std::shared_ptr<MethodChannelService>>
@@ -28,66 +26,6 @@ const QString kInvalidLaunch = QStringLiteral("invalid-launch-message");
 
 [[noreturn]] void reject(const QString& why) {
     throw PlatformException(kInvalidLaunch, QStringLiteral("getResult: ") + why);
-}
-
-QString quoted(const char* key) {
-    return u'"' + QString::fromUtf8(key) + u'"';
-}
-
-const json* member(const json& object, const char* key) {
-    auto it = object.find(key);
-    if (it == object.end() || it->is_null())
-        return nullptr;
-    return &*it;
-}
-
-std::optional<QString> text(const json& object, const char* key) {
-    const json* value = member(object, key);
-    if (!value)
-        return std::nullopt;
-    if (!value->is_string())
-        reject(quoted(key) + QStringLiteral(" must be a string"));
-    return QString::fromStdString(value->get<std::string>());
-}
-
-std::optional<qint64> integer(const json& object, const char* key) {
-    const json* value = member(object, key);
-    if (!value)
-        return std::nullopt;
-    if (value->is_number_unsigned() &&
-        value->get<std::uint64_t>() >
-            static_cast<std::uint64_t>(std::numeric_limits<qint64>::max()))
-        reject(quoted(key) + QStringLiteral(" is out of range"));
-    if (!value->is_number_integer())
-        reject(quoted(key) + QStringLiteral(" must be an integer"));
-    return value->get<qint64>();
-}
-
-std::optional<bool> boolean(const json& object, const char* key) {
-    const json* value = member(object, key);
-    if (!value)
-        return std::nullopt;
-    if (!value->is_boolean())
-        reject(quoted(key) + QStringLiteral(" must be a boolean"));
-    return value->get<bool>();
-}
-
-std::optional<json> objectOrNull(const json& object, const char* key) {
-    const json* value = member(object, key);
-    if (!value)
-        return std::nullopt;
-    if (!value->is_object())
-        reject(quoted(key) + QStringLiteral(" must be an object"));
-    return *value;
-}
-
-std::optional<json> array(const json& object, const char* key) {
-    const json* value = member(object, key);
-    if (!value)
-        return std::nullopt;
-    if (!value->is_array())
-        reject(quoted(key) + QStringLiteral(" must be an array"));
-    return *value;
 }
 
 } // namespace
@@ -129,32 +67,10 @@ void MethodChannelService::applyLaunchMessage(const QVariant& argument) {
         reject(QStringLiteral("the argument must be a JSON object"));
 
     ModuleKeysUpdate update;
-    // Without a theme both style maps go back to empty (defaults); with one, each of its two
-    // maps replaces the previous one only when given.
-    update.textTheme = json::object();
-    update.colorTheme = json::object();
-    if (auto theme = objectOrNull(message, "theme")) {
-        update.textTheme = objectOrNull(*theme, "text_styles");
-        update.colorTheme = objectOrNull(*theme, "colors");
-    }
-    update.apiKey = text(message, "apiKey").value_or(QString());
-    update.userId = text(message, "userId").value_or(QString());
-    update.assessmentId = integer(message, "assessmentId");
-    update.primaryColor = text(message, "primaryColor");
-    update.isAppBarTransparent = boolean(message, "isAppBarTransparent");
-    update.fontFamily = text(message, "fontFamily");
-    update.startingPage = text(message, "startingPage");
-    update.apiBaseUrl = text(message, "apiBaseUrl");
-    update.workoutCategories = array(message, "workout_categories").value_or(json::array());
-    update.reliefId = integer(message, "reliefId");
-    if (auto items = array(message, "dashboard_items")) {
-        QStringList list;
-        for (const auto& item : *items) {
-            if (!item.is_string())
-                reject(QStringLiteral("every element of \"dashboard_items\" must be a string"));
-            list << QString::fromStdString(item.get<std::string>());
-        }
-        update.dashboardItems = list;
+    try {
+        update = ModuleKeysUpdate::fromLaunchMessage(message);
+    } catch (const launch_keys::LaunchKeyError& e) {
+        reject(QString::fromUtf8(e.what()));
     }
     m_container.notifier(moduleKeysManagerProvider.notifier()).updateModuleKeys(update);
 }
