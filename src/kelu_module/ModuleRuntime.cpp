@@ -1,6 +1,7 @@
 #include "ModuleRuntime.h"
 
 #include "kelu_components/common_widgets/ModuleScope.h"
+#include "kelu_components/persistence/ViewSessionManager.h"
 #include "kelu_components/services/MethodChannelService.h"
 #include "kelu_components/theme/BundledFonts.h"
 
@@ -140,6 +141,8 @@ void ModuleRuntime::close() {
     m_engine.reset();
     m_ownWindow.reset();
     m_window = nullptr;
+    if (m_context)
+        m_context->container().notifier(viewSessionManagerProvider.notifier()).viewClosed();
     emit closed();
 }
 

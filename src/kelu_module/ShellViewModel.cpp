@@ -3,6 +3,7 @@
 #include "StartPage.h"
 #include "kelu_components/common_widgets/ModuleScope.h"
 #include "kelu_components/persistence/ModuleKeysManager.h"
+#include "kelu_components/persistence/ViewSessionManager.h"
 #include "kelu_components/state/Provider.h"
 
 #include <QQuickItem>
@@ -13,13 +14,18 @@
 namespace kelu {
 
 namespace {
-using ShellInputs = std::tuple<QString, std::optional<qint64>, std::optional<qint64>>;
+using ShellInputs = std::tuple<QString, std::optional<qint64>, std::optional<qint64>, int>;
 
-// What the shell is rebuilt for: the start page and the identifiers it may need.
+// What the shell is rebuilt for: the start page, the identifiers it may need and the generation
+// of the user's pages.
 const state::Provider<ShellInputs> shellInputsProvider("shellInputsProvider", [](state::Ref& ref) {
-    return ref.watch(state::select(moduleKeysManagerProvider.cell(), [](const ModuleKeys& k) {
-        return ShellInputs{k.startingPage, k.assessmentId, k.reliefId};
-    }));
+    const auto [page, assessmentId, reliefId] =
+        ref.watch(state::select(moduleKeysManagerProvider.cell(), [](const ModuleKeys& k) {
+            return std::tuple{k.startingPage, k.assessmentId, k.reliefId};
+        }));
+    const int generation = ref.watch(state::select(
+        viewSessionManagerProvider.cell(), [](const ViewSession& s) { return s.generation; }));
+    return ShellInputs{page, assessmentId, reliefId, generation};
 });
 } // namespace
 
@@ -62,9 +68,13 @@ void ShellViewModel::runPendingRebuild() {
 bool ShellViewModel::rebuild() {
     const ModuleKeys& keys = container()->read(moduleKeysManagerProvider.cell());
     const QString key = QStringLiteral("key-") + keys.startingPage;
-    if (m_navigator && key == m_identityKey)
-        return false; // same identity: the open pages stay
+    const int generation = container()->read(viewSessionManagerProvider.cell()).generation;
+    // Same identity: the open pages stay. After the view closed, a launch message starts a new
+    // generation and the pages are built anew for its keys.
+    if (m_navigator && key == m_identityKey && generation == m_generation)
+        return false;
     m_identityKey = key;
+    m_generation = generation;
     Navigator* previous = m_navigator;
     m_navigator = new Navigator(startPageRoute(keys), this);
     if (auto* scope = ModuleScope::of(this))

@@ -8,7 +8,8 @@
 namespace kelu {
 
 // The application shell: title, locale and the navigator, which is created anew (with every
-// open page dropped) exactly when the start page of the launch parameters changes. A burst of
+// open page dropped) when the start page of the launch parameters changes, and for the first
+// launch message after the view closed. A burst of
 // launch messages rebuilds the pages once, at the next frame, for the newest keys.
 class ShellViewModel : public kelu::ViewModel {
     Q_OBJECT
@@ -41,6 +42,7 @@ private:
     bool rebuild();
 
     QString m_identityKey;
+    int m_generation = 0;
     Navigator* m_navigator = nullptr;
     bool m_rebuildPending = false;
 };

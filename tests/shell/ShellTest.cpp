@@ -209,6 +209,80 @@ TEST(Shell, LeavingReportsTheCountersAndClosesTheViewButKeepsThem) {
     EXPECT_EQ(h.takeReport(), expected);
 }
 
+struct Relaunch {
+    const char* startingPage;
+    const char* idKey;
+    const char* argument;
+    bool launchBeforeOpening;
+};
+
+void PrintTo(const Relaunch& c, std::ostream* os) {
+    *os << c.startingPage << (c.launchBeforeOpening ? " launched before opening" : " opened first");
+}
+
+class RelaunchAfterLeaving : public ::testing::TestWithParam<Relaunch> {};
+
+// While the module is open an unchanged start page keeps the pages; once the user has left,
+// the next launch message builds them anew for its own identifiers.
+TEST_P(RelaunchAfterLeaving, OpensWhatTheNewMessageNames) {
+    const Relaunch c = GetParam();
+    const auto launch = [&](int id) {
+        return launchFor(c.startingPage, QStringLiteral(",\"%1\":%2").arg(c.idKey).arg(id));
+    };
+    const auto shownId = [](ModuleHarness& h, const char* argument) {
+        return navigatorOf(h)->routes().front().arguments.value(argument).toLongLong();
+    };
+    ModuleHarness h;
+    ASSERT_TRUE(h.launch(launch(11)).ok);
+    h.settle();
+    ASSERT_EQ(shownId(h, c.argument), 11);
+    ASSERT_TRUE(h.launch(launch(12)).ok);
+    h.settle();
+    EXPECT_EQ(shownId(h, c.argument), 11) << "open: the pages stay";
+
+    kelu::ModuleScope::ofEngine(h.runtime().engine())->exitSdk();
+    ASSERT_TRUE(h.takeReport());
+    h.settle();
+    ASSERT_FALSE(h.isOpen());
+    if (c.launchBeforeOpening) {
+        ASSERT_TRUE(h.launch(launch(13)).ok);
+        h.runtime().open(&h.window());
+    } else {
+        h.runtime().open(&h.window());
+        h.settle();
+        ASSERT_TRUE(h.launch(launch(13)).ok);
+    }
+    h.settle();
+    EXPECT_EQ(shownId(h, c.argument), 13);
+    EXPECT_EQ(h.routeNames().size(), 1);
+
+    // Open again: the rule of an open module holds once more.
+    ASSERT_TRUE(h.launch(launch(14)).ok);
+    h.settle();
+    EXPECT_EQ(shownId(h, c.argument), 13);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Rows, RelaunchAfterLeaving,
+    ::testing::Values(Relaunch{"assessment", "assessmentId", "assessmentId", false},
+                      Relaunch{"assessment", "assessmentId", "assessmentId", true},
+                      Relaunch{"relief", "reliefId", "reliefId", false},
+                      Relaunch{"relief", "reliefId", "reliefId", true}));
+
+TEST(Shell, AMalformedMessageAfterLeavingRebuildsNothing) {
+    ModuleHarness h;
+    ASSERT_TRUE(h.launch(launchFor("minis")).ok);
+    kelu::Navigator* nav = navigatorOf(h);
+    kelu::ModuleScope::ofEngine(h.runtime().engine())->exitSdk();
+    h.settle();
+    h.runtime().open(&h.window());
+    h.settle();
+    nav = navigatorOf(h);
+    EXPECT_FALSE(h.launch(R"({"startingPage":3})").ok);
+    h.settle();
+    EXPECT_EQ(navigatorOf(h), nav);
+}
+
 TEST(Shell, ReportIsSentEvenWhenTheHostDoesNotListen) {
     kelu::InProcessMessenger messenger;
     QQuickWindow window;

@@ -3,6 +3,7 @@
 #include "kelu_api/JsonText.h"
 #include "kelu_components/persistence/ModuleKeysManager.h"
 #include "kelu_components/persistence/UsageDataManager.h"
+#include "kelu_components/persistence/ViewSessionManager.h"
 #include "kelu_components/platform/MethodChannel.h"
 #include "kelu_components/platform/PlatformException.h"
 #include "kelu_components/services/ModuleContext.h"
@@ -72,6 +73,7 @@ void MethodChannelService::applyLaunchMessage(const QVariant& argument) {
     } catch (const launch_keys::LaunchKeyError& e) {
         reject(QString::fromUtf8(e.what()));
     }
+    m_container.notifier(viewSessionManagerProvider.notifier()).launchApplied();
     m_container.notifier(moduleKeysManagerProvider.notifier()).updateModuleKeys(update);
 }
 
