@@ -218,10 +218,13 @@ void FlowRunner::run(const FlowStep& step) {
     case FlowStep::Kind::Drag: {
         const QString text = step.text;
         const QPointF delta(step.dx, step.dy);
-        waitUntilStill(text, [this, text, delta](QQuickItem* item) {
-            if (item && ItemFinder::drag(item, delta))
-                succeed(QStringLiteral("drag ok ") + quoted(text));
-            else
+        const int ms = step.ms;
+        waitUntilStill(text, [this, text, delta, ms](QQuickItem* item) {
+            // The moves come in real time, frames drawn between them; the step ends with the
+            // release.
+            if (!item || !ItemFinder::dragOverTime(item, delta, ms, [this, text] {
+                    succeed(QStringLiteral("drag ok ") + quoted(text));
+                }))
                 fail(QStringLiteral("drag error no seen, enabled item shows ") + quoted(text));
         });
         return;

@@ -1,5 +1,7 @@
 #include "FlowStep.h"
 
+#include "ItemFinder.h"
+
 #include <QJsonDocument>
 #include <QJsonObject>
 
@@ -75,11 +77,15 @@ std::optional<FlowStep> FlowStep::parse(const QString& raw) {
     } else if (verb == u"drag") {
         step.kind = Kind::Drag;
         step.text = takeQuoted(line, rest);
-        const QStringList distances = rest.split(u' ', Qt::SkipEmptyParts);
-        if (distances.size() != 2)
-            malformed(line, "expected two distances in pixels, across and down");
-        step.dx = takeInt(line, distances[0]);
-        step.dy = takeInt(line, distances[1]);
+        const QStringList words = rest.split(u' ', Qt::SkipEmptyParts);
+        if (words.size() != 2 && words.size() != 3)
+            malformed(line, "expected two distances in pixels, across and down, and an optional "
+                            "time in milliseconds");
+        step.dx = takeInt(line, words[0]);
+        step.dy = takeInt(line, words[1]);
+        step.ms = words.size() == 3 ? takeMs(line, words[2]) : ItemFinder::kDefaultDragMs;
+        if (step.ms > kLongestDragMs)
+            malformed(line, "a drag takes at most 10000 ms");
     } else if (verb == u"texts") {
         step.kind = Kind::Texts;
     } else if (verb == u"back") {

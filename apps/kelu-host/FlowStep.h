@@ -31,7 +31,7 @@ struct FlowStep {
     };
     Kind kind = Kind::Quit;
     QString text; // JSON, shown text or name, objectName, route name, file name or page URL
-    int ms = 0;
+    int ms = 0; // wait-*, sleep; drag: how long its moves take
     // drag: how far, in pixels (right and down are positive).
     int dx = 0;
     int dy = 0;
@@ -39,6 +39,9 @@ struct FlowStep {
     QVariantMap properties;
     // resize: the window's new size.
     QSize size;
+
+    // The longest a drag's moves may take.
+    static constexpr int kLongestDragMs = 10000;
 
     // Parses one line; empty lines and lines starting with '#' give nothing. Throws
     // std::invalid_argument with a readable message for a malformed line.

@@ -1,8 +1,12 @@
 #include "ItemFinder.h"
 
+#include <QElapsedTimer>
+#include <QEventLoop>
+#include <QPointer>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QTest>
+#include <QTimer>
 #include <QTextDocumentFragment>
 
 #include <algorithm>
@@ -263,24 +267,108 @@ bool ItemFinder::tap(QQuickItem* item) {
     return true;
 }
 
-bool ItemFinder::drag(QQuickItem* item, QPointF delta) {
+namespace {
+// A finger on the window: a press, moves at their times, a release. Event times follow the
+// real clock, so a view judges the speed of the finger as it would a person's.
+class Gesture : public QObject {
+public:
+    Gesture(QQuickWindow* window, QPointF start, QPointF delta, int moves, int stepMs,
+            bool holdStill, std::function<void()> done)
+        : QObject(window)
+        , m_window(window)
+        , m_start(start)
+        , m_delta(delta)
+        , m_moves(std::max(1, moves))
+        , m_stepMs(std::max(1, stepMs))
+        , m_holdStill(holdStill)
+        , m_done(std::move(done)) {}
+
+    void begin() {
+        m_clock.start();
+        QTest::mousePress(m_window, Qt::LeftButton, Qt::NoModifier, m_start.toPoint(), sinceLast());
+        scheduleAt(m_stepMs, [this] { move(); });
+    }
+
+private:
+    // Milliseconds since the previous event, the step QTest adds to its event time.
+    int sinceLast() {
+        const qint64 now = m_clock.elapsed();
+        const int ms = int(now - m_lastEventMs);
+        m_lastEventMs = now;
+        return std::max(1, ms);
+    }
+    // Runs `fn` `atMs` after the press, whatever the lateness of the earlier steps.
+    void scheduleAt(qint64 atMs, std::function<void()> fn) {
+        QTimer::singleShot(std::max<qint64>(0, atMs - m_clock.elapsed()), Qt::PreciseTimer, this,
+                           std::move(fn));
+    }
+    void move() {
+        ++m_moved;
+        const QPointF at = m_start + m_delta * m_moved / m_moves;
+        QTest::mouseMove(m_window, at.toPoint(), sinceLast());
+        if (m_moved < m_moves)
+            scheduleAt(qint64(m_moved + 1) * m_stepMs, [this] { move(); });
+        else if (m_holdStill)
+            scheduleAt(qint64(m_moved) * m_stepMs + kHoldMs, [this] { release(); });
+        else
+            release();
+    }
+    void release() {
+        QTest::mouseRelease(m_window, Qt::LeftButton, Qt::NoModifier,
+                            (m_start + m_delta).toPoint(), sinceLast());
+        auto done = std::move(m_done);
+        deleteLater();
+        if (done)
+            done();
+    }
+
+    static constexpr int kHoldMs = 250;
+    QQuickWindow* m_window;
+    QPointF m_start;
+    QPointF m_delta;
+    int m_moves;
+    int m_stepMs;
+    bool m_holdStill;
+    std::function<void()> m_done;
+    QElapsedTimer m_clock;
+    qint64 m_lastEventMs = 0;
+    int m_moved = 0;
+};
+} // namespace
+
+void ItemFinder::gesture(QQuickWindow* window, QPointF start, QPointF delta, int moves,
+                         int stepMs, bool holdStill, std::function<void()> done) {
+    // Owned by the window: a window that goes mid-gesture takes it along.
+    (new Gesture(window, start, delta, moves, stepMs, holdStill, std::move(done)))->begin();
+}
+
+bool ItemFinder::dragOverTime(QQuickItem* item, QPointF delta, int durationMs,
+                              std::function<void()> done) {
     if (!isShown(item))
         return false;
-    QQuickWindow* window = item->window();
     const QPointF start = item->mapToScene(QPointF(item->width() / 2, item->height() / 2));
-    const QPoint end = (start + delta).toPoint();
-    // Enough steps for a control to pass its drag threshold well before the end, 16 ms apart;
-    // then a still moment before the release, so a list stops where the finger does instead
-    // of flinging on.
-    constexpr int kSteps = 8;
-    constexpr int kStepMs = 16;
-    constexpr int kHoldMs = 250;
-    QTest::mousePress(window, Qt::LeftButton, Qt::NoModifier, start.toPoint());
-    for (int i = 1; i <= kSteps; ++i)
-        QTest::mouseMove(window, (start + delta * i / kSteps).toPoint(), kStepMs);
-    QTest::mouseMove(window, end, kHoldMs);
-    QTest::mouseRelease(window, Qt::LeftButton, Qt::NoModifier, end, kStepMs);
+    // At least two moves, so a control passes its drag threshold before the end.
+    const int moves = std::max(2, (durationMs + kDragStepMs / 2) / kDragStepMs);
+    gesture(item->window(), start, delta, moves, std::max(1, durationMs / moves), true,
+            std::move(done));
     return true;
+}
+
+bool ItemFinder::drag(QQuickItem* item, QPointF delta, int durationMs) {
+    QEventLoop loop;
+    bool released = false;
+    QPointer<QQuickWindow> window = item ? item->window() : nullptr;
+    if (!dragOverTime(item, delta, durationMs, [&] {
+            released = true;
+            loop.quit();
+        }))
+        return false;
+    // Ends with the window too (the gesture goes with it).
+    if (window)
+        QObject::connect(window, &QObject::destroyed, &loop, &QEventLoop::quit);
+    if (!released)
+        loop.exec();
+    return released;
 }
 
 QStringList ItemFinder::visibleTexts(QQuickItem* base) {

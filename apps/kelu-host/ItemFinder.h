@@ -4,6 +4,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
+
 class QObject;
 class QQuickItem;
 class QQuickWindow;
@@ -35,9 +37,23 @@ public:
     static bool isSettled(const QQuickItem* item);
     // Taps the centre of `item` in its window; false when it is not shown.
     static bool tap(QQuickItem* item);
-    // Presses the centre of `item`, moves by `delta` in a few steps and releases there, so a
-    // control sees a real drag and its end; false when it is not shown.
-    static bool drag(QQuickItem* item, QPointF delta);
+    // How long a drag's moves take unless told: a few frames.
+    static constexpr int kDefaultDragMs = 96;
+    // The pause between a drag's moves, one frame.
+    static constexpr int kDragStepMs = 16;
+    // Presses the centre of `item`, moves by `delta` over `durationMs` of real time, one move a
+    // frame, holds still a moment (so a list stops where the finger does instead of flinging
+    // on) and releases there; `done` runs after the release. The event loop runs meanwhile, so
+    // the page draws its frames as under a finger. False, and no call, when it is not shown.
+    static bool dragOverTime(QQuickItem* item, QPointF delta, int durationMs,
+                             std::function<void()> done);
+    // A press at `start` in `window`, `moves` moves of `delta / moves` each `stepMs` apart and a
+    // release at the end; with `holdStill` false the release comes with the last move, so a
+    // list flings on (a flick). `done` runs after the release.
+    static void gesture(QQuickWindow* window, QPointF start, QPointF delta, int moves, int stepMs,
+                        bool holdStill, std::function<void()> done);
+    // dragOverTime, waiting for the release.
+    static bool drag(QQuickItem* item, QPointF delta, int durationMs = kDefaultDragMs);
     // Every seen text, in scene order, each drawn text once (rich text as plain text).
     static QStringList visibleTexts(QQuickItem* base);
     // Route names of the module's navigator, bottom to top (read from the shell's properties).

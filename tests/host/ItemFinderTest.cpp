@@ -6,6 +6,7 @@
 #include <QQmlEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
+#include <QSet>
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -145,6 +146,59 @@ Item {
     EXPECT_FALSE(slider->property("pressed").toBool());
     // Pressed at the middle (5), then 90 of 300 pixels to the left.
     EXPECT_EQ(scene.root()->property("releasedAt").toInt(), 2);
+}
+
+TEST(ItemFinder, ADragMovesOverFramesAsAFingerDoes) {
+    // The moves made by each drawn frame: a drag whose moves all come before the next frame
+    // is no drag for a list, whatever the times its events carry.
+    Scene scene(R"(
+Item {
+    width: 390; height: 844
+    property int moves: 0
+    property int movesAtRelease: -1
+    Text { text: parent.moves }
+    MouseArea { anchors.fill: parent; Accessible.name: "Surface"
+        onPositionChanged: parent.moves++
+        onReleased: parent.movesAtRelease = parent.moves }
+})");
+    QQuickItem* surface = ItemFinder::findByText(scene.base(), "Surface");
+    ASSERT_NE(surface, nullptr);
+    QSet<int> seenInFrames;
+    QObject::connect(surface->window(), &QQuickWindow::frameSwapped, scene.root(),
+                     [&] { seenInFrames.insert(scene.root()->property("moves").toInt()); });
+    ASSERT_TRUE(ItemFinder::drag(surface, QPointF(0, -200), 160));
+    // Ten moves, one a frame of 16 ms, and the release after them.
+    EXPECT_EQ(scene.root()->property("moves").toInt(), 10);
+    EXPECT_EQ(scene.root()->property("movesAtRelease").toInt(), 10);
+    int partway = 0;
+    for (int moves : seenInFrames)
+        partway += moves > 0 && moves < 10;
+    EXPECT_GE(partway, 3) << "the moves came in too few frames";
+}
+
+TEST(ItemFinder, AFlickLetsGoWhileMovingAndTheListGoesOn) {
+    Scene scene(R"(
+Item {
+    width: 390; height: 844
+    property alias list: list
+    ListView { id: list; anchors.fill: parent; model: 500
+        delegate: Text { width: 390; height: 40; text: "row " + index } }
+})");
+    auto* list = scene.root()->property("list").value<QQuickItem*>();
+    ASSERT_NE(list, nullptr);
+    bool released = false;
+    qreal atRelease = -1;
+    ItemFinder::gesture(list->window(), QPointF(195, 760), QPointF(0, -600), 10,
+                        ItemFinder::kDragStepMs, false, [&] {
+                            released = true;
+                            atRelease = list->property("contentY").toReal();
+                        });
+    ASSERT_TRUE(kelu::test::processEventsUntil([&] { return released; }, 5000));
+    EXPECT_TRUE(list->property("flicking").toBool() || list->property("moving").toBool());
+    ASSERT_TRUE(kelu::test::processEventsUntil(
+        [&] { return !list->property("moving").toBool(); }, 10000));
+    // Flung on past where the finger let go.
+    EXPECT_GT(list->property("contentY").toReal(), atRelease);
 }
 
 TEST(ItemFinder, AColumnIsJudgedLaidOutAsItsNextFrameDrawsIt) {
