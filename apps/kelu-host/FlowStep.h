@@ -31,7 +31,7 @@ struct FlowStep {
     };
     Kind kind = Kind::Quit;
     QString text; // JSON, shown text or name, objectName, route name, file name or page URL
-    int ms = 0; // wait-*, sleep; drag: how long its moves take
+    int ms = 0;   // wait-*, sleep; drag: how long its moves take
     // drag: how far, in pixels (right and down are positive).
     int dx = 0;
     int dy = 0;

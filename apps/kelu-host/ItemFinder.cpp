@@ -6,8 +6,8 @@
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QTest>
-#include <QTimer>
 #include <QTextDocumentFragment>
+#include <QTimer>
 
 #include <algorithm>
 
@@ -314,8 +314,8 @@ private:
             release();
     }
     void release() {
-        QTest::mouseRelease(m_window, Qt::LeftButton, Qt::NoModifier,
-                            (m_start + m_delta).toPoint(), sinceLast());
+        QTest::mouseRelease(m_window, Qt::LeftButton, Qt::NoModifier, (m_start + m_delta).toPoint(),
+                            sinceLast());
         auto done = std::move(m_done);
         deleteLater();
         if (done)
@@ -336,8 +336,8 @@ private:
 };
 } // namespace
 
-void ItemFinder::gesture(QQuickWindow* window, QPointF start, QPointF delta, int moves,
-                         int stepMs, bool holdStill, std::function<void()> done) {
+void ItemFinder::gesture(QQuickWindow* window, QPointF start, QPointF delta, int moves, int stepMs,
+                         bool holdStill, std::function<void()> done) {
     // Owned by the window: a window that goes mid-gesture takes it along.
     (new Gesture(window, start, delta, moves, stepMs, holdStill, std::move(done)))->begin();
 }

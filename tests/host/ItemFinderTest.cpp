@@ -195,8 +195,8 @@ Item {
                         });
     ASSERT_TRUE(kelu::test::processEventsUntil([&] { return released; }, 5000));
     EXPECT_TRUE(list->property("flicking").toBool() || list->property("moving").toBool());
-    ASSERT_TRUE(kelu::test::processEventsUntil(
-        [&] { return !list->property("moving").toBool(); }, 10000));
+    ASSERT_TRUE(
+        kelu::test::processEventsUntil([&] { return !list->property("moving").toBool(); }, 10000));
     // Flung on past where the finger let go.
     EXPECT_GT(list->property("contentY").toReal(), atRelease);
 }
