@@ -241,23 +241,28 @@ TEST_F(CachedMediaCells, AFailedBackgroundDownloadIsSilentAndTheNextLookupMisses
     EXPECT_FALSE(cache().lookup(QUrl(url)));
 }
 
-// A module instance whose cache folder cannot be made: the lookup cell is an error.
-TEST(CachedFileWithoutACache, IsAnError) {
+// A module instance whose cache folder cannot be made: the cache keeps media in a private
+// folder, so a lookup misses (the screen streams) instead of failing, and the host is told once.
+TEST(CachedFileWithAnUnusableFolder, MissesAndTheHostIsToldOnce) {
     ModuleWithoutACache module;
     ASSERT_TRUE(module.blocked);
     ModuleContext& context = *module.context;
+    QStringList told;
+    QObject::connect(&context, &ModuleContext::mediaCacheUnavailable,
+                     [&](const QString& reason) { told << reason; });
     auto keep =
         context.container().listenAny(cachedFileProvider(QStringLiteral("http://x/a.mp4")), [] {});
     const Lookup& value =
         context.container().read(cachedFileProvider(QStringLiteral("http://x/a.mp4")));
     ASSERT_TRUE(processEventsUntil([&] { return !value.isLoading(); }));
-    EXPECT_TRUE(value.hasError());
-    auto preview = context.container().listenAny(
-        videoPlayerNotifierProvider(QStringLiteral("http://x/a.mp4")), [] {});
-    const Preview& video =
-        context.container().read(videoPlayerNotifierProvider(QStringLiteral("http://x/a.mp4")));
-    ASSERT_TRUE(processEventsUntil([&] { return !video.isLoading(); }));
-    EXPECT_TRUE(video.hasError());
+    ASSERT_TRUE(value.hasData());
+    EXPECT_FALSE(value.valueOrNull()->has_value());
+    ASSERT_TRUE(processEventsUntil([&] { return !told.isEmpty(); }));
+    processEventsFor(50);
+    ASSERT_EQ(told.size(), 1);
+    EXPECT_TRUE(told.front().contains(module.dir.filePath("file/cache")))
+        << told.front().toStdString();
+    EXPECT_NE(context.mediaCache().folder(), module.dir.filePath("file/cache"));
 }
 
 } // namespace

@@ -21,6 +21,8 @@
 
 #include <httplib.h>
 
+#include <atomic>
+
 #include <thread>
 
 namespace kelu::test {
@@ -215,10 +217,20 @@ protected:
             res.set_content(bytes, "image/png");
         });
         images.reply("GET", "/missing.png", 404, "not here", "text/plain");
+        // The first answer is cut off at 4,096 bytes, with a length that says so: a transfer
+        // that looks complete. Later answers are whole.
+        images.on(
+            "GET", "/cut.png", [this, bytes](const httplib::Request&, httplib::Response& res) {
+                res.set_content(++cutServed == 1 ? bytes.substr(0, 4096) : bytes, "image/png");
+            });
+        images.on("GET", "/whole.png", [bytes](const httplib::Request&, httplib::Response& res) {
+            res.set_content(bytes, "image/png");
+        });
         base = QString::fromStdString(images.start());
     }
     RecordingServer images;
     QString base;
+    std::atomic<int> cutServed{0};
 };
 
 TEST_F(CachedImages, AnEmptyUrlShowsNoImageFoundWithoutARequest) {
@@ -268,6 +280,54 @@ TEST_F(CachedImages, AnImageThatCannotBeLoadedShowsTheErrorMark) {
     EXPECT_FALSE(shown(image, "cachedImagePicture"));
     EXPECT_FALSE(cache().lookup(QUrl(base + "/missing.png")));
     discard(image);
+}
+
+// A stored picture that does not decode is dropped and fetched again, and this showing shows
+// the fresh copy; the stored file is then the whole picture.
+TEST_F(CachedImages, AStoredPictureThatDoesNotDecodeIsFetchedAgain) {
+    struct Row {
+        const char* name;
+        const char* path;
+        bool damageOnDisk; // else the first transfer was cut off
+    };
+    for (const Row& row : {Row{"random bytes of the same size", "/whole.png", true},
+                           Row{"a cut-off transfer of matching length", "/cut.png", false}}) {
+        SCOPED_TRACE(row.name);
+        const QString url = base + row.path;
+        images.clearRequests();
+        // Stored by an earlier showing (in an earlier run: nothing of it is in memory).
+        bool fetched = false;
+        auto fetching = [&]() -> QCoro::Task<> {
+            co_await cache().fetch(QUrl(url));
+            fetched = true;
+        };
+        auto task = fetching();
+        ASSERT_TRUE(processEventsUntil([&] { return fetched; }));
+        if (row.damageOnDisk) {
+            QFile stored(cache().lookup(QUrl(url))->localPath);
+            ASSERT_TRUE(stored.open(QIODevice::ReadWrite));
+            const qint64 size = stored.size();
+            QByteArray noise(size, '\0');
+            for (qint64 i = 0; i < size; ++i)
+                noise[i] = char((i * 131 + 7) % 251);
+            stored.write(noise);
+            stored.close();
+        } else {
+            ASSERT_EQ(cache().lookup(QUrl(url))->size, 4096);
+        }
+        const size_t before = images.requestCount();
+        QQuickItem* image = show(
+            QStringLiteral("CachedImage { width: 120; height: 120; imageUrl: \"%1\" }").arg(url));
+        ASSERT_TRUE(image);
+        EXPECT_TRUE(processEventsUntil([&] { return shown(image, "cachedImagePicture"); }))
+            << "the picture that does not decode is shown as an error for ever";
+        EXPECT_FALSE(shown(image, "cachedImageError"));
+        EXPECT_EQ(images.requestCount(), before + 1);
+        const auto entry = cache().lookup(QUrl(url));
+        ASSERT_TRUE(entry);
+        EXPECT_EQ(entry->size, 5431);
+        discard(image);
+    }
 }
 
 // --- placeholders and the transport bar ---
@@ -424,8 +484,9 @@ TEST_F(Controls, ATapOnPreviousWaitsOutTheIntervalOnly) {
     EXPECT_EQ(count("doubled"), 0);
 }
 
-// A module instance whose cache folder cannot be used.
-TEST(CachedVideoPlayerWithoutACache, ShowsTheUnexpectedErrorText) {
+// A module instance whose cache folder cannot be used: the lookup misses rather than fails, so
+// the player opens (from the network) instead of the unexpected-error text.
+TEST(CachedVideoPlayerWithAnUnusableFolder, OpensThePlayer) {
     ModuleWithoutACache module;
     ASSERT_TRUE(module.blocked);
     ModuleContext& context = *module.context;
@@ -444,9 +505,10 @@ TEST(CachedVideoPlayerWithoutACache, ShowsTheUnexpectedErrorText) {
         view.resize(300, 300);
         view.show();
         EXPECT_TRUE(processEventsUntil([&] {
-            return ItemFinder::findByText(view.contentItem(),
-                                          "Oops, something unexpected happened");
+            return root->findChild<QObject*>(QStringLiteral("keluVideoPlayer")) != nullptr;
         }));
+        EXPECT_FALSE(
+            ItemFinder::findByText(view.contentItem(), "Oops, something unexpected happened"));
         delete root;
     }
 }

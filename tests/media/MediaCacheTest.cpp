@@ -169,7 +169,7 @@ TEST_F(MediaCacheTest, FailedDownloadsLeaveNoEntryAndNoFile) {
         EXPECT_FALSE(cache->lookup(url(path)));
     }
     EXPECT_EQ(cache->entryCount(), 0);
-    EXPECT_EQ(filesUnder(folder), (QStringList{".lock", "index.json"}));
+    EXPECT_EQ(filesUnder(folder), (QStringList{"index.json"}));
 }
 
 TEST_F(MediaCacheTest, KeepsOnlyAnswersThatAreMedia) {
@@ -362,13 +362,12 @@ TEST_F(MediaCacheTest, EntriesPastValidityAreGivenButFetchedAgain) {
     EXPECT_FALSE(cache->lookup(url("/media/v.mp4"))->expired);
 }
 
-TEST_F(MediaCacheTest, PersistsAcrossInstancesAndOneFolderHasOneOwner) {
+TEST_F(MediaCacheTest, PersistsAcrossInstances) {
     QString stored;
     {
         auto cache = open();
         stored = wait(cache->fetch(url("/media/p.mp4"))).path;
         ASSERT_FALSE(stored.isEmpty());
-        EXPECT_THROW(open(), MediaCacheError); // the folder is taken while this one lives
     }
     auto later = open();
     const auto entry = later->lookup(url("/media/p.mp4"));
@@ -396,12 +395,16 @@ TEST_F(MediaCacheTest, DamagedIndexOrFilesAreMissesAndLeftoversAreSwept) {
         QFile f(QDir(folder).filePath(name));
         ASSERT_TRUE(f.open(QIODevice::WriteOnly));
         f.write("partial");
+        ASSERT_TRUE(f.flush());
+        // Long untouched: not another process's download under way.
+        ASSERT_TRUE(f.setFileTime(QDateTime::currentDateTimeUtc().addSecs(-3600),
+                                  QFileDevice::FileModificationTime));
     }
     {
         auto cache = open();
         EXPECT_TRUE(cache->lookup(a));
         EXPECT_EQ(filesUnder(folder),
-                  (QStringList{".lock", MediaCache::fileNameFor(a), "index.json", "notes.txt"}));
+                  (QStringList{MediaCache::fileNameFor(a), "index.json", "notes.txt"}));
     }
     for (const QByteArray& garbage :
          {QByteArray("{not json"), QByteArray("[1,2,3]"),

@@ -1,6 +1,7 @@
 #include "kelu_components/platform/MediaCache.h"
 
 #include "kelu_api/JsonDocument.h"
+#include "kelu_components/platform/MediaLog.h"
 
 #include <QCryptographicHash>
 #include <QDir>
@@ -26,7 +27,8 @@ namespace kelu {
 namespace {
 
 const QString kIndexName = QStringLiteral("index.json");
-const QString kLockName = QStringLiteral(".lock");
+// Held only around each read-modify-write of the index, never for a cache's life.
+const QString kLockName = QStringLiteral(".index.lock");
 
 // Extensions kept on stored files, so players and image readers see a familiar name.
 const QStringList kSafeExtensions = {"mp4", "m4v", "mov", "webm", "mkv",  "mp3", "m4a",  "aac",
@@ -96,10 +98,12 @@ struct MediaCache::InFlight {
     std::unique_ptr<QSaveFile> file;
     qint64 received = 0;
     int redirects = 0;
-    QString failure; // set when the transfer is refused on the way
+    QString failure;          // set when the transfer is refused on the way
+    bool writeFailed = false; // the failure is the folder's, not the transfer's
     bool done = false;
     QString path;
     QString error;
+    MediaCacheError::Kind errorKind = MediaCacheError::Kind::Transfer;
     std::vector<std::coroutine_handle<>> waiters;
 };
 
@@ -117,20 +121,91 @@ struct FlightAwaiter {
 
 } // namespace
 
+// The index lock of one cache for one operation. `held` is false when another process kept it
+// past the timeout or the folder refused the lock file; the caller then only reads.
+class MediaCache::IndexLock {
+public:
+    explicit IndexLock(MediaCache& cache)
+        : m_cache(cache) {
+        if (!cache.m_lock)
+            return;
+        held = cache.m_lock->tryLock(cache.m_options.lockTimeoutMs);
+        if (!held)
+            error = cache.m_lock->error();
+    }
+    ~IndexLock() {
+        if (held)
+            m_cache.m_lock->unlock();
+    }
+    IndexLock(const IndexLock&) = delete;
+    IndexLock& operator=(const IndexLock&) = delete;
+
+    // The lock file could not be made: the folder is read-only or full.
+    bool refused() const {
+        return error == QLockFile::PermissionError || error == QLockFile::UnknownError;
+    }
+
+    bool held = false;
+    QLockFile::LockError error = QLockFile::NoError;
+
+private:
+    MediaCache& m_cache;
+};
+
 MediaCache::MediaCache(const QString& folder, QNetworkAccessManager& network,
                        MediaCacheOptions options, QObject* parent)
     : QObject(parent)
     , m_network(network)
     , m_options(std::move(options)) {
+    QString reason;
+    if (openFolder(folder, &reason))
+        return;
+    const QString asked = folder.isEmpty() ? QStringLiteral("(none)") : QDir(folder).absolutePath();
+    m_privateFolder =
+        std::make_unique<QTemporaryDir>(QDir::temp().filePath(QStringLiteral("kelu_media-XXXXXX")));
+    QString privateReason;
+    if (m_privateFolder->isValid() && openFolder(m_privateFolder->path(), &privateReason)) {
+        reportUnavailable(
+            QStringLiteral("media cache folder %1 cannot be used (%2); media is kept in a private "
+                           "temporary folder for this run")
+                .arg(asked, reason));
+        return;
+    }
+    m_privateFolder.reset();
+    m_folder.clear();
+    m_lock.reset();
+    m_entries.clear();
+    reportUnavailable(QStringLiteral("media cache folder %1 cannot be used (%2), nor a temporary "
+                                     "one; media streams from the network")
+                          .arg(asked, reason));
+}
+
+bool MediaCache::openFolder(const QString& folder, QString* reason) {
     QDir dir(folder);
-    if (folder.isEmpty() || !dir.mkpath(QStringLiteral(".")))
-        throw MediaCacheError("media cache folder cannot be created");
+    if (folder.isEmpty() || !dir.mkpath(QStringLiteral("."))) {
+        *reason = QStringLiteral("it cannot be created");
+        return false;
+    }
     m_folder = dir.absolutePath();
     m_lock = std::make_unique<QLockFile>(dir.filePath(kLockName));
-    if (!m_lock->tryLock(0))
-        throw MediaCacheError("media cache folder is in use by another cache");
-    loadIndex();
+    m_entries.clear();
+    IndexLock lock(*this);
+    if (lock.refused()) {
+        *reason = lock.error == QLockFile::PermissionError
+                      ? QStringLiteral("it cannot be written")
+                      : QStringLiteral("it is full or cannot be written");
+        return false;
+    }
+    readIndex(true);
+    if (!lock.held)
+        return true; // another process is at the index: it has swept and is writing
     sweep();
+    evict({});
+    if (!writeIndex()) {
+        *reason = QStringLiteral("its index cannot be written");
+        return false;
+    }
+    return true;
 }
 
 MediaCache::~MediaCache() {
@@ -147,6 +222,22 @@ MediaCache::~MediaCache() {
         flight->file.reset();
         settle(flight, {}, QStringLiteral("media cache closed"));
     }
+}
+
+void MediaCache::reportUnavailable(const QString& reason) {
+    if (!m_unavailableReason.isEmpty())
+        return;
+    m_unavailableReason = reason;
+    qCWarning(lcMedia).noquote() << reason;
+    // Queued, so that whoever made the cache has connected by then.
+    QMetaObject::invokeMethod(
+        this, [this, reason] { emit unavailable(reason); }, Qt::QueuedConnection);
+}
+
+QString MediaCache::storageFailure(const QString& what) const {
+    return QStringLiteral("media cache folder %1 is full or cannot be written (%2); new media "
+                          "streams from the network")
+        .arg(m_folder, what);
 }
 
 QString MediaCache::keyFor(const QUrl& url) {
@@ -169,9 +260,19 @@ QString MediaCache::fileNameFor(const QUrl& url) {
     return name;
 }
 
-qint64 MediaCache::totalBytes() const {
+int MediaCache::entryCount() {
+    if (m_folder.isEmpty())
+        return 0;
+    readIndex(false);
+    return int(m_entries.size());
+}
+
+qint64 MediaCache::totalBytes() {
+    if (m_folder.isEmpty())
+        return 0;
+    readIndex(false);
     qint64 total = 0;
-    for (const auto& r : m_entries)
+    for (const auto& r : std::as_const(m_entries))
         total += r.size;
     return total;
 }
@@ -199,17 +300,27 @@ std::optional<MediaCacheEntry> MediaCache::lookup(const QUrl& url) {
     } catch (const MediaCacheError&) {
         return std::nullopt;
     }
+    if (m_folder.isEmpty())
+        return std::nullopt;
+    // Without the lock (another process's turn ran long, or a full disk) the index is still
+    // read: it is only ever replaced whole.
+    IndexLock lock(*this);
+    readIndex(false);
     auto it = m_entries.find(keyFor(url));
     if (it == m_entries.end())
         return std::nullopt;
     if (!fileIntact(*it)) {
-        removeRecord(it.key());
-        saveIndex();
+        if (lock.held) {
+            removeRecord(it.key());
+            writeIndex();
+        }
         return std::nullopt;
     }
-    it->lastUse = ++m_useCounter;
     const MediaCacheEntry entry = entryFor(*it);
-    saveIndex();
+    if (lock.held) {
+        it->lastUse = ++m_useCounter;
+        writeIndex();
+    }
     return entry;
 }
 
@@ -230,20 +341,24 @@ QCoro::Task<QString> MediaCache::download(QUrl url) {
     FlightAwaiter awaiter{flight};
     co_await awaiter;
     if (!flight->error.isEmpty())
-        throw MediaCacheError(flight->error.toStdString());
+        throw MediaCacheError(flight->error.toStdString(), flight->errorKind);
     // A copy: QCoro moves from a non-const lvalue given to co_return, and other callers
     // still read this path.
     co_return QString(flight->path);
 }
 
 std::shared_ptr<MediaCache::InFlight> MediaCache::startDownload(const QUrl& url) {
+    if (m_folder.isEmpty())
+        throw MediaCacheError("media cache has no folder", MediaCacheError::Kind::Storage);
     auto flight = std::make_shared<InFlight>();
     flight->url = url;
     flight->key = keyFor(url);
     flight->fileName = fileNameFor(url);
     flight->file = std::make_unique<QSaveFile>(QDir(m_folder).filePath(flight->fileName));
-    if (!flight->file->open(QIODevice::WriteOnly))
-        throw MediaCacheError("media cache file cannot be written");
+    if (!flight->file->open(QIODevice::WriteOnly)) {
+        reportUnavailable(storageFailure(flight->file->errorString()));
+        throw MediaCacheError("media cache file cannot be written", MediaCacheError::Kind::Storage);
+    }
 
     m_inFlight.insert(flight->key, flight);
     sendRequest(flight, url);
@@ -280,6 +395,7 @@ void MediaCache::sendRequest(const std::shared_ptr<InFlight>& flight, const QUrl
         }
         if (f->file->write(chunk) != chunk.size()) {
             f->failure = QStringLiteral("media cache file cannot be written");
+            f->writeFailed = true;
             reply->abort();
         }
     });
@@ -313,51 +429,85 @@ void MediaCache::finishDownload(const std::shared_ptr<InFlight>& flight) {
         reply->bytesAvailable() > 0) {
         const QByteArray rest = reply->readAll();
         flight->received += rest.size();
-        if (flight->file->write(rest) != rest.size())
+        if (flight->file->write(rest) != rest.size()) {
             error = QStringLiteral("media cache file cannot be written");
+            flight->writeFailed = true;
+        }
     }
     if (error.isEmpty())
         error = transferError(reply, flight->received);
-    if (error.isEmpty() && !flight->file->commit())
-        error = QStringLiteral("media cache file cannot be written");
-    if (!error.isEmpty())
+    if (error.isEmpty()) {
+        error = storeDownload(flight);
+        if (!error.isEmpty())
+            flight->writeFailed = true;
+    }
+    if (flight->file)
         flight->file->cancelWriting();
     flight->file.reset();
+    if (flight->writeFailed)
+        reportUnavailable(storageFailure(error));
+    settle(flight, error.isEmpty() ? QDir(m_folder).filePath(flight->fileName) : QString(), error,
+           flight->writeFailed ? MediaCacheError::Kind::Storage : MediaCacheError::Kind::Transfer);
+}
 
-    QString path;
-    if (error.isEmpty()) {
-        store(flight->url, flight->fileName, flight->received);
-        path = QDir(m_folder).filePath(flight->fileName);
+// Puts a complete download in place and lists it; "" when it is stored. The file is renamed
+// into place under the index lock, so no other cache sweeps it before it is listed, and listed
+// only when what is on disk is exactly what arrived.
+QString MediaCache::storeDownload(const std::shared_ptr<InFlight>& flight) {
+    QSaveFile& file = *flight->file;
+    // A buffered write fails only here on a full disk; the rename would keep the short file.
+    if (!file.flush())
+        return QStringLiteral("media cache file cannot be written (%1)").arg(file.errorString());
+    IndexLock lock(*this);
+    if (!lock.held)
+        return QStringLiteral("media cache index is not available");
+    readIndex(false);
+    const QString path = QDir(m_folder).filePath(flight->fileName);
+    if (!file.commit())
+        return QStringLiteral("media cache file cannot be written (%1)").arg(file.errorString());
+    flight->file.reset();
+    const auto dropFile = [&] {
+        m_entries.remove(flight->key);
+        QFile::remove(path);
+    };
+    if (QFileInfo(path).size() != flight->received) {
+        dropFile();
+        writeIndex();
+        return QStringLiteral("media cache file was not written whole");
     }
-    settle(flight, path, error);
+    Record record;
+    record.key = flight->key;
+    record.fileName = flight->fileName;
+    record.size = flight->received;
+    record.storedAtMs = toMs(m_options.now());
+    record.lastUse = ++m_useCounter;
+    m_entries.insert(record.key, record);
+    evict(record.key);
+    if (!writeIndex()) {
+        // Not listed: the file goes too, and the index on disk is still the previous one.
+        dropFile();
+        return QStringLiteral("media cache index cannot be written");
+    }
+    return {};
 }
 
 void MediaCache::settle(const std::shared_ptr<InFlight>& flight, const QString& path,
-                        const QString& error) {
+                        const QString& error, MediaCacheError::Kind kind) {
     m_inFlight.remove(flight->key);
     flight->done = true;
     flight->path = path;
     flight->error = error;
+    flight->errorKind = kind;
     auto waiters = std::move(flight->waiters);
     flight->waiters.clear();
     for (auto handle : waiters)
         handle.resume();
 }
 
-void MediaCache::store(const QUrl& url, const QString& fileName, qint64 size) {
-    Record record;
-    record.key = keyFor(url);
-    record.fileName = fileName;
-    record.size = size;
-    record.storedAtMs = toMs(m_options.now());
-    record.lastUse = ++m_useCounter;
-    m_entries.insert(record.key, record);
-    evict(record.key);
-    saveIndex();
-}
-
 void MediaCache::evict(const QString& keepKey) {
-    qint64 bytes = totalBytes();
+    qint64 bytes = 0;
+    for (const auto& r : std::as_const(m_entries))
+        bytes += r.size;
     while (m_entries.size() > m_options.maxEntries || bytes > m_options.maxBytes) {
         auto oldest = m_entries.end();
         for (auto it = m_entries.begin(); it != m_entries.end(); ++it) {
@@ -380,21 +530,38 @@ void MediaCache::removeRecord(const QString& key) {
 }
 
 void MediaCache::discard(const QUrl& url) {
+    if (m_folder.isEmpty())
+        return;
+    IndexLock lock(*this);
+    if (!lock.held)
+        return; // the next failed showing tries again
+    readIndex(false);
     const QString key = keyFor(url);
     if (!m_entries.contains(key))
         return;
     removeRecord(key);
-    saveIndex();
+    writeIndex();
 }
 
 void MediaCache::clear() {
+    if (m_folder.isEmpty())
+        return;
+    IndexLock lock(*this);
+    if (!lock.held)
+        return;
+    readIndex(false);
     const auto keys = m_entries.keys();
     for (const auto& key : keys)
         removeRecord(key);
-    saveIndex();
+    writeIndex();
 }
 
-void MediaCache::loadIndex() {
+// Replaces the entries with the index on disk (none when it is missing or not this cache's).
+// Other caches on the folder write it too, so it is read before every use. `checkFiles` also
+// drops entries whose file is missing or of another size (when opening; a lookup checks the
+// one it gives).
+void MediaCache::readIndex(bool checkFiles) {
+    m_entries.clear();
     QFile file(QDir(m_folder).filePath(kIndexName));
     if (!file.open(QIODevice::ReadOnly))
         return;
@@ -422,7 +589,7 @@ void MediaCache::loadIndex() {
     const std::optional<qint64> useCounter = indexNumber(member(root, "useCounter"));
     if (!useCounter)
         return;
-    m_useCounter = quint64(*useCounter);
+    m_useCounter = std::max(m_useCounter, quint64(*useCounter));
     const std::optional<JsonElement> entries = member(root, "entries");
     std::vector<JsonElement> entryList;
     if (entries)
@@ -447,15 +614,17 @@ void MediaCache::loadIndex() {
         } catch (const MediaCacheError&) {
             continue;
         }
-        if (r.key != keyFor(url) || r.fileName != fileNameFor(url) || !fileIntact(r))
+        if (r.key != keyFor(url) || r.fileName != fileNameFor(url) ||
+            (checkFiles && !fileIntact(r)))
             continue;
         m_useCounter = std::max(m_useCounter, r.lastUse);
         m_entries.insert(r.key, r);
     }
-    evict({});
 }
 
-void MediaCache::saveIndex() {
+// Under the index lock. Every step is checked: a short write or a failed flush leaves the
+// previous index in place rather than a truncated one.
+bool MediaCache::writeIndex() {
     QJsonArray entries;
     for (const auto& r : std::as_const(m_entries)) {
         entries.append(QJsonObject{{"url", r.key},
@@ -466,30 +635,50 @@ void MediaCache::saveIndex() {
     }
     const QJsonObject root{
         {"version", 1}, {"useCounter", double(m_useCounter)}, {"entries", entries}};
+    const QByteArray text = QJsonDocument(root).toJson(QJsonDocument::Compact);
     QSaveFile file(QDir(m_folder).filePath(kIndexName));
-    if (!file.open(QIODevice::WriteOnly))
-        return; // an index that cannot be written only costs hits on the next run
-    file.write(QJsonDocument(root).toJson(QJsonDocument::Compact));
-    file.commit();
+    const bool written = file.open(QIODevice::WriteOnly) && file.write(text) == text.size() &&
+                         file.flush() && file.commit();
+    if (!written) {
+        const QString why = file.errorString();
+        file.cancelWriting();
+        reportUnavailable(storageFailure(QStringLiteral("index: ") + why));
+        // What the other caches and the next run see is the index on disk: so do we.
+        readIndex(false);
+    }
+    return written;
 }
 
+// Under the index lock.
 void MediaCache::sweep() {
     // Files this cache names (a 64-digit hash, maybe with a suffix) that no entry holds are
-    // leftovers of an interrupted write or of a lost index; other files are left alone.
+    // leftovers of an interrupted write or of a lost index; other files are left alone. A file
+    // is renamed into place and listed under the lock, so an unlisted stored name is an orphan;
+    // a temporary one may be another process's download under way unless it has been left
+    // untouched for a long time.
     static const QRegularExpression ours(QStringLiteral("^[0-9a-f]{64}"));
+    static const QRegularExpression stored(QStringLiteral("^[0-9a-f]{64}(\\.[a-z0-9]+)?$"));
     static const QRegularExpression indexTemp(QStringLiteral("^index\\.json\\..+"));
     QSet<QString> kept;
     for (const auto& r : std::as_const(m_entries))
         kept.insert(r.fileName);
     const QDir dir(m_folder);
-    const auto names = dir.entryList(QDir::Files | QDir::Hidden | QDir::System);
-    for (const QString& name : names) {
-        if (kept.contains(name))
-            continue;
-        if (ours.match(name).hasMatch() || indexTemp.match(name).hasMatch())
-            QFile::remove(dir.filePath(name));
+    const QDateTime now = QDateTime::currentDateTimeUtc();
+    const auto files = dir.entryInfoList(QDir::Files | QDir::Hidden | QDir::System);
+    for (const QFileInfo& info : files) {
+        const QString name = info.fileName();
+        bool leftover = false;
+        if (indexTemp.match(name).hasMatch())
+            leftover = true; // the index is written under the lock
+        else if (kept.contains(name) || !ours.match(name).hasMatch())
+            leftover = false;
+        else if (stored.match(name).hasMatch())
+            leftover = true;
+        else
+            leftover = info.lastModified().msecsTo(now) >= m_options.leftoverAgeMs;
+        if (leftover)
+            QFile::remove(info.absoluteFilePath());
     }
-    saveIndex();
 }
 
 } // namespace kelu

@@ -5,31 +5,34 @@
 #include "kelu_components/services/ModuleContext.h"
 
 #include <QPointer>
-#include <QUrl>
 
 namespace kelu {
 
 namespace {
 
-QCoro::Task<QString> fetchImage(QPointer<MediaCache> cache, QUrl url) {
-    QString path;
+QCoro::Task<QUrl> fetchImage(QPointer<MediaCache> cache, QUrl url) {
+    QUrl source;
     try {
-        path = co_await cache->fetch(url);
-    } catch (...) {
-        if (cache) {
+        source = QUrl::fromLocalFile(co_await cache->fetch(url));
+    } catch (const MediaCacheError& e) {
+        // The picture arrived but the folder could not keep it: the image reader loads it
+        // from the network instead.
+        if (e.kind() == MediaCacheError::Kind::Storage)
+            source = url;
+        else if (cache) {
             if (auto entry = cache->lookup(url))
-                path = entry->localPath;
+                source = QUrl::fromLocalFile(entry->localPath);
         }
     }
-    if (path.isEmpty())
+    if (source.isEmpty())
         throw Exception(QStringLiteral("Image not available"));
-    co_return path;
+    co_return source;
 }
 
 } // namespace
 
-const state::FutureProviderFamily<QString, QString> cachedImageProvider(
-    "cachedImageProvider", [](state::Ref& ref, const QString& url) -> QCoro::Task<QString> {
+const state::FutureProviderFamily<QUrl, QString> cachedImageProvider(
+    "cachedImageProvider", [](state::Ref& ref, const QString& url) -> QCoro::Task<QUrl> {
         MediaCache& cache = ref.read(moduleContextProvider.cell())->mediaCache();
         const QUrl address(url);
         if (!address.isValid())

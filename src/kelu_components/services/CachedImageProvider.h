@@ -3,12 +3,14 @@
 #include "kelu_components/state/FutureProvider.h"
 
 #include <QString>
+#include <QUrl>
 
 namespace kelu {
 
-// The local file of the picture at `url`: a valid stored copy, or a fresh download into the
-// cache; offline, an outdated copy is better than nothing. Fails when there is no copy, the URL
-// is not valid or the module's media cache cannot be used. Auto-disposed.
-extern const state::FutureProviderFamily<QString, QString> cachedImageProvider;
+// What to draw for the picture at `url`: the local file of a valid stored copy or of a fresh
+// download into the cache; offline, an outdated copy is better than nothing. When the cache's
+// folder cannot keep the picture (full, or refused), the network URL itself. Fails when there is
+// no copy and the download failed, or the URL is not valid. Auto-disposed.
+extern const state::FutureProviderFamily<QUrl, QString> cachedImageProvider;
 
 } // namespace kelu

@@ -48,8 +48,11 @@ ModuleContext::~ModuleContext() {
 }
 
 MediaCache& ModuleContext::mediaCache() {
-    if (!m_mediaCache)
+    if (!m_mediaCache) {
         m_mediaCache = std::make_unique<MediaCache>(cacheDirectory(), m_network);
+        connect(m_mediaCache.get(), &MediaCache::unavailable, this,
+                &ModuleContext::mediaCacheUnavailable);
+    }
     return *m_mediaCache;
 }
 

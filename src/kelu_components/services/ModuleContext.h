@@ -44,14 +44,20 @@ public:
     BinaryMessenger& messenger() { return m_messenger; }
     const QString& channelName() const { return m_options.channelName; }
     QString cacheDirectory() const;
-    // The media cache of this instance, created on first use in cacheDirectory(). Throws
-    // MediaCacheError when the folder cannot be used.
+    // The media cache of this instance, created on first use in cacheDirectory(); when that
+    // folder cannot be used it keeps media in a private temporary folder instead (and
+    // mediaCacheUnavailable tells why).
     MediaCache& mediaCache();
 
     // QML finds the instance through the engine that draws it.
     void attachTo(QQmlEngine* engine);
     static ModuleContext* fromEngine(const QQmlEngine* engine);
     static ModuleContext* fromObject(const QObject* qmlObject);
+
+signals:
+    // Once per run at most: the media cache's folder cannot be used, or stored media cannot be
+    // written there (a full disk). Screens still show media; this is for the host to hear.
+    void mediaCacheUnavailable(const QString& reason);
 
 private:
     BinaryMessenger& m_messenger;

@@ -39,6 +39,10 @@ Item {
         asynchronous: true
         smooth: true
         visible: status === Image.Ready
+        onStatusChanged: {
+            if (status === Image.Error)
+                model.pictureFailed();
+        }
     }
 
     BusyIndicator {
