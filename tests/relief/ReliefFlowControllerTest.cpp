@@ -16,6 +16,9 @@
 #include <nlohmann/json.hpp>
 
 #include <atomic>
+#include <condition_variable>
+#include <memory>
+#include <mutex>
 #include <string>
 #include <vector>
 
@@ -43,6 +46,15 @@ protected:
             const json body = json::parse(req.body);
             // node 0 -> 31 (assessment 501) -> 32 (assessment 502) -> 33 (prescription) -> end
             const std::int64_t node = body.at("current_node").get<std::int64_t>();
+            if (call == holdCall) {
+                // Held until the test lets it go; answered as a page no other request leads to.
+                std::unique_lock lock(gateMutex);
+                gateOpen.wait(lock, [this] { return released; });
+                res.set_content(
+                    R"({"success":true,"result":{"node_id":99,"page":{"type":"Infographic","id":1}}})",
+                    "application/json");
+                return;
+            }
             json result = {{"node_id", nullptr}, {"page", nullptr}};
             if (node == 0)
                 result = {{"node_id", 31}, {"page", {{"type", "Assessment"}, {"id", 501}}}};
@@ -91,9 +103,22 @@ protected:
         return {{"current_node", node}, {"assessment_values", std::move(values)}};
     }
 
+    void release() {
+        {
+            const std::lock_guard lock(gateMutex);
+            released = true;
+        }
+        gateOpen.notify_all();
+    }
+    void TearDown() override { release(); }
+
+    std::mutex gateMutex;
+    std::condition_variable gateOpen;
+    bool released = false;
     test::RecordingServer server;
     std::atomic<int> calls{0};
     std::atomic<int> failCall{0};
+    std::atomic<int> holdCall{0};
     QString base;
     InProcessMessenger messenger;
     DesktopPlatformServices platform;
@@ -183,6 +208,65 @@ TEST_F(ReliefFlowControllerTest, OutlivesItsPagesAndEachReliefIdHasItsOwn) {
     EXPECT_EQ(node(), 32);
     EXPECT_EQ(server.requestCount(), 2u);
     EXPECT_FALSE(container().exists(reliefFlowControllerProvider(8)));
+}
+
+TEST_F(ReliefFlowControllerTest, AnAnswerThatArrivesAfterANewerRequestOrANewLaunchIsDropped) {
+    const state::Subscription watching =
+        container().listenAny(reliefFlowControllerProvider(kRelief), [] {});
+    ASSERT_TRUE(settled());
+    struct Row {
+        const char* name;
+        // Starts what supersedes the held request and waits for it to settle.
+        std::function<void()> supersede;
+        std::int64_t expectedNode;
+    };
+    const std::vector<Row> rows = {
+        {"a newer answer",
+         [&] {
+             fetch(ReliefFlowController::Values{{"501", "fast"}});
+         },
+         32},
+        {"a new launch",
+         [&] {
+             launch("key-2");
+             ASSERT_TRUE(settled());
+         },
+         31},
+    };
+    for (const Row& row : rows) {
+        released = false;
+        holdCall = calls + 1;
+        auto held = controller().fetchNextPage();
+        ASSERT_TRUE(test::processEventsUntil([&] { return calls == holdCall; })) << row.name;
+        row.supersede();
+        ASSERT_EQ(node(), row.expectedNode) << row.name;
+        release();
+        ASSERT_TRUE(test::run(std::move(held)).value) << row.name; // its answer has arrived
+        EXPECT_EQ(node(), row.expectedNode) << row.name << ": the late page was published";
+        EXPECT_TRUE(flowState().hasData()) << row.name;
+    }
+}
+
+TEST_F(ReliefFlowControllerTest, AnAnswerThatArrivesAfterTheModuleWentTouchesNothing) {
+    InProcessMessenger ownMessenger;
+    auto own = std::make_unique<ModuleContext>(ownMessenger.moduleEnd(), platform,
+                                               ModuleContextOptions{"own", {}, nullptr});
+    ModuleKeysUpdate update;
+    update.apiBaseUrl = base;
+    update.apiKey = QStringLiteral("key-1");
+    update.userId = QStringLiteral("u-1");
+    own->container().notifier(moduleKeysManagerProvider.notifier()).updateModuleKeys(update);
+    const auto flow = [&]() -> const state::AsyncValue<ReliefResponse>& {
+        return own->container().read(reliefFlowControllerProvider(kRelief));
+    };
+    ASSERT_TRUE(test::processEventsUntil([&] { return !flow().isLoading(); }));
+    holdCall = calls + 1;
+    auto held =
+        own->container().notifier(reliefFlowControllerProvider.notifier(kRelief)).fetchNextPage();
+    ASSERT_TRUE(test::processEventsUntil([&] { return calls == holdCall; }));
+    own.reset(); // the module closes with the request on its way
+    release();
+    EXPECT_TRUE(test::run(std::move(held)).value);
 }
 
 } // namespace

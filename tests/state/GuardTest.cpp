@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <stdexcept>
 #include <vector>
 
@@ -138,23 +139,58 @@ TEST_F(Guards, AHolderDisposedDuringItsBuildNeverTouchesItsMembers) {
     EXPECT_EQ(container.notifier(rememberingProvider.notifier()).seen(), std::vector<int>{7});
 }
 
-TEST(Guard, IsCurrentOnlyForTheGenerationItWasTakenIn) {
+TEST(Guard, IsCurrentUntilItsSourceRenewsOrEnds) {
     Guard never;
     EXPECT_FALSE(never.current());
     EXPECT_THROW(never.check(), Superseded);
 
-    auto generation = std::make_shared<std::uint64_t>(3);
-    const Guard taken(generation, 3);
+    auto source = std::make_unique<GuardSource>();
+    const Guard taken = source->guard();
     const Guard copy = taken;
+    const Guard sameRequest = source->guard(); // taken again without renewing: still current
     EXPECT_TRUE(taken);
+    EXPECT_TRUE(sameRequest);
     EXPECT_NO_THROW(taken.check());
-    ++*generation; // recomputed
+    const Guard newer = source->renew(); // a newer request supersedes every earlier one
     EXPECT_FALSE(taken);
     EXPECT_FALSE(copy);
-    const Guard later(generation, 4);
-    EXPECT_TRUE(later);
-    generation.reset(); // disposed
-    EXPECT_FALSE(later);
+    EXPECT_FALSE(sameRequest);
+    EXPECT_THROW(taken.check(), Superseded);
+    EXPECT_TRUE(newer);
+    source->supersede();
+    EXPECT_FALSE(newer);
+    const Guard last = source->guard();
+    EXPECT_TRUE(last);
+    source.reset(); // its owner went
+    EXPECT_FALSE(last);
+}
+
+// An object's requests: each renews the object's source, so a newer one or the object's end
+// stops an earlier one publishing.
+struct Requester {
+    GuardSource requests;
+    std::vector<int> published;
+};
+
+QCoro::Task<> request(ManualClock& clock, Requester& owner, int value, qint64 ms) {
+    const Guard guard = owner.requests.renew();
+    co_await kelu::sleepFor(clock, ms);
+    if (guard) // `owner` may be gone otherwise
+        owner.published.push_back(value);
+}
+
+TEST(GuardSource, OnlyTheNewestRequestOfALiveObjectPublishes) {
+    ManualClock clock;
+    auto owner = std::make_unique<Requester>();
+    auto slow = request(clock, *owner, 1, 200);
+    auto fast = request(clock, *owner, 2, 100);
+    clock.advance(300);
+    EXPECT_EQ(owner->published, std::vector<int>{2}); // the first, answered last, is dropped
+
+    auto late = request(clock, *owner, 3, 100);
+    owner.reset();
+    clock.advance(100); // answered after its object went: touches nothing
+    SUCCEED();
 }
 
 // --- a family of holder cells ---

@@ -4,7 +4,6 @@
 #include <QImageReader>
 #include <QPainter>
 #include <QPainterPath>
-#include <QPointer>
 #include <QThreadPool>
 
 #include <cmath>
@@ -56,31 +55,25 @@ QImage RoundedImage::render(const QUrl& url, QSize size, qreal radius) {
 void RoundedImage::updatePolish() {
     const qreal dpr = devicePixelRatio();
     const QSize size(int(std::lround(width() * dpr)), int(std::lround(height() * dpr)));
-    const quint64 request = ++m_request;
+    // Only the newest picture is shown, and none after the item has gone.
+    const state::Guard guard = m_render.renew();
     if (size.isEmpty() || source().isEmpty()) {
-        deliver(request, {});
+        show({});
         return;
     }
     const QUrl url = source();
     const qreal radius = m_radius * dpr;
     // Delivered through the application object: the item may be gone by then.
-    QPointer<RoundedImage> self(this);
-    QThreadPool::globalInstance()->start([self, url, size, radius, request] {
+    QThreadPool::globalInstance()->start([this, guard, url, size, radius] {
         QImage image = render(url, size, radius);
         QMetaObject::invokeMethod(
             QCoreApplication::instance(),
-            [self, request, image = std::move(image)]() mutable {
-                if (self)
-                    self->deliver(request, std::move(image));
+            [this, guard, image = std::move(image)]() mutable {
+                if (guard)
+                    show(std::move(image));
             },
             Qt::QueuedConnection);
     });
-}
-
-void RoundedImage::deliver(quint64 request, QImage image) {
-    if (request != m_request)
-        return;
-    show(std::move(image));
 }
 
 } // namespace kelu

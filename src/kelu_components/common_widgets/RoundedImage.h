@@ -1,6 +1,7 @@
 #pragma once
 
 #include "kelu_components/common_widgets/PictureItem.h"
+#include "kelu_components/state/GuardSource.h"
 
 #include <QtQml/qqmlregistration.h>
 
@@ -33,11 +34,8 @@ protected:
     QRectF drawnRect(QSize) const override { return boundingRect(); }
 
 private:
-    void deliver(quint64 request, QImage image);
-
     qreal m_radius = 0;
-    // Only the newest request's picture is shown.
-    quint64 m_request = 0;
+    state::GuardSource m_render; // renewed by every picture asked for
 };
 
 } // namespace kelu

@@ -3,7 +3,6 @@
 #include "kelu_components/services/ModuleContext.h"
 
 #include <QGuiApplication>
-#include <QPointer>
 #include <QStyleHints>
 
 namespace kelu {
@@ -31,9 +30,9 @@ void TapGesture::click(bool hasDoubleTap) {
     ModuleContext* context = ModuleContext::fromObject(this);
     if (!hasDoubleTap || !context) {
         // A click still waiting (the action went away meanwhile) keeps its place first.
-        QPointer<TapGesture> self(this);
+        const state::Guard alive = m_life.guard();
         flush();
-        if (self)
+        if (alive)
             emit tap();
         return;
     }
@@ -44,11 +43,8 @@ void TapGesture::click(bool hasDoubleTap) {
         return;
     }
     m_waiting = true;
-    QPointer<TapGesture> self(this);
-    m_pending = context->clock().schedule(intervalMs(), [self] {
-        if (self)
-            self->flush();
-    });
+    // Cancelled by the destructor, so it never runs after this gesture.
+    m_pending = context->clock().schedule(intervalMs(), [this] { flush(); });
 }
 
 } // namespace kelu

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "kelu_components/platform/Clock.h"
+#include "kelu_components/state/GuardSource.h"
 
 #include <QObject>
 #include <QtQml/qqmlregistration.h>
@@ -36,6 +37,7 @@ private:
 
     TimerHandle m_pending;
     bool m_waiting = false;
+    state::GuardSource m_life; // a tap's action may destroy this gesture
 };
 
 } // namespace kelu

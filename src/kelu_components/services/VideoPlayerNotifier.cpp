@@ -41,12 +41,9 @@ QCoro::Task<std::shared_ptr<VideoController>> VideoPlayerNotifier::build() {
         co_return controller; // superseded: not published
     }
     // Registered before the wait, so a cell that goes while the video opens disposes it too,
-    // which ends the wait with an error at once, while the cell is still being taken down.
-    const auto gone = std::make_shared<bool>(false);
-    ref().onDispose([controller, gone] {
-        *gone = true;
-        controller->dispose();
-    });
+    // which ends the wait with an error at once, while the cell is still being taken down (its
+    // guard has ended by then).
+    ref().onDispose([controller] { controller->dispose(); });
 
     bool opened = true;
     try {
@@ -57,7 +54,7 @@ QCoro::Task<std::shared_ptr<VideoController>> VideoPlayerNotifier::build() {
     if (!opened) {
         controller->dispose();
         // Finish only once the cell is gone, so the failure is not published into it.
-        if (*gone) {
+        if (!guard) {
             NextTurn turn; // named: GCC 12 destroys a braced temporary awaiter twice
             co_await turn;
         }

@@ -14,7 +14,7 @@ void CellBehavior::publish() {
 Container::Container() = default;
 
 Container::~Container() {
-    *m_alive = false;
+    m_life.supersede();
     // Dispose watchers before what they watch, so onDispose callbacks can still read.
     m_dirty.clear();
     m_pendingListeners.clear();
@@ -104,7 +104,7 @@ void Container::runDispose(Node* node) {
 
 bool Container::recompute(Node* node) {
     // Superseded before the clean-up runs, so nothing the clean-up finishes publishes here.
-    ++*node->generation;
+    node->guards.supersede();
     runDispose(node);
     std::vector<Node*> formerSources;
     detachSources(node, formerSources);
@@ -185,9 +185,9 @@ void Container::flush() {
 Subscription Container::addListener(Node* node, std::function<void()> fn) {
     const std::uint64_t id = m_nextListenerId++;
     node->listeners.push_back(Listener{id, std::move(fn)});
-    std::weak_ptr<bool> alive = m_alive;
+    const Guard alive = m_life.guard();
     return Subscription([this, alive, node, id] {
-        if (auto a = alive.lock(); a && *a && isLive(node))
+        if (alive && isLive(node))
             removeListener(node, id);
     });
 }
@@ -206,7 +206,7 @@ void Container::maybeDispose(Node* node) {
 }
 
 void Container::dispose(Node* node) {
-    ++*node->generation;
+    node->guards.supersede();
     std::vector<Node*> formerSources;
     detachSources(node, formerSources);
     runDispose(node);
@@ -232,7 +232,7 @@ void Container::invalidateNode(Node* node) {
         return;
     }
     // Watched: a fresh instance (holder cells get a new object) recomputed at once.
-    ++*node->generation;
+    node->guards.supersede();
     runDispose(node);
     auto fresh = node->definition->createBehavior(node->arg);
     fresh->attach(this, node);

@@ -137,7 +137,8 @@ private:
     std::vector<std::pair<Node*, std::uint64_t>> m_pendingListeners;
     std::uint64_t m_nextListenerId = 1;
     int m_flushDepth = 0;
-    std::shared_ptr<bool> m_alive = std::make_shared<bool>(true);
+    // Ends with the container, so a subscription that outlives it does nothing.
+    GuardSource m_life;
 };
 
 // A fixed value standing in for a cell (see Container::overrideWithValue).

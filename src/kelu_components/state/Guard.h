@@ -10,6 +10,8 @@
 
 namespace kelu::state {
 
+class GuardSource;
+
 // Thrown by a guarded await whose computation was superseded meanwhile: it unwinds the rest of
 // the computation, and the cell publishes nothing of it.
 class Superseded : public std::runtime_error {
@@ -18,10 +20,10 @@ public:
         : std::runtime_error("superseded computation") {}
 };
 
-// Whether one computation of a cell is still the cell's current one: it stops being current
-// when the cell recomputes, is invalidated or is disposed. It holds no reference to the cell,
-// so a coroutine keeps it (by value) across co_await and asks it before touching anything the
-// cell owns:
+// Whether one piece of async work is still current: a cell's computation stops being current
+// when the cell recomputes, is invalidated or is disposed; an object's request when the object
+// starts a newer one or goes (GuardSource). It holds no reference to either, so a coroutine
+// keeps it (by value) across co_await and asks it before touching anything its owner holds:
 //
 //     const state::Guard guard = ref.guard();
 //     const Score score = co_await guard.await(repository->score(userId)); // throws if stale
@@ -30,9 +32,6 @@ class Guard {
 public:
     // Never current.
     Guard() = default;
-    Guard(std::weak_ptr<const std::uint64_t> generation, std::uint64_t taken)
-        : m_generation(std::move(generation))
-        , m_taken(taken) {}
 
     bool current() const {
         const auto now = m_generation.lock();
@@ -53,6 +52,11 @@ public:
     }
 
 private:
+    friend class GuardSource;
+    Guard(std::weak_ptr<const std::uint64_t> generation, std::uint64_t taken)
+        : m_generation(std::move(generation))
+        , m_taken(taken) {}
+
     // A copy of the guard and the task live in this frame, whatever happens to the caller's.
     template<class T>
     static QCoro::Task<T> guarded(Guard guard, QCoro::Task<T> task) {

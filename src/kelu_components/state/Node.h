@@ -3,6 +3,7 @@
 #include "kelu_components/state/CellArg.h"
 #include "kelu_components/state/CellBehavior.h"
 #include "kelu_components/state/CellDefinition.h"
+#include "kelu_components/state/GuardSource.h"
 
 #include <cstdint>
 #include <functional>
@@ -37,9 +38,9 @@ struct Node {
     std::vector<std::shared_ptr<WatchEdge>> watchers; // who watches this cell
     std::vector<Listener> listeners;
     std::vector<std::function<void()>> onDispose;
-    // Bumped on every recompute and on disposal; an async computation that started under an
-    // older generation must not publish.
-    std::shared_ptr<std::uint64_t> generation = std::make_shared<std::uint64_t>(0);
+    // Superseded on every recompute and on disposal; an async computation whose guard was taken
+    // before must not publish.
+    GuardSource guards;
     int depth = 0;
     bool computing = false;
     bool computed = false;

@@ -68,7 +68,7 @@ public:
 
     Container& container() { return *m_container; }
     // Whether the computation running now is still current, for use after a co_await.
-    Guard guard() const { return Guard(m_node->generation, *m_node->generation); }
+    Guard guard() const { return m_node->guards.guard(); }
 
 private:
     Container* m_container;

@@ -192,11 +192,9 @@ void AssessmentContentModel::firstFrameShown() {
     if (m_firstFrameSeen || !m_context)
         return;
     m_firstFrameSeen = true;
-    QPointer<AssessmentContentModel> self(this);
-    m_infoTimer = m_context->clock().schedule(kInfoSheetDelayMs, [self] {
-        if (self)
-            emit self->infoSheetRequested();
-    });
+    // Cancelled by the destructor, so it never runs after this model.
+    m_infoTimer =
+        m_context->clock().schedule(kInfoSheetDelayMs, [this] { emit infoSheetRequested(); });
 }
 
 void AssessmentContentModel::seeAllAssessments() {

@@ -78,6 +78,7 @@ void VideoSliderValuesModel::componentComplete() {
 }
 
 void VideoSliderValuesModel::initializePlayer() {
+    m_player.supersede();
     if (m_controller)
         m_controller->dispose();
     m_controller.reset();
@@ -106,10 +107,9 @@ void VideoSliderValuesModel::initializePlayer() {
     options.allowBackgroundPlayback = false;
     m_controller = CachedVideoPlayerService::makeController(
         source, options, context ? &context->platform() : nullptr);
-    const std::weak_ptr<bool> alive = m_alive;
-    const std::weak_ptr<VideoController> controller = m_controller;
-    initializeThen(m_controller, [this, alive, controller](bool ok) {
-        if (alive.expired() || controller.lock() != m_controller)
+    const state::Guard guard = m_player.renew();
+    initializeThen(m_controller, [this, guard](bool ok) {
+        if (!guard)
             return;
         m_initialized = ok;
         // A loaded video draws nothing until it is moved: show its first frame, not a blank.

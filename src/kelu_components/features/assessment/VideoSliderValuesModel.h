@@ -1,5 +1,7 @@
 #pragma once
 
+#include "kelu_components/state/GuardSource.h"
+
 #include <QObject>
 #include <QQmlParserStatus>
 #include <QVariant>
@@ -63,7 +65,8 @@ private:
     bool m_initialized = false;
     int m_value = 0;
     std::shared_ptr<VideoController> m_controller;
-    std::shared_ptr<bool> m_alive = std::make_shared<bool>(true);
+    // Renewed by every player made: only the newest one's start is shown, and none after the end.
+    state::GuardSource m_player;
 };
 
 } // namespace kelu::assessment

@@ -8,7 +8,6 @@
 #include "kelu_components/services/ModuleContext.h"
 #include "kelu_components/state/Container.h"
 
-#include <QPointer>
 #include <QTimer>
 
 namespace kelu::prescriptions {
@@ -80,25 +79,20 @@ void PrescriptionContentViewModel::goToPrevious() {
 }
 
 void PrescriptionContentViewModel::openPreview(std::int64_t index, const PrescribedExercise& next) {
-    QPointer<PrescriptionContentViewModel> self(this);
+    // The preview belongs to this model, so its actions run only while it lives; the queued
+    // calls are dropped with it (their context).
     m_preview = std::make_unique<PrescriptionPreview>(
         context()->clock(), index, next,
-        PrescriptionPreview::Actions{[self](std::int64_t to, std::int64_t id) {
-                                         // From inside the preview's own count-down: close and move
-                                         // on after it returns.
-                                         QTimer::singleShot(0, self, [self, to, id] {
-                                             if (!self)
-                                                 return;
-                                             self->closePreview();
-                                             self->replaceWith(id, to);
-                                         });
-                                     },
-                                     [self] {
-                                         QTimer::singleShot(0, self, [self] {
-                                             if (self)
-                                                 self->closePreview();
-                                         });
-                                     }});
+        PrescriptionPreview::Actions{
+            [this](std::int64_t to, std::int64_t id) {
+                // From inside the preview's own count-down: close and move
+                // on after it returns.
+                QTimer::singleShot(0, this, [this, to, id] {
+                    closePreview();
+                    replaceWith(id, to);
+                });
+            },
+            [this] { QTimer::singleShot(0, this, [this] { closePreview(); }); }});
     connect(m_preview.get(), &PrescriptionPreview::changed, this,
             &PrescriptionContentViewModel::previewChanged);
     emit previewChanged();

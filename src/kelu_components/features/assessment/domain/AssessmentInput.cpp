@@ -47,7 +47,7 @@ void AssessmentInput::confirmAnswer() {
 
 void AssessmentInput::submitAnswers(nlohmann::json values) {
     submitAssessmentValues(
-        ref().container(), m_alive, std::move(values),
+        ref().container(), m_life.guard(), std::move(values),
         [this](FormSubmissionStatus status) { setState(state().copyWith({.status = status})); });
 }
 

@@ -1,11 +1,11 @@
 #pragma once
 
 #include "kelu_components/features/assessment/domain/AssessmentInputState.h"
+#include "kelu_components/state/GuardSource.h"
 #include "kelu_components/state/NotifierProvider.h"
 
 #include <nlohmann/json.hpp>
 
-#include <memory>
 #include <optional>
 #include <string>
 
@@ -29,8 +29,8 @@ public:
     void submitAnswers(nlohmann::json values);
 
 private:
-    // Expires with this object, so a reply that arrives after the screen has gone is dropped.
-    std::shared_ptr<bool> m_alive = std::make_shared<bool>(true);
+    // Ends with this object, so a reply that arrives after the screen has gone is dropped.
+    state::GuardSource m_life;
 };
 
 // One holder per assessment value, discarded with the screen that watches it.

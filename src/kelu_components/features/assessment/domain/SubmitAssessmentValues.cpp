@@ -27,8 +27,7 @@ QCoro::Task<> awaitSubmission(QCoro::Task<> submission, std::function<void(bool)
 
 } // namespace
 
-void submitAssessmentValues(state::Container& container, std::weak_ptr<bool> alive,
-                            nlohmann::json values,
+void submitAssessmentValues(state::Container& container, state::Guard guard, nlohmann::json values,
                             std::function<void(FormSubmissionStatus)> setStatus) {
     setStatus(FormSubmissionStatus::inProgress);
     state::Container* const owner = &container;
@@ -37,11 +36,11 @@ void submitAssessmentValues(state::Container& container, std::weak_ptr<bool> ali
         owner->read(assessmentsRepositoryProvider.cell());
     awaitSubmission(
         repository->submitAssessmentValue(userId, std::move(values)),
-        [alive, owner, setStatus = std::move(setStatus)](bool succeeded) {
-            if (alive.expired())
+        [guard, owner, setStatus = std::move(setStatus)](bool succeeded) {
+            if (!guard)
                 return;
             setStatus(succeeded ? FormSubmissionStatus::success : FormSubmissionStatus::failure);
-            if (!succeeded || alive.expired())
+            if (!succeeded || !guard)
                 return;
             owner->invalidate(assessment_catalogue::assessmentsProvider.cell());
             owner->notifier(usageDataManagerProvider.notifier()).incrementAssessmentsSubmitted();

@@ -1,11 +1,11 @@
 #pragma once
 
 #include "kelu_components/features/assessment/domain/FormSubmissionStatus.h"
+#include "kelu_components/state/Guard.h"
 
 #include <nlohmann/json.hpp>
 
 #include <functional>
-#include <memory>
 
 namespace kelu::state {
 class Container;
@@ -15,9 +15,8 @@ namespace kelu::assessment {
 
 // Sends the user's answers and reports the status through `setStatus`: in progress at once, then
 // success or failure. A success refreshes the catalogue and counts a submitted assessment. Nothing
-// is reported once `alive` has expired (the holder was discarded meanwhile).
-void submitAssessmentValues(state::Container& container, std::weak_ptr<bool> alive,
-                            nlohmann::json values,
+// is reported once `guard` is no longer current (the holder was discarded meanwhile).
+void submitAssessmentValues(state::Container& container, state::Guard guard, nlohmann::json values,
                             std::function<void(FormSubmissionStatus)> setStatus);
 
 } // namespace kelu::assessment

@@ -99,7 +99,7 @@ void AssessmentSeries::submitAnswers() {
     for (const auto& [id, value] : state().answers())
         values[id] = value;
     assessment::submitAssessmentValues(
-        ref().container(), m_alive, std::move(values),
+        ref().container(), m_life.guard(), std::move(values),
         [this](FormSubmissionStatus status) { setState(state().copyWith({.status = status})); });
 }
 

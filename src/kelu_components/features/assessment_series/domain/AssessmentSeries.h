@@ -1,10 +1,10 @@
 #pragma once
 
 #include "kelu_components/features/assessment_series/domain/AssessmentSeriesState.h"
+#include "kelu_components/state/GuardSource.h"
 #include "kelu_components/state/NotifierProvider.h"
 
 #include <cstdint>
-#include <memory>
 #include <optional>
 #include <string>
 
@@ -30,7 +30,8 @@ public:
     void submitAnswers();
 
 private:
-    std::shared_ptr<bool> m_alive = std::make_shared<bool>(true);
+    // Ends with this object, so a reply that arrives after the page has gone is dropped.
+    state::GuardSource m_life;
 };
 
 // One holder per series identifier, discarded with the page that watches it.

@@ -18,11 +18,14 @@ ControllerExerciseVideo::~ControllerExerciseVideo() {
 }
 
 void ControllerExerciseVideo::initialize(std::function<void(bool ok)> done) {
-    runInitialize(std::move(done));
+    // Kept here, not handed to the coroutine by value: built by GCC 12, a callback passed that
+    // way and holding a guard never ran (the exercise never started).
+    m_onInitialized = std::move(done);
+    runInitialize();
 }
 
-QCoro::Task<void> ControllerExerciseVideo::runInitialize(std::function<void(bool ok)> done) {
-    QPointer<ControllerExerciseVideo> self(this);
+QCoro::Task<void> ControllerExerciseVideo::runInitialize() {
+    const state::Guard alive = m_life.guard();
     bool ok = true;
     try {
         auto task = m_controller->initialize();
@@ -30,10 +33,10 @@ QCoro::Task<void> ControllerExerciseVideo::runInitialize(std::function<void(bool
     } catch (...) {
         ok = false;
     }
-    if (!self || self->m_disposed)
+    if (!alive) // disposed or destroyed meanwhile
         co_return;
-    if (done)
-        done(ok);
+    if (m_onInitialized)
+        m_onInitialized(ok);
 }
 
 void ControllerExerciseVideo::setLooping(bool looping) {
@@ -60,6 +63,7 @@ void ControllerExerciseVideo::dispose() {
     if (m_disposed)
         return;
     m_disposed = true;
+    m_life.supersede();
     m_controller->dispose();
 }
 

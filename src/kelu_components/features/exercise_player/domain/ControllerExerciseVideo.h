@@ -1,6 +1,7 @@
 #pragma once
 
 #include "kelu_components/features/exercise_player/domain/IExerciseVideo.h"
+#include "kelu_components/state/GuardSource.h"
 
 #include <QCoro/QCoroTask>
 
@@ -34,10 +35,12 @@ public:
     static ExerciseVideoFactory factory(QObject* lifecycle = nullptr);
 
 private:
-    QCoro::Task<void> runInitialize(std::function<void(bool ok)> done);
+    QCoro::Task<void> runInitialize();
 
     std::unique_ptr<VideoController> m_controller;
+    std::function<void(bool ok)> m_onInitialized;
     bool m_disposed = false;
+    state::GuardSource m_life; // ends with dispose()
 };
 
 } // namespace kelu

@@ -93,10 +93,9 @@ void ExercisePlayer::setUp() {
     if (m_video) {
         m_video->setLooping(true);
         connect(m_video.get(), &IExerciseVideo::changed, this, &ExercisePlayer::changed);
-        QPointer<ExercisePlayer> self(this);
-        m_video->initialize([self](bool ok) {
-            if (self)
-                self->onVideoInitialized(ok);
+        m_video->initialize([this, alive = m_life.guard()](bool ok) {
+            if (alive)
+                onVideoInitialized(ok);
         });
     }
 
@@ -124,6 +123,7 @@ void ExercisePlayer::tearDown() {
     if (m_tornDown)
         return;
     m_tornDown = true;
+    m_life.supersede();
     m_theme.reset();
     if (m_lifecycleConnection)
         disconnect(m_lifecycleConnection);
@@ -214,7 +214,7 @@ void ExercisePlayer::onTimerEnd() {
 void ExercisePlayer::playTimerVideo(bool restart) {
     if (m_tornDown || !m_timer)
         return;
-    QPointer<ExercisePlayer> self(this);
+    const state::Guard alive = m_life.guard();
     if (!m_counted) {
         // Counted before the timer starts: a start can end the exercise and its screen at once.
         m_counted = true;
@@ -222,7 +222,7 @@ void ExercisePlayer::playTimerVideo(bool restart) {
             .incrementExercisesViewed();
     }
     m_timer->start(); // may publish a cue value or end the timer (and the screen) at once
-    if (!self || m_tornDown)
+    if (!alive)
         return;
     if (m_video)
         m_video->play();
@@ -245,10 +245,10 @@ void ExercisePlayer::stopTimerVideo() {
 void ExercisePlayer::restartExercise() {
     if (m_tornDown || !m_timer)
         return;
-    QPointer<ExercisePlayer> self(this);
+    const state::Guard alive = m_life.guard();
     withAudio([](IAudioPlaylistPlayer& audio) { audio.stop(); });
     m_timer->reset(); // publishes the full time again, which runs the cue schedule
-    if (!self || m_tornDown)
+    if (!alive)
         return;
     if (m_video)
         m_video->seekTo(0);
@@ -279,9 +279,9 @@ void ExercisePlayer::doubleTapPrevious() {
         return;
     auto onPrevious = m_actions.onPrevious;
     if (m_variant.stopsBeforePrevious()) {
-        QPointer<ExercisePlayer> self(this);
+        const state::Guard alive = m_life.guard();
         stopTimerVideo();
-        if (!self)
+        if (!alive)
             return;
     }
     onPrevious();
@@ -291,22 +291,22 @@ void ExercisePlayer::tapNext() {
     if (m_tornDown)
         return;
     auto onEnd = m_actions.onEnd;
-    QPointer<ExercisePlayer> self(this);
+    const state::Guard alive = m_life.guard();
     stopTimerVideo();
-    if (self && onEnd)
+    if (alive && onEnd)
         onEnd();
 }
 
 void ExercisePlayer::tapCueList() {
     if (m_tornDown || !m_timer)
         return;
-    QPointer<ExercisePlayer> self(this);
+    const state::Guard alive = m_life.guard();
     // The timer alone: the video and the speech go on.
     if (m_timer->isRunning())
         m_timer->stop();
     else
         m_timer->start();
-    if (!self || m_tornDown)
+    if (!alive)
         return;
     m_showCues = !m_showCues;
     emit changed();

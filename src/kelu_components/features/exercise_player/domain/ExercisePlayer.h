@@ -7,12 +7,12 @@
 #include "kelu_components/features/exercise_player/domain/IExerciseVideo.h"
 #include "kelu_components/platform/AudioClip.h"
 #include "kelu_components/platform/VideoPlayerOptions.h"
+#include "kelu_components/state/GuardSource.h"
 #include "kelu_components/state/Subscription.h"
 
 #include <QColor>
 #include <QMetaObject>
 #include <QObject>
-#include <QPointer>
 #include <QStringList>
 
 #include <functional>
@@ -184,6 +184,8 @@ private:
     QMetaObject::Connection m_lifecycleConnection;
     bool m_setUp = false;
     bool m_tornDown = false;
+    // Ends with the tear-down: a call that may end the screen asks it before going on.
+    state::GuardSource m_life;
     bool m_audioAttached = false;
     bool m_audioFailed = false;
     bool m_showCues = false;

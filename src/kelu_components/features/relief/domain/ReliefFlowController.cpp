@@ -8,7 +8,7 @@ namespace kelu::relief {
 
 QCoro::Task<ReliefResponse> ReliefFlowController::build() {
     const std::shared_ptr<KeluApi> api = ref().watch(apiClientProvider.cell());
-    ++m_request;
+    m_requests.supersede();
     Values values = m_newValues;
     const std::int64_t id = reliefId();
     // The facade stays alive in this frame while the request runs.
@@ -26,13 +26,12 @@ QCoro::Task<> ReliefFlowController::fetchNextPage(std::optional<Values> values) 
     try {
         api = ref().read(apiClientProvider.cell());
     } catch (...) {
-        ++m_request;
+        m_requests.supersede();
         setState(state::AsyncValue<ReliefResponse>::error(std::current_exception(), held));
         co_return;
     }
     setState(state::AsyncValue<ReliefResponse>::loading(held));
-    const std::uint64_t request = ++m_request;
-    const std::weak_ptr<bool> alive = m_alive;
+    const state::Guard guard = m_requests.renew();
     const std::int64_t node = held && held->nodeId() ? *held->nodeId() : 0;
     Values sent = m_newValues;
     const std::int64_t id = reliefId();
@@ -45,7 +44,7 @@ QCoro::Task<> ReliefFlowController::fetchNextPage(std::optional<Values> values) 
         failure = std::current_exception();
     }
     // The controller may have gone with the module, or a newer request may have started.
-    if (alive.expired() || request != m_request)
+    if (!guard)
         co_return;
     if (response)
         setState(state::AsyncValue<ReliefResponse>::data(std::move(*response)));

@@ -2,12 +2,12 @@
 
 #include "kelu_api/models/relief/ReliefResponse.h"
 #include "kelu_components/state/AsyncNotifierProvider.h"
+#include "kelu_components/state/GuardSource.h"
 
 #include <QCoro/QCoroTask>
 
 #include <cstdint>
 #include <map>
-#include <memory>
 #include <optional>
 #include <string>
 
@@ -33,9 +33,9 @@ public:
 
 private:
     Values m_newValues;
-    // Bumped by every request; only the newest may publish its outcome.
-    std::uint64_t m_request = 0;
-    std::shared_ptr<bool> m_alive = std::make_shared<bool>(true);
+    // Renewed by every request (a build too): only the newest publishes its outcome, and none
+    // once the controller has gone with the module.
+    state::GuardSource m_requests;
 };
 
 // One controller per relief id; it outlives its pages and lives as long as the module's state.
