@@ -37,11 +37,12 @@ public:
     ThreadParser(const ThreadParser&) = delete;
     ThreadParser& operator=(const ThreadParser&) = delete;
 
-    simdjson::error_code parse(std::string_view text, document& into,
-                               simdjson::dom::element& root) {
-        if (text.size() > kKeptCapacity) {
+    // `maxDepth` other than JsonText::kMaxDepth takes a parser of its own for this text.
+    simdjson::error_code parse(std::string_view text, document& into, simdjson::dom::element& root,
+                               std::size_t maxDepth = JsonText::kMaxDepth) {
+        if (text.size() > kKeptCapacity || maxDepth != std::size_t{JsonText::kMaxDepth}) {
             simdjson::dom::parser once;
-            if (const auto error = once.allocate(text.size(), JsonText::kMaxDepth))
+            if (const auto error = once.allocate(text.size(), maxDepth))
                 return error;
             simdjson::padded_string padded(text.data(), text.size());
             return once.parse_into_document(into, padded.data(), padded.size(), false).get(root);
@@ -140,10 +141,26 @@ std::optional<JsonDocument> JsonDocument::parse(std::string_view text, QString* 
     ThreadParser& parser = threadParser();
     std::unique_ptr<document> owned = parser.takeDocument();
     simdjson::dom::element root;
-    simdjson::error_code error = parser.parse(body, *owned, root);
-    if (error == simdjson::NUMBER_ERROR && !JsonText::problem(text)) {
-        if (const std::optional<std::string> reals = bigIntegersAsReals(body))
-            error = parser.parse(*reals, *owned, root);
+    // The parser counts the values inside the innermost arrays as one more level than the
+    // arrays themselves, so a text as deep as the rule allows and holding a value there needs
+    // a parser one level deeper. Such texts are rare: they get one once the rule has passed
+    // them. An integer beyond 64 bits is rewritten as a real and the text parsed again.
+    std::string_view parsed = body;
+    std::optional<std::string> reals;
+    std::size_t maxDepth = JsonText::kMaxDepth;
+    simdjson::error_code error = parser.parse(parsed, *owned, root, maxDepth);
+    while (error == simdjson::DEPTH_ERROR || error == simdjson::NUMBER_ERROR) {
+        if (JsonText::problem(text))
+            break;
+        if (error == simdjson::DEPTH_ERROR && maxDepth == std::size_t{JsonText::kMaxDepth}) {
+            maxDepth = JsonText::kMaxDepth + 1;
+        } else if (error == simdjson::NUMBER_ERROR && !reals &&
+                   (reals = bigIntegersAsReals(body))) {
+            parsed = *reals;
+        } else {
+            break;
+        }
+        error = parser.parse(parsed, *owned, root, maxDepth);
     }
     if (error != simdjson::SUCCESS) {
         parser.giveBack(std::move(owned));

@@ -23,6 +23,11 @@ std::string nested(int depth, bool closed = true) {
     return std::string(depth, '[') + (closed ? std::string(depth, ']') : std::string());
 }
 
+// `depth` arrays with `inner` in the innermost one.
+std::string nestedAround(int depth, const std::string& inner) {
+    return std::string(depth, '[') + inner + std::string(depth, ']');
+}
+
 struct TextCase {
     const char* name;
     std::string text;
@@ -68,6 +73,17 @@ INSTANTIATE_TEST_SUITE_P(
         TextCase{"escaped_nul_is_text", R"(["a\u0000b"])", R"(["a\u0000b"])"},
         TextCase{"deepest_allowed", nested(64), nested(64)},
         TextCase{"one_level_too_deep", nested(65), kTooDeep},
+        // A value in the innermost array adds no level: the limit is the same with and
+        // without it.
+        TextCase{"deepest_allowed_holding_a_value", nestedAround(64, "1"), nestedAround(64, "1")},
+        TextCase{"deepest_allowed_holding_a_text", nestedAround(64, R"("x")"),
+                 nestedAround(64, R"("x")")},
+        TextCase{"one_level_too_deep_holding_a_value", nestedAround(65, "1"), kTooDeep},
+        TextCase{"deepest_allowed_object_holding_a_value",
+                 std::string(63, '[') + R"({"a":1})" + std::string(63, ']'),
+                 std::string(63, '[') + R"({"a":1})" + std::string(63, ']')},
+        // A broken text at the limit is refused as broken, not as too deep.
+        TextCase{"deepest_allowed_but_broken", nestedAround(64, "1,"), kInvalid},
         // The depth is the reason even when the text is broken elsewhere too.
         TextCase{"too_deep_and_unclosed", nested(65, false), kTooDeep},
         TextCase{"nul_and_broken", std::string("[1,]\0", 5), kNul},
