@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -125,6 +126,39 @@ TEST_F(StateContainer, WatchersRecomputeOnceInDependencyOrder) {
     ASSERT_EQ(order.size(), 3u);
     EXPECT_EQ(order.back(), "bottom");
     EXPECT_EQ(seen, std::vector<int>{12}); // never a half-updated value
+}
+
+namespace {
+// Two paths of different length from one source: `uneven` watches the counter directly and
+// through two derived cells, the direct path first.
+std::vector<std::string> unevenOrder;
+const Provider<int> viaOne("viaOne", [](Ref& ref) {
+    unevenOrder.push_back("viaOne");
+    return ref.watch(counterProvider.cell()) * 10;
+});
+const Provider<int> viaTwo("viaTwo", [](Ref& ref) {
+    unevenOrder.push_back("viaTwo");
+    return ref.watch(viaOne.cell()) * 10;
+});
+const Provider<std::pair<int, int>> uneven("uneven", [](Ref& ref) {
+    unevenOrder.push_back("uneven");
+    const int direct = ref.watch(counterProvider.cell());
+    return std::pair{direct, ref.watch(viaTwo.cell())};
+});
+} // namespace
+
+// The order that keeps updates consistent: a cell computes after every cell between it and the
+// change, whatever order its watches were made in, so it never pairs a new value with an old one.
+TEST_F(StateContainer, AWatcherOfUnevenPathsComputesOnceAfterBoth) {
+    std::vector<std::pair<int, int>> seen;
+    auto sub = container.listen<std::pair<int, int>>(
+        uneven.cell(), [&](const std::pair<int, int>& v) { seen.push_back(v); });
+    for (int i = 0; i < 2; ++i) {
+        unevenOrder.clear();
+        container.notifier(counterProvider.notifier()).increment();
+        EXPECT_EQ(unevenOrder, (std::vector<std::string>{"viaOne", "viaTwo", "uneven"}));
+    }
+    EXPECT_EQ(seen, (std::vector<std::pair<int, int>>{{1, 100}, {2, 200}}));
 }
 
 TEST_F(StateContainer, ReadDoesNotSubscribe) {
@@ -274,11 +308,21 @@ TEST_F(StateContainer, ListenerRemovingItselfDuringNotificationIsSafe) {
 }
 
 TEST(StateContainerLifetime, SubscriptionOutlivingItsContainerIsHarmless) {
+    int calls = 0;
+    auto held = std::make_shared<int>(0);
+    const std::weak_ptr<int> heldByTheListener = held;
     Subscription sub;
     {
         Container container;
-        sub = container.listenAny(labelFamily(5), [] {});
+        sub = container.listenAny(labelFamily(5), [&calls, held] { ++calls; });
+        held.reset();
+        ASSERT_FALSE(heldByTheListener.expired());
     }
+    // The container took its listener, and what the listener held, with it, without a call.
+    EXPECT_TRUE(heldByTheListener.expired());
+    EXPECT_TRUE(sub.isActive());
+    // Releasing it afterwards reaches for nothing of the container.
     sub.reset();
-    SUCCEED();
+    EXPECT_FALSE(sub.isActive());
+    EXPECT_EQ(calls, 0);
 }
