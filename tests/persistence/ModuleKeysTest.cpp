@@ -96,6 +96,19 @@ TEST(ModuleKeys, UpdateKeepsOptionalFieldsAndAlwaysReplacesTheOthers) {
     EXPECT_EQ(keys.assessmentId, 5);
     EXPECT_FALSE(keys.workoutCategories.isSet());
     EXPECT_EQ(*keys.dashboardItems, ModuleKeys::defaultDashboardItems());
+    EXPECT_EQ(keys.userId, "v");
+
+    // The key, the user and the categories are replaced even by nothing: a launch without a
+    // user must not act for the previous one.
+    ModuleKeysUpdate third;
+    third.workoutCategories = nlohmann::json::array({2});
+    manager.updateModuleKeys(third);
+    manager.updateModuleKeys(ModuleKeysUpdate{});
+    const ModuleKeys& empty = c.read(keysCell());
+    EXPECT_EQ(empty.apiKey, "");
+    EXPECT_EQ(empty.userId, "");
+    EXPECT_FALSE(empty.workoutCategories.isSet());
+    EXPECT_EQ(empty.startingPage, "minis");
 }
 
 TEST(ModuleKeys, FieldReadersRebuildOnChangeWhileRecordMapAndListReadersRebuildEveryMessage) {
