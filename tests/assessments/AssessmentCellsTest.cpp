@@ -198,6 +198,29 @@ TEST_F(AssessmentsFixture, TheCounterIsZeroWhileTheCatalogueLoadsOrFailed) {
               (assessment_catalogue::AssessmentsCounter{0, 0}));
 }
 
+// Data kept from before does not count: while the catalogue is fetched again (after a
+// submission) or after that fetch failed, the counter is (0, 0).
+TEST_F(AssessmentsFixture, TheCounterIsZeroWhileTheCatalogueIsFetchedAgainOrFailedAfterData) {
+    serveCatalogue({{.id = 5, .thumbnail = "t"}}, json::array({repo::category(1, "c", 1)}), {5});
+    const auto catalogue = loadCatalogue();
+    const auto keep = container().listenAny(assessmentsCounterProvider.cell(), [] {});
+    ASSERT_EQ(container().read(assessmentsCounterProvider.cell()),
+              (assessment_catalogue::AssessmentsCounter{1, 1}));
+
+    server.set("GET", "/api/v1/assessments_dimensions", {503, "{}"});
+    container().invalidate(assessmentsProvider.cell());
+    const auto& list = container().read(assessmentsProvider.cell());
+    ASSERT_TRUE(list.isLoading() && list.hasValue());
+    EXPECT_EQ(container().read(assessmentsCounterProvider.cell()),
+              (assessment_catalogue::AssessmentsCounter{0, 0}));
+    ASSERT_TRUE(processEventsUntil([&] {
+        const auto& now = container().read(assessmentsProvider.cell());
+        return now.hasError() && now.hasValue();
+    }));
+    EXPECT_EQ(container().read(assessmentsCounterProvider.cell()),
+              (assessment_catalogue::AssessmentsCounter{0, 0}));
+}
+
 TEST_F(AssessmentsFixture, TheNextRuleNeverCreatesTheCatalogueAndWaitsForItsData) {
     serveCatalogue({{.id = 5, .thumbnail = "t"}, {.id = 6, .thumbnail = "t"}},
                    json::array({repo::category(1, "c", 1)}));
