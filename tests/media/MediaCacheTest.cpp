@@ -160,11 +160,23 @@ TEST_F(MediaCacheTest, FailedDownloadsLeaveNoEntryAndNoFile) {
     server.on("GET", "/to-file.mp4", [](const httplib::Request&, httplib::Response& res) {
         res.set_redirect("file:///etc/passwd");
     });
+    // A part of the file is never the whole entry, however it arrived.
+    server.on("GET", "/partial.mp4", [](const httplib::Request&, httplib::Response& res) {
+        res.status = 206;
+        res.set_header("Content-Range", "bytes 0-99/10000");
+        res.set_content(std::string(100, 'p'), "video/mp4");
+    });
     auto cache = open();
-    for (const char* path : {"/cut.mp4", "/missing.mp4", "/to-file.mp4"}) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"/cut.mp4", "media download failed"},
+        {"/missing.mp4", "media download failed"},
+        {"/to-file.mp4", "media download redirected to a refused URL"},
+        {"/partial.mp4", "media download failed with status 206"},
+    };
+    for (const auto& [path, error] : cases) {
         SCOPED_TRACE(path);
         const Outcome out = wait(cache->fetch(url(path)));
-        EXPECT_NE(out.error, "");
+        EXPECT_EQ(out.error, error);
         EXPECT_EQ(out.path, "");
         EXPECT_FALSE(cache->lookup(url(path)));
     }
