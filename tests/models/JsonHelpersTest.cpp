@@ -63,11 +63,16 @@ INSTANTIATE_TEST_SUITE_P(
                     std::tuple("2024-03-05T10:09:10+02:00", "2024-03-05T08:09:10.000Z"),
                     std::tuple("2024-03-05T00:30:00-01:00", "2024-03-05T01:30:00.000Z"),
                     std::tuple("2024-03-05T08:09:10", "2024-03-05T08:09:10.000Z"),
-                    std::tuple("2024-03-05T08:09Z", "2024-03-05T08:09:00.000Z")));
+                    std::tuple("2024-03-05T08:09Z", "2024-03-05T08:09:00.000Z"),
+                    // The date and the time may also be apart by a lower-case "t" or a space.
+                    std::tuple("2024-03-05t08:09:10Z", "2024-03-05T08:09:10.000Z"),
+                    std::tuple("2024-03-05 08:09:10Z", "2024-03-05T08:09:10.000Z"),
+                    std::tuple("2024-03-05 10:09:10.5+02:00", "2024-03-05T08:09:10.500Z")));
 
 TEST(IsoDateTime, RejectsWhatIsNotADateTime) {
     for (const char* text : {"", "yesterday", "2024-03-05", "2024-13-01T00:00:00Z",
-                             "2024-02-30T00:00:00Z", "20240305T080910Z", "2024-03-05X08:09:10Z"})
+                             "2024-02-30T00:00:00Z", "20240305T080910Z", "2024-03-05X08:09:10Z",
+                             "2024-03-05  08:09:10Z", "2024-03-05\t08:09:10Z"})
         EXPECT_EQ(kelu::parseIsoDateTime(text), std::nullopt) << text;
     EXPECT_EQ(kelu::formatIsoDateTime(QDateTime()), "");
 }
