@@ -3,17 +3,21 @@
 
 #include "kelu_components/common_widgets/ModuleScope.h"
 #include "kelu_components/common_widgets/navigation/Navigator.h"
+#include "kelu_components/features/assessment/VideoSliderValuesModel.h"
 #include "kelu_components/features/assessment/domain/GetAssessmentProvider.h"
 #include "kelu_components/features/assessment_series/routes/AssessmentSeriesRoutes.h"
 #include "kelu_module/ModuleRuntime.h"
 #include "kelu_sandbox/SandboxServer.h"
 
 #include <QQuickItem>
+#include <QSignalSpy>
 #include <QTest>
 #include <gtest/gtest.h>
 #include <httplib.h>
 #include <nlohmann/json.hpp>
 
+#include <cmath>
+#include <limits>
 #include <memory>
 
 using kelu::sandbox::SandboxServer;
@@ -291,6 +295,41 @@ TEST_F(AssessmentScreensTest, TheDiscreteSliderChangesItsPictureAndAnswersWhenAD
     ASSERT_TRUE(harness->tap("Confirm"));
     ASSERT_TRUE(waitFor("See All Assessments"));
     EXPECT_EQ(storedAnswers()["307"]["value"], "shoulder");
+}
+
+// The end of a drag answers in whole non-negative seconds; anything else answers nothing.
+TEST(VideoSliderValues, ADragEndAnswersWholeNonNegativeSecondsOnly) {
+    struct Case {
+        const char* name;
+        QVariant position;
+        const char* answer; // null: no answer
+    };
+    const Case cases[] = {
+        {"whole", 3, "3"},
+        {"fraction, truncated", 2.7, "2"},
+        {"zero", 0, "0"},
+        {"number as text", QStringLiteral("5"), "5"},
+        {"negative", -1, nullptr},
+        {"negative fraction", -0.5, nullptr},
+        {"not a number", std::nan(""), nullptr},
+        {"infinite", std::numeric_limits<double>::infinity(), nullptr},
+        {"text", QStringLiteral("far"), nullptr},
+        {"nothing", QVariant(), nullptr},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        kelu::assessment::VideoSliderValuesModel model;
+        QSignalSpy answers(&model, &kelu::assessment::VideoSliderValuesModel::valueChanged);
+        model.dragCompleted(c.position);
+        if (c.answer) {
+            ASSERT_EQ(answers.size(), 1);
+            EXPECT_EQ(answers.at(0).at(0).toString(), c.answer);
+            EXPECT_EQ(model.value(), QString(c.answer).toInt());
+        } else {
+            EXPECT_EQ(answers.size(), 0);
+            EXPECT_EQ(model.value(), 0);
+        }
+    }
 }
 
 TEST_F(AssessmentScreensTest, AVideoOfTwelvePointNineSecondsGivesASliderUpToTwelve) {
