@@ -5,6 +5,7 @@
 #include "TestEventLoop.h"
 
 #include <QAudioDevice>
+#include <QAudioOutput>
 #include <QMediaDevices>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -153,4 +154,31 @@ TEST_F(AudioPlaylistPlayerTest, StoppedPlayerStaysOnItsClipAndDisposedOneIgnores
     player.play();
     EXPECT_FALSE(player.isPlaying());
     EXPECT_EQ(player.clips().size(), 2);
+}
+
+// Both players sound at the volume asked for, kept within 0..1, also the players made anew after
+// a clip ends.
+TEST_F(AudioPlaylistPlayerTest, VolumeIsKeptWithinZeroAndOne) {
+    const auto outputVolumes = [&] {
+        std::vector<float> volumes;
+        for (const QAudioOutput* output : player.findChildren<QAudioOutput*>())
+            volumes.push_back(output->volume());
+        return volumes;
+    };
+    for (const auto& [asked, expected] :
+         {std::pair{1.5f, 1.0f}, std::pair{-0.2f, 0.0f}, std::pair{0.25f, 0.25f}}) {
+        SCOPED_TRACE(asked);
+        player.setVolume(asked);
+        EXPECT_FLOAT_EQ(player.volume(), expected);
+        for (float volume : outputVolumes())
+            EXPECT_FLOAT_EQ(volume, expected);
+    }
+    player.setVolume(7.0f);
+    player.append({clip("a.mp3"), clip("b.mp3")});
+    player.play();
+    ASSERT_TRUE(playedThrough());
+    EXPECT_FLOAT_EQ(player.volume(), 1.0f);
+    ASSERT_FALSE(outputVolumes().empty());
+    for (float volume : outputVolumes())
+        EXPECT_FLOAT_EQ(volume, 1.0f);
 }

@@ -30,8 +30,9 @@ public:
     int currentIndex() const override { return m_index; }
     bool isPlaying() const override { return m_playing; }
 
-    // 0..1, for both players.
+    // 0..1, for both players; a value outside is taken as the nearest end.
     void setVolume(float volume);
+    float volume() const { return m_volume; }
     // Index of the clip loaded in the waiting player, or -1 (for tests).
     int preloadedIndex() const;
 
