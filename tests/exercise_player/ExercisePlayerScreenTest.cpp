@@ -66,6 +66,10 @@ TEST_F(ExercisePlayerScreen, PrescriptionPreviewPlaysTheVideoAndTheSpokenCues) {
     ExercisePlayerElement* model = nullptr;
     ASSERT_TRUE(processEventsUntil([&] { return (model = shownPlayer()) != nullptr; }, 10000));
     ASSERT_FALSE(model->isVideoReady());
+    // The spinner shows while the video loads, and only then.
+    QQuickItem* spinner = harness->findObject("exerciseVideoSpinner");
+    ASSERT_TRUE(spinner);
+    EXPECT_TRUE(spinner->isVisible());
     QSignalSpy started(model->audioPlayer(), &kelu::AudioPlaylistPlayer::clipStarted);
     const auto startedClip = [&](int index) {
         for (const auto& args : started)
@@ -74,6 +78,8 @@ TEST_F(ExercisePlayerScreen, PrescriptionPreviewPlaysTheVideoAndTheSpokenCues) {
         return false;
     };
     ASSERT_TRUE(processEventsUntil([&] { return model->isVideoReady(); }, 15000));
+    EXPECT_TRUE(harness->waitShown("exerciseVideo"));
+    EXPECT_FALSE(harness->isShown("exerciseVideoSpinner"));
     EXPECT_TRUE(harness->findText("0:29"));
     EXPECT_TRUE(model->isRunning());
     EXPECT_EQ(playlist(model), (QStringList{"url:" + base + "/media/squat-name.mp3",
@@ -139,7 +145,11 @@ TEST_F(ExercisePlayerScreen, WorkoutLayoutWithItsOwnSheet) {
     ASSERT_TRUE(model);
     EXPECT_TRUE(model->isRunning()); // the workout timer runs before the video is ready
     EXPECT_TRUE(harness->findText("0:30"));
+    // This layout asks for no spinner, not even while the video loads.
+    QQuickItem* spinner = harness->findObject("exerciseVideoSpinner");
+    EXPECT_TRUE(!spinner || !spinner->isVisible());
     ASSERT_TRUE(processEventsUntil([&] { return model->isVideoReady(); }, 15000));
+    EXPECT_FALSE(harness->isShown("exerciseVideoSpinner"));
     EXPECT_EQ(model->timerColor(), QColor::fromRgba(0xFFDAAC57));
     harness->settle();
     shot("player-workout-controls");

@@ -97,6 +97,16 @@ QQuickItem* ModuleHarness::findObject(const QString& objectName) const {
     return ItemFinder::findByObjectName(m_window.contentItem(), objectName);
 }
 
+bool ModuleHarness::isShown(const QString& objectName, QQuickItem* within) const {
+    return ItemFinder::findShownByObjectName(within ? within : m_window.contentItem(),
+                                             objectName) != nullptr;
+}
+
+bool ModuleHarness::waitShown(const QString& objectName, bool shown, QQuickItem* within,
+                              int timeoutMs) {
+    return processEventsUntil([&] { return isShown(objectName, within) == shown; }, timeoutMs);
+}
+
 QStringList ModuleHarness::visibleTexts() const {
     return ItemFinder::visibleTexts(m_window.contentItem());
 }

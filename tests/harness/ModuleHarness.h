@@ -51,6 +51,13 @@ public:
     QStringList routeNames() const;
     QQuickItem* findText(const QString& text) const;
     QQuickItem* findObject(const QString& objectName) const;
+    // Whether an item with this objectName is shown: visible and opaque with its ancestors, its
+    // centre inside the window and inside every ancestor that clips; anywhere, or under `within`.
+    // What a page shows or hides by a binding is checked this way, where it shows.
+    bool isShown(const QString& objectName, QQuickItem* within = nullptr) const;
+    // Waits (real time, bounded) until isShown(objectName, within) is `shown`.
+    bool waitShown(const QString& objectName, bool shown = true, QQuickItem* within = nullptr,
+                   int timeoutMs = 5000);
     // What a person sees (ItemFinder): the texts of the top-most page, dialog or sheet.
     QStringList visibleTexts() const;
     // Waits (real time, bounded) until the text is seen with no transition running; true when

@@ -78,6 +78,7 @@ Item {
             }
 
             BusyIndicator {
+                objectName: "exerciseVideoSpinner"
                 anchors.centerIn: parent
                 visible: root.spinnerWhileLoading && !root.player.videoReady
                 running: visible
