@@ -44,6 +44,11 @@ protected:
         auto* text = tile ? tile->findChild<QQuickItem*>("answersSelected") : nullptr;
         return text ? text->property("text").toString() : QStringLiteral("<no tile>");
     }
+    // Whether the question's tile shows its answered tick.
+    bool answeredTick(int questionId) {
+        QQuickItem* tile = object("question-" + QString::number(questionId));
+        return tile && harness->isShown("questionComplete", tile);
+    }
     // Opens the question's tile and taps the answers, by their texts.
     void answer(int questionId, const QStringList& answers) {
         const QString tile = "question-" + QString::number(questionId);
@@ -84,9 +89,12 @@ TEST_F(WorkoutPagesTest, TheBuilderOpensTilesInOrderAndBuildsTheMatchingWorkout)
         EXPECT_FALSE(object("question-" + QString::number(id))->isEnabled()) << id;
     EXPECT_TRUE(object("question-0")->isEnabled());
     EXPECT_FALSE(buildEnabled());
+    EXPECT_FALSE(answeredTick(0));
 
     answer(0, {"30 min", "15 min"});
     EXPECT_EQ(answersSelectedOf(0), "15 min") << "single choice";
+    EXPECT_TRUE(answeredTick(0));
+    EXPECT_FALSE(answeredTick(1));
     EXPECT_TRUE(object("question-1")->isEnabled());
     EXPECT_FALSE(object("question-2")->isEnabled());
     answer(1, {"Yoga Mat", "Dumbbells"});
@@ -126,6 +134,7 @@ TEST_F(WorkoutPagesTest, TheBuilderOpensTilesInOrderAndBuildsTheMatchingWorkout)
     ASSERT_TRUE(waitForRoutes({"workout"}));
     ASSERT_TRUE(waitForObject("question-0"));
     EXPECT_EQ(answersSelectedOf(0), "");
+    EXPECT_FALSE(answeredTick(0));
     EXPECT_FALSE(buildEnabled());
 }
 
