@@ -1,5 +1,6 @@
 #include "ModuleHarness.h"
 #include "QtPrinters.h"
+#include "TestEventLoop.h"
 
 #include <QColor>
 #include <QQuickItem>
@@ -16,6 +17,13 @@ QString dashboardWith(const QString& items) {
         .arg(items);
 }
 
+// The page's title once it is seen: a launch opens the page with a transition, and the page
+// makes its content over a few frames.
+QQuickItem* shownTitle(ModuleHarness& h) {
+    const QString title = QStringLiteral("Movement\nHealth Dashboard");
+    return h.waitForText(title, 5000) ? h.findText(title) : nullptr;
+}
+
 // The tiles shown, top to bottom, by item.
 QStringList shownTiles(ModuleHarness& h) {
     QList<std::pair<qreal, QString>> found;
@@ -28,16 +36,23 @@ QStringList shownTiles(ModuleHarness& h) {
         items << item;
     return items;
 }
+
+// The tiles once they are `expected`, or as they stand after a few seconds.
+QStringList tilesOnceThey(ModuleHarness& h, const QStringList& expected) {
+    kelu::test::processEventsUntil([&] { return shownTiles(h) == expected; }, 5000);
+    return shownTiles(h);
+}
 } // namespace
 
 TEST(HealthDashboardPage, HeaderAndTilesInTableOrder) {
     ModuleHarness h;
     ASSERT_TRUE(h.launch(dashboardWith(R"(["health-score","assessments"])")).ok);
     ASSERT_EQ(h.routeNames(), QStringList{"movement-health-dashboard"});
-    QQuickItem* title = h.findText("Movement\nHealth Dashboard");
+    QQuickItem* title = shownTitle(h);
     ASSERT_NE(title, nullptr);
     EXPECT_EQ(title->property("color").value<QColor>(), QColor(0x17, 0x29, 0x57));
-    EXPECT_EQ(shownTiles(h), (QStringList{"assessments", "health-score"}));
+    EXPECT_EQ(tilesOnceThey(h, {"assessments", "health-score"}),
+              (QStringList{"assessments", "health-score"}));
     const QStringList texts = h.visibleTexts();
     EXPECT_TRUE(texts.contains("kelu Health Score"));
     EXPECT_TRUE(texts.contains("Check in on your movement health to see where to focus next."));
@@ -47,7 +62,7 @@ TEST(HealthDashboardPage, HeaderAndTilesInTableOrder) {
 TEST(HealthDashboardPage, DefaultItemsShowEveryTile) {
     ModuleHarness h;
     ASSERT_TRUE(h.launch(R"({"startingPage":"movement-health-dashboard"})").ok);
-    EXPECT_EQ(shownTiles(h), kAllItems);
+    EXPECT_EQ(tilesOnceThey(h, kAllItems), kAllItems);
 }
 
 struct NoTileCase {
@@ -65,7 +80,7 @@ class DashboardWithoutTiles : public ::testing::TestWithParam<NoTileCase> {};
 TEST_P(DashboardWithoutTiles, ShowsOnlyTheHeader) {
     ModuleHarness h;
     ASSERT_TRUE(h.launch(dashboardWith(QString::fromLatin1(GetParam().items))).ok);
-    EXPECT_NE(h.findText("Movement\nHealth Dashboard"), nullptr);
+    EXPECT_NE(shownTitle(h), nullptr);
     EXPECT_NE(h.findObject("customCloseButton"), nullptr);
     EXPECT_TRUE(shownTiles(h).isEmpty());
 }
@@ -116,17 +131,18 @@ TEST(HealthDashboardPage, CloseButtonReportsUsageAndCloses) {
 TEST(HealthDashboardPage, NewLaunchMessageUpdatesTheOpenPage) {
     ModuleHarness h;
     ASSERT_TRUE(h.launch(dashboardWith(R"(["minis"])")).ok);
-    QQuickItem* title = h.findText("Movement\nHealth Dashboard");
+    QQuickItem* title = shownTitle(h);
     ASSERT_NE(title, nullptr);
-    ASSERT_EQ(shownTiles(h), QStringList{"minis"});
+    ASSERT_EQ(tilesOnceThey(h, {"minis"}), QStringList{"minis"});
 
     ASSERT_TRUE(h.launch(R"({"startingPage":"movement-health-dashboard",)"
                          R"("dashboard_items":["workout","prescriptions"],)"
                          R"("theme":{"colors":{"kelu_navy":"#112233"}}})")
                     .ok);
-    EXPECT_EQ(h.findText("Movement\nHealth Dashboard"), title);
+    EXPECT_EQ(shownTitle(h), title);
     EXPECT_EQ(title->property("color").value<QColor>(), QColor(0x11, 0x22, 0x33));
-    EXPECT_EQ(shownTiles(h), (QStringList{"prescriptions", "workout"}));
+    EXPECT_EQ(tilesOnceThey(h, {"prescriptions", "workout"}),
+              (QStringList{"prescriptions", "workout"}));
 }
 
 TEST(HealthDashboardPage, HideDropShadowRemovesTheShadows) {
