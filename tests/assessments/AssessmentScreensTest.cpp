@@ -41,6 +41,13 @@ protected:
         return processEventsUntil([&] { return harness->findText(text) == nullptr; }, 5000);
     }
     bool shows(const QString& text) { return harness->findText(text) != nullptr; }
+    // The catalogue card of the entry titled `title`, when it is seen.
+    QQuickItem* entryCard(const QString& title) {
+        for (QQuickItem* item = harness->findText(title); item; item = item->parentItem())
+            if (item->objectName() == QStringLiteral("assessmentListItemInfo"))
+                return item;
+        return nullptr;
+    }
     // A shown text that contains `part` (rich texts such as the question carry markup).
     bool showsPart(const QString& part) {
         for (const QString& text : harness->visibleTexts())
@@ -92,6 +99,10 @@ TEST_F(AssessmentScreensTest, FromTheCatalogueThroughTheCompletionDialogToTheNex
     QQuickItem* list = harness->findObject("assessmentsList");
     ASSERT_TRUE(list);
     list->setProperty("contentY", 500);
+    ASSERT_TRUE(waitFor("Ankle Mobility"));
+    QQuickItem* card = entryCard("Ankle Mobility");
+    ASSERT_TRUE(card);
+    EXPECT_FALSE(harness->isShown("assessmentCompleteTick", card));
     ASSERT_TRUE(harness->tap("Ankle Mobility"));
     ASSERT_TRUE(waitForRoutes({"assessments", "assessment"}));
     ASSERT_TRUE(waitFor("ANKLE MOBILITY"));
@@ -99,8 +110,14 @@ TEST_F(AssessmentScreensTest, FromTheCatalogueThroughTheCompletionDialogToTheNex
 
     ASSERT_TRUE(harness->tap("Knee passes the toes"));
     ASSERT_TRUE(waitFor("Confirm"));
+    // While the answer is sent the spinner stands in for the button.
+    sandbox->setFault("/api/v1/assessment_values", SandboxServer::Fault::delay(1500));
     ASSERT_TRUE(harness->tap("Confirm"));
+    EXPECT_TRUE(harness->waitShown("assessmentSubmitting"));
+    EXPECT_FALSE(harness->isShown("assessmentConfirmButton"));
+    sandbox->clearFaults();
     ASSERT_TRUE(waitFor("Complete"));
+    EXPECT_FALSE(harness->isShown("assessmentSubmitting"));
     EXPECT_EQ(storedAnswers()["304"]["value"], "full");
 
     // The catalogue is fetched again after the submission; the next entry of the category.
@@ -114,6 +131,11 @@ TEST_F(AssessmentScreensTest, FromTheCatalogueThroughTheCompletionDialogToTheNex
     ASSERT_TRUE(waitForRoutes({"assessments"}));
     // 304 is listed in both categories without series.
     ASSERT_TRUE(waitFor("2/19 complete"));
+    harness->findObject("assessmentsList")->setProperty("contentY", 500);
+    ASSERT_TRUE(waitFor("Ankle Mobility"));
+    card = entryCard("Ankle Mobility");
+    ASSERT_TRUE(card);
+    EXPECT_TRUE(harness->isShown("assessmentCompleteTick", card));
 
     const json usage = report();
     EXPECT_EQ(usage["assessmentsStarted"], 2);
