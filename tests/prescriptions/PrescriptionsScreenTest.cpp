@@ -98,6 +98,12 @@ const QStringList kListAndOne{"prescriptions", "prescription"};
 TEST_F(PrescriptionsScreen, ListsEverySegmentInCapitalsWithPositionsInDisplayOrder) {
     for (const char* label : {"Prescriptions", "SHOULDERS", "THORACIC SPINE", "LOWER BACK"})
         EXPECT_NE(harness->findText(label), nullptr) << label;
+    // A card's picture comes through the cache and shows in place of the spinner.
+    QQuickItem* pictured = harness->findObject("prescribedExercise_2");
+    ASSERT_TRUE(pictured);
+    EXPECT_TRUE(harness->waitShown("cachedImagePicture", true, pictured, 10000));
+    EXPECT_FALSE(harness->isShown("cachedImageProgress", pictured));
+    EXPECT_FALSE(harness->isShown("cachedImageError", pictured));
     scrollListToEnd();
     for (const char* label : {"HIPS", "HAMSTRINGS"})
         EXPECT_NE(harness->findText(label), nullptr) << label;
