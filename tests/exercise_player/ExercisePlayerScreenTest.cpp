@@ -192,7 +192,8 @@ void PrintTo(const PreviousCase& c, std::ostream* os) {
 class ExercisePlayerPrevious : public ExercisePlayerScreen,
                                public ::testing::WithParamInterface<PreviousCase> {};
 
-// A double tap on previous asks for the previous item only; without one, both taps restart.
+// A double tap on previous asks for the previous item only; without one it does nothing: the
+// timer goes on from where it was.
 TEST_P(ExercisePlayerPrevious, DoubleTap) {
     const PreviousCase& c = GetParam();
     push("workout-exercise",
@@ -221,7 +222,7 @@ TEST_P(ExercisePlayerPrevious, DoubleTap) {
 
 INSTANTIATE_TEST_SUITE_P(Workout, ExercisePlayerPrevious,
                          ::testing::Values(PreviousCase{"WithAPreviousItem", true, 1, false, false},
-                                           PreviousCase{"WithoutOne", false, 0, true, true}),
+                                           PreviousCase{"WithoutOne", false, 0, true, false}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace
