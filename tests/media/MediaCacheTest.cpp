@@ -4,6 +4,7 @@
 #include "TestEventLoop.h"
 
 #include <QCoro/QCoroTask>
+#include <QDateTime>
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
@@ -352,6 +353,42 @@ TEST_F(MediaCacheTest, EvictsLeastRecentlyUsedWithinCountAndBytes) {
     auto cache = open(tiny);
     EXPECT_NE(wait(cache->fetch(url("/media/z.mp4"))).error, "");
     EXPECT_EQ(cache->entryCount(), 0);
+}
+
+// An index whose use counter is behind its entries' last uses (written by an older or damaged
+// copy) still ranks them: the next use comes after every recorded one, so the entry least
+// recently used goes first.
+TEST_F(MediaCacheTest, AfterARestartTheLeastRecentlyUsedEntryStillGoesFirst) {
+    const QUrl a = url("/media/a.mp4");
+    const QUrl b = url("/media/b.mp4");
+    {
+        auto cache = open();
+        ASSERT_EQ(wait(cache->fetch(a)).error, "");
+        ASSERT_EQ(wait(cache->fetch(b)).error, "");
+    }
+    const qint64 now = QDateTime::currentMSecsSinceEpoch();
+    const auto entry = [&](const QUrl& u, int lastUse) {
+        return QString(R"({"url":"%1","file":"%2","size":100,"storedAt":%3,"lastUse":%4})")
+            .arg(u.toString(), MediaCache::fileNameFor(u))
+            .arg(now)
+            .arg(lastUse);
+    };
+    QFile index(QDir(folder).filePath("index.json"));
+    ASSERT_TRUE(index.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    index.write(QString(R"({"version":1,"useCounter":1,"entries":[%1,%2]})")
+                    .arg(entry(a, 5), entry(b, 9))
+                    .toUtf8());
+    index.close();
+
+    MediaCacheOptions options;
+    options.maxEntries = 2;
+    auto cache = open(options);
+    ASSERT_EQ(cache->entryCount(), 2);
+    ASSERT_TRUE(cache->lookup(a)); // a is now the most recent
+    ASSERT_EQ(wait(cache->fetch(url("/media/c.mp4"))).error, "");
+    EXPECT_TRUE(cache->lookup(a));
+    EXPECT_FALSE(cache->lookup(b));
+    EXPECT_EQ(server.requestCount(), 3u);
 }
 
 TEST_F(MediaCacheTest, EntriesPastValidityAreGivenButFetchedAgain) {
