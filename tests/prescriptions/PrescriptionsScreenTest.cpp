@@ -16,6 +16,8 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
+#include <set>
+
 using kelu::ExercisePlayerElement;
 using kelu::prescriptions::PrescriptionContentViewModel;
 using kelu::sandbox::SandboxServer;
@@ -83,12 +85,18 @@ protected:
         kelu::test::processEventsFor(QGuiApplication::styleHints()->mouseDoubleClickInterval() +
                                      20);
     }
-    // Scrolls the list to its end, as a person would to reach the last segments.
+    // Scrolls the list to its end, as a person would to reach the last segments. The list
+    // makes its rows as they come into view, so its length is known once the end is there.
     void scrollListToEnd() {
         QQuickItem* body = harness->findObject("prescriptionsBody");
         ASSERT_NE(body, nullptr);
-        body->setProperty("contentY", body->property("contentHeight").toReal() - body->height());
-        ASSERT_TRUE(harness->settle());
+        for (int i = 0; i < 3; ++i) {
+            const qreal end = body->property("originY").toReal() +
+                              body->property("contentHeight").toReal() +
+                              body->property("bottomMargin").toReal() - body->height();
+            body->setProperty("contentY", end);
+            ASSERT_TRUE(harness->settle());
+        }
     }
     int viewed() { return usage().exercisesViewed; }
 };
@@ -96,8 +104,27 @@ protected:
 const QStringList kListAndOne{"prescriptions", "prescription"};
 
 TEST_F(PrescriptionsScreen, ListsEverySegmentInCapitalsWithPositionsInDisplayOrder) {
-    for (const char* label : {"Prescriptions", "SHOULDERS", "THORACIC SPINE", "LOWER BACK"})
-        EXPECT_NE(harness->findText(label), nullptr) << label;
+    EXPECT_NE(harness->findText("Prescriptions"), nullptr);
+    // Sections and cards are made as they come into view: each is checked where it is seen.
+    const char* const labels[] = {"SHOULDERS", "THORACIC SPINE", "LOWER BACK", "HIPS",
+                                  "HAMSTRINGS"};
+    std::set<std::string> labelsSeen;
+    std::set<int> seen;
+    auto lookAtCards = [&] {
+        for (const char* label : labels)
+            if (harness->findText(label))
+                labelsSeen.insert(label);
+        for (int i = 0; i < 8; ++i) {
+            QQuickItem* card = harness->findObject(QStringLiteral("prescribedExercise_%1").arg(i));
+            if (!card || !card->isVisible())
+                continue;
+            seen.insert(i);
+            EXPECT_EQ(card->property("title").toString(), kFlat[i].name) << i;
+            // The one exercise without a picture says so in its card.
+            EXPECT_EQ(showsEmptyImage(card), i == 3) << i;
+        }
+    };
+    lookAtCards();
     // A card's picture comes through the cache and shows in place of the spinner.
     QQuickItem* pictured = harness->findObject("prescribedExercise_2");
     ASSERT_TRUE(pictured);
@@ -105,18 +132,11 @@ TEST_F(PrescriptionsScreen, ListsEverySegmentInCapitalsWithPositionsInDisplayOrd
     EXPECT_FALSE(harness->isShown("cachedImageProgress", pictured));
     EXPECT_FALSE(harness->isShown("cachedImageError", pictured));
     scrollListToEnd();
-    for (const char* label : {"HIPS", "HAMSTRINGS"})
-        EXPECT_NE(harness->findText(label), nullptr) << label;
+    lookAtCards();
+    EXPECT_EQ(seen.size(), 8u);
+    EXPECT_EQ(labelsSeen, std::set<std::string>(std::begin(labels), std::end(labels)));
     // Segments the service marks green prescribe nothing and are left out.
     EXPECT_EQ(harness->findText("NECK"), nullptr);
-    for (int i = 0; i < 8; ++i) {
-        QQuickItem* card = harness->findObject(QStringLiteral("prescribedExercise_%1").arg(i));
-        ASSERT_NE(card, nullptr) << i;
-        EXPECT_EQ(card->property("title").toString(), kFlat[i].name) << i;
-    }
-    // The one exercise without a picture says so in its card.
-    EXPECT_TRUE(showsEmptyImage(harness->findObject("prescribedExercise_3")));
-    EXPECT_FALSE(showsEmptyImage(harness->findObject("prescribedExercise_2")));
 }
 
 TEST_F(PrescriptionsScreen, TimerEndPreviewMovesOnByItselfAndBackReturnsToTheList) {

@@ -39,8 +39,9 @@
 // copyWith replaces the engaged ones, so an optional field is cleared with an engaged empty
 // value: `.note = std::optional<std::string>{}`), a constructor from Fields, one accessor per
 // field (small trivially copyable values by value, others by const reference), copyWith, ==,
-// hashValue() (the same fields as ==) and, with KELU_JSON_RECORD, fromJson (from a JsonElement
-// or a nlohmann::json) and toJson.
+// hashValue() (the same fields as ==), visitFields(visit) (visit("name", &Name::name) for each
+// field in order: how list models and page views find the fields) and, with KELU_JSON_RECORD,
+// fromJson (from a JsonElement or a nlohmann::json) and toJson.
 // Every member function of the class is a record's own; the generated section ends public.
 
 #include "kelu_api/JsonElement.h"
@@ -85,6 +86,7 @@ constexpr bool fieldIsWellFormed(std::string_view key) {
     ::kelu::records::replace(fields.name, changes.name);
 #define KELU_RECORD_EQUAL(type, name, key, rule)                                                   \
     &&(!::kelu::records::rule::compared || m_fields.name == other.m_fields.name)
+#define KELU_RECORD_VISIT(type, name, key, rule) visit(#name, &Self::name);
 #define KELU_RECORD_HASH_FIELD(type, name, key, rule)                                              \
     if constexpr (::kelu::records::rule::compared)                                                 \
         ::kelu::records::combine(seed, ::kelu::records::hashOf(m_fields.name));
@@ -117,6 +119,11 @@ constexpr bool fieldIsWellFormed(std::string_view key) {
         std::size_t seed = 0;                                                                      \
         LIST(KELU_RECORD_HASH_FIELD)                                                               \
         return seed;                                                                               \
+    }                                                                                              \
+    template<class Visit>                                                                          \
+    static void visitFields(Visit&& visit) {                                                       \
+        using Self = Name;                                                                         \
+        LIST(KELU_RECORD_VISIT)                                                                    \
     }                                                                                              \
                                                                                                    \
 private:                                                                                           \

@@ -4,6 +4,7 @@
 // replacement and the writers' helpers for optional values and lists of records.
 
 #include <QDateTime>
+#include <QHashFunctions>
 #include <nlohmann/json.hpp>
 
 #include <cstddef>
@@ -42,8 +43,12 @@ std::size_t hashOf(const T& value) noexcept {
         return value ? hashOf(*value) ^ 0x5bd1e995U : 0x27d4eb2fU;
     } else if constexpr (std::is_same_v<T, QDateTime>) {
         return value.isValid() ? std::hash<qint64>{}(value.toMSecsSinceEpoch()) : 0x165667b1U;
-    } else {
+    } else if constexpr (requires { value.hashValue(); }) {
+        return value.hashValue(); // a record inside a record
+    } else if constexpr (requires { std::hash<T>{}(value); }) {
         return std::hash<T>{}(value);
+    } else {
+        return static_cast<std::size_t>(qHash(value)); // Qt types without std::hash (QUrl, lists)
     }
 }
 

@@ -1,5 +1,6 @@
 #include "ViewModel.h"
 
+#include "ModuleScope.h"
 #include "kelu_components/services/ModuleContext.h"
 
 namespace kelu {
@@ -7,7 +8,20 @@ namespace kelu {
 ViewModel::ViewModel(QObject* parent)
     : QObject(parent) {}
 
+ViewModel::ViewModel(ViewModelDependencies dependencies, QObject* parent)
+    : QObject(parent)
+    , m_given(dependencies) {}
+
 ViewModel::~ViewModel() = default;
+
+Navigator* ViewModel::navigator() const {
+    if (m_given.navigator)
+        return m_given.navigator;
+    if (m_given.context)
+        return nullptr;
+    ModuleScope* scope = ModuleScope::of(this);
+    return scope ? scope->navigator() : nullptr;
+}
 
 state::Container* ViewModel::container() const {
     return m_context ? &m_context->container() : nullptr;
@@ -26,7 +40,7 @@ void ViewModel::rebind() {
     state::Subscription previous = std::move(m_subscription);
     m_refresh = nullptr;
     m_bindFailed = false;
-    m_context = ModuleContext::fromObject(this);
+    m_context = m_given.context ? m_given.context : ModuleContext::fromObject(this);
     if (m_context) {
         try {
             bind();
@@ -64,9 +78,11 @@ void ViewModel::refresh(bool rebound) {
 }
 
 void ViewModel::settle(AsyncStatus::Value status, bool changedAnyway) {
-    const bool statusChanged = status != m_status;
+    const bool moved = status != m_status;
     m_status = status;
-    if (statusChanged || changedAnyway)
+    if (moved)
+        emit statusChanged();
+    if (moved || changedAnyway)
         emit changed();
 }
 

@@ -17,57 +17,73 @@ namespace kelu {
 
 class ModuleContext;
 
+class Navigator;
+
+// What a view-model needs from its module. A page's view-model finds them through the engine
+// that draws it; a test gives them, and needs no QML engine.
+struct ViewModelDependencies {
+    ModuleContext* context = nullptr;
+    // Where the page opens others; null: the module's current navigator.
+    Navigator* navigator = nullptr;
+};
+
 // The base of an object a QML page creates to show one cell. Once the component is complete it
 // finds the module instance of its engine, asks the subclass which cell to watch and how to map
 // its value, and keeps that subscription until it goes (so the page's end releases the cell).
 // `status` follows an async cell (loading, data, error); a plain cell is Ready unless reading it
 // fails. Without a module instance the status is Failed.
 //
-// A page view-model names its cell in bind() and maps the value into its own members. Name the
-// base with its namespace (kelu::ViewModel): the QML type registrar does not resolve a bare base
-// name from another namespace, and qmllint would then not know `status` and the rest.
+// A page view-model declares what it shows as a record (ViewProperties.h: a typed property with
+// its own change signal per field), names its cell in bind() and maps the value into that record
+// with show(), and its lists into RecordListModel members. Name the base with its namespace
+// (kelu::ViewModel): the QML type registrar does not resolve a bare base name from another
+// namespace, and qmllint would then not know `status` and the rest.
 //
 //     class HealthScoreViewModel : public kelu::ViewModel {
 //         Q_OBJECT
 //         QML_ELEMENT
-//         Q_PROPERTY(int score READ score NOTIFY changed)
+//         KELU_VIEW_PROPERTIES(HealthScoreView, KELU_HEALTH_SCORE_VIEW_FIELDS)
 //     public:
 //         using ViewModel::ViewModel;
-//         int score() const { return m_state ? m_state->score() : 0; }
 //     protected:
 //         void bind() override {
 //             watch(healthScoreControllerProvider.cell(), [this](const HealthScoreState* data) {
-//                 m_state = data ? std::optional(*data) : std::nullopt;
+//                 show(data ? viewOf(*data) : HealthScoreView());
 //             });
 //         }
-//     private:
-//         std::optional<HealthScoreState> m_state;
 //     };
 //
-// The base is named in full (kelu::ViewModel): the QML type registrar does not resolve an
-// unqualified base class, and qmllint then knows none of the inherited properties.
+// Made outside QML (a test), it is given its dependencies and start() does what the page's
+// completion does:
+//
+//     HealthScoreViewModel model({.context = &context});
+//     model.start();
 //
 // The map runs on every notification, after `status` is updated. It may return a bool saying
 // whether anything it maps changed; `changed` is emitted when that or the status changed (a map
-// returning nothing counts as a change). A property the cell depends on (a URL, an id) calls
-// rebind() when it changes: the new cell is subscribed before the old one is let go, and
-// `changed` is emitted.
+// returning nothing counts as a change), for view-models whose properties share that signal. A
+// property the cell depends on (a URL, an id) calls rebind() when it changes: the new cell is
+// subscribed before the old one is let go, and `changed` is emitted.
 class ViewModel : public QObject, public QQmlParserStatus {
     Q_OBJECT
     QML_ANONYMOUS
     Q_INTERFACES(QQmlParserStatus)
-    Q_PROPERTY(kelu::AsyncStatus::Value status READ status NOTIFY changed)
+    Q_PROPERTY(kelu::AsyncStatus::Value status READ status NOTIFY statusChanged)
 
 public:
     explicit ViewModel(QObject* parent = nullptr);
+    explicit ViewModel(ViewModelDependencies dependencies, QObject* parent = nullptr);
     ~ViewModel() override;
 
     AsyncStatus::Value status() const { return m_status; }
 
     void classBegin() override {}
     void componentComplete() override;
+    // Made outside QML: binds, as a page's completion does.
+    void start() { componentComplete(); }
 
 signals:
+    void statusChanged();
     void changed();
 
 protected:
@@ -103,6 +119,9 @@ protected:
     // The module instance, once complete; null outside a module's engine.
     ModuleContext* context() const { return m_context; }
     state::Container* container() const;
+    // Where this page opens others: the one given, else the module's current navigator; null
+    // when there is none.
+    Navigator* navigator() const;
 
     // Sets `member` to `value`; whether it changed (for a map's result).
     template<class V>
@@ -141,6 +160,7 @@ private:
     void refresh(bool rebound);
     void settle(AsyncStatus::Value status, bool changedAnyway);
 
+    ViewModelDependencies m_given;
     ModuleContext* m_context = nullptr;
     bool m_complete = false;
     bool m_bindFailed = false;

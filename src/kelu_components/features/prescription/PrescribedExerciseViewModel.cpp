@@ -7,7 +7,8 @@
 
 namespace kelu::prescriptions {
 
-void PrescribedExerciseViewModel::setPrescribedExerciseId(int id) {
+void PrescribedExerciseViewModel::setPrescribedExerciseId(double value) {
+    const auto id = static_cast<qint64>(value);
     if (m_id == id)
         return;
     m_id = id;

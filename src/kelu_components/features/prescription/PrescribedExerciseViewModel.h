@@ -15,7 +15,9 @@ namespace kelu::prescriptions {
 class PrescribedExerciseViewModel : public kelu::ViewModel {
     Q_OBJECT
     QML_ELEMENT
-    Q_PROPERTY(int prescribedExerciseId READ prescribedExerciseId WRITE setPrescribedExerciseId
+    // A double in QML: qmllint 6.4 knows no 64-bit integer property, and a double holds an id
+    // exactly up to 2^53.
+    Q_PROPERTY(double prescribedExerciseId READ prescribedExerciseId WRITE setPrescribedExerciseId
                    NOTIFY changed)
     Q_PROPERTY(QString name READ name NOTIFY changed)
     Q_PROPERTY(int durationSeconds READ durationSeconds NOTIFY changed)
@@ -26,8 +28,8 @@ class PrescribedExerciseViewModel : public kelu::ViewModel {
 public:
     using ViewModel::ViewModel;
 
-    int prescribedExerciseId() const { return m_id; }
-    void setPrescribedExerciseId(int id);
+    double prescribedExerciseId() const { return static_cast<double>(m_id); }
+    void setPrescribedExerciseId(double id);
     QString name() const;
     int durationSeconds() const;
     QString videoUrl() const;
@@ -40,7 +42,7 @@ protected:
     void bind() override;
 
 private:
-    int m_id = 0;
+    qint64 m_id = 0;
     std::optional<PrescribedExercise> m_exercise;
 };
 

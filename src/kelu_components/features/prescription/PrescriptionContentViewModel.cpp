@@ -20,7 +20,8 @@ PrescriptionContentViewModel::~PrescriptionContentViewModel() {
     m_preview.reset();
 }
 
-void PrescriptionContentViewModel::setPrescribedExerciseId(int id) {
+void PrescriptionContentViewModel::setPrescribedExerciseId(double value) {
+    const auto id = static_cast<qint64>(value);
     if (m_id == id)
         return;
     m_id = id;

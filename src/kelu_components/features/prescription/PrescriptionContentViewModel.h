@@ -17,7 +17,9 @@ namespace kelu::prescriptions {
 class PrescriptionContentViewModel : public kelu::ViewModel {
     Q_OBJECT
     QML_ELEMENT
-    Q_PROPERTY(int prescribedExerciseId READ prescribedExerciseId WRITE setPrescribedExerciseId
+    // A double in QML: qmllint 6.4 knows no 64-bit integer property, and a double holds an id
+    // exactly up to 2^53.
+    Q_PROPERTY(double prescribedExerciseId READ prescribedExerciseId WRITE setPrescribedExerciseId
                    NOTIFY changed)
     // The prescription position; below 0 for none (opened outside the list).
     Q_PROPERTY(int index READ index WRITE setIndex NOTIFY changed)
@@ -34,8 +36,8 @@ public:
     explicit PrescriptionContentViewModel(QObject* parent = nullptr);
     ~PrescriptionContentViewModel() override;
 
-    int prescribedExerciseId() const { return m_id; }
-    void setPrescribedExerciseId(int id);
+    double prescribedExerciseId() const { return static_cast<double>(m_id); }
+    void setPrescribedExerciseId(double id);
     int index() const { return m_index; }
     void setIndex(int index);
     bool hasCustomAction() const { return m_hasCustomAction; }
@@ -68,7 +70,7 @@ private:
     void closePreview();
     void replaceWith(std::int64_t prescribedExerciseId, std::int64_t index);
 
-    int m_id = 0;
+    qint64 m_id = 0;
     int m_index = -1;
     bool m_hasCustomAction = false;
     PreviousPrescription m_previous;

@@ -7,7 +7,8 @@ import Kelu.Features.Prescription
 Item {
     id: page
 
-    property int prescribedExerciseId
+    // 64-bit: a double holds it exactly (an int would cut it to 32 bits).
+    property double prescribedExerciseId
     // The prescription position in the list; below 0 when there is none.
     property int index: -1
 

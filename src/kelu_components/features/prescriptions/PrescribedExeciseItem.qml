@@ -6,8 +6,8 @@ import Kelu.Components
 Column {
     id: root
 
-    property string title
-    property string imageUrl
+    required property string title
+    required property string imageUrl
 
     signal tap
 

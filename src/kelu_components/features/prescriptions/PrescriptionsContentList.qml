@@ -1,16 +1,22 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import Kelu.Components
 
 // The heading, then one section per body segment: its label in capitals over a sideways row of
-// its exercises. The content scrolls even when it is short.
+// its exercises. Both lists make only the rows on screen. The heading is part of the first
+// section (Qt 6.4 makes no header from a bound component, and one made from its file settles
+// its height after the list placed its rows); with no section it stands alone over the words
+// that say nothing is prescribed.
 KeluScaffold {
     id: root
 
-    // As PrescriptionsViewModel.sections gives them.
-    property var sections: []
+    // PrescriptionsViewModel.sections: label, items (prescribedExerciseId, title, imageUrl,
+    // position).
+    property RecordListModel sections
 
-    // A tap on an exercise: its id and its prescription position.
-    signal open(int prescribedExerciseId, int index)
+    // A tap on an exercise: its id (64-bit: a double holds it exactly) and its prescription
+    // position.
+    signal open(double prescribedExerciseId, int position)
 
     objectName: "prescriptionsContentList"
     backgroundColor: KeluTheme.prescriptionsLight
@@ -24,68 +30,86 @@ KeluScaffold {
         }
     }
 
-    Flickable {
+    Column {
+        x: 20
+        y: 100
+        width: parent.width - 40
+        spacing: 24
+        visible: body.count === 0
+
+        PrescriptionsHeading {
+            width: parent.width
+        }
+
+        PrescriptionsEmptyList {
+            width: parent.width
+        }
+    }
+
+    ListView {
         id: body
 
         objectName: "prescriptionsBody"
         anchors.fill: parent
         anchors.topMargin: 100
-        contentWidth: width
-        contentHeight: Math.max(height + 1, column.implicitHeight + 40)
+        leftMargin: 20
+        rightMargin: 20
+        bottomMargin: 40
+        spacing: 24
         clip: true
+        reuseItems: true
+        model: root.sections
 
-        Column {
-            id: column
+        delegate: Column {
+            id: section
 
-            x: 20
+            required property string label
+            required property RecordListModel items
+            required property int index
+
+            objectName: "prescriptionsSection_" + index
             width: body.width - 40
-            spacing: 24
 
-            PrescriptionsHeading {
+            Item {
                 width: parent.width
+                height: heading.height + 24
+                visible: section.index === 0
+
+                PrescriptionsHeading {
+                    id: heading
+
+                    width: parent.width
+                }
             }
 
-            PrescriptionsEmptyList {
+            Column {
                 width: parent.width
-                visible: root.sections.length === 0
-            }
+                spacing: 12
 
-            Repeater {
-                model: root.sections
+                Text {
+                    width: parent.width
+                    text: section.label
+                    font: KeluTheme.labelSmall
+                    color: KeluTheme.labelSmallColor
+                }
 
-                delegate: Column {
-                    id: section
-
-                    required property var modelData
-                    required property int index
-
-                    objectName: "prescriptionsSection_" + index
-                    width: column.width // qmllint disable unqualified
+                ListView {
+                    width: parent.width
+                    height: 150
+                    orientation: ListView.Horizontal
                     spacing: 12
+                    clip: true
+                    reuseItems: true
+                    model: section.items
 
-                    Text {
-                        width: parent.width
-                        text: section.modelData.label
-                        font: KeluTheme.labelSmall
-                        color: KeluTheme.labelSmallColor
-                    }
+                    delegate: PrescribedExeciseItem {
+                        id: item
 
-                    ListView {
-                        width: parent.width
-                        height: 150
-                        orientation: ListView.Horizontal
-                        spacing: 12
-                        clip: true
-                        model: section.modelData.items
+                        required property double prescribedExerciseId
+                        required property int position
 
-                        delegate: PrescribedExeciseItem {
-                            required property var modelData
-
-                            objectName: "prescribedExercise_" + modelData.index
-                            title: modelData.title
-                            imageUrl: modelData.imageUrl
-                            onTap: root.open(modelData.prescribedExerciseId, modelData.index) // qmllint disable unqualified
-                        }
+                        objectName: "prescribedExercise_" + position
+                        onTap: root.open(item.prescribedExerciseId, item.position)
                     }
                 }
             }

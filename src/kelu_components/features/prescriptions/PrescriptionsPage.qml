@@ -39,8 +39,9 @@ Item {
         id: content
 
         PrescriptionsContentList {
+            // Qt 6.4's Loader cannot make a bound component, so the page's id is unqualified.
             sections: page.prescriptions.sections // qmllint disable unqualified
-            onOpen: (prescribedExerciseId, index) => page.prescriptions.open(prescribedExerciseId, index)
+            onOpen: (prescribedExerciseId, position) => page.prescriptions.open(prescribedExerciseId, position)
         }
     }
 }

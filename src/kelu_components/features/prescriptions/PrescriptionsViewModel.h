@@ -1,8 +1,11 @@
 #pragma once
 
+#include "PrescriptionsSection.h"
+#include "PrescriptionsView.h"
+#include "kelu_components/common_widgets/RecordListModel.h"
 #include "kelu_components/common_widgets/ViewModel.h"
+#include "kelu_components/common_widgets/ViewProperties.h"
 
-#include <QVariantList>
 #include <QtQml/qqmlregistration.h>
 
 namespace kelu::prescriptions {
@@ -12,22 +15,23 @@ namespace kelu::prescriptions {
 class PrescriptionsViewModel : public kelu::ViewModel {
     Q_OBJECT
     QML_ELEMENT
-    // One entry per body segment, in the service's order: {label (in capitals), items}, each
-    // item {prescribedExerciseId, title, imageUrl, index}, index being its prescription position.
-    Q_PROPERTY(QVariantList sections READ sections NOTIFY changed)
+    KELU_VIEW_PROPERTIES(PrescriptionsView, KELU_PRESCRIPTIONS_VIEW_FIELDS)
+    // One row per body segment, in the service's order (PrescriptionsSection), each with its
+    // exercises as a list of its own (PrescriptionsListItem).
+    Q_PROPERTY(kelu::RecordListModelBase* sections READ sections CONSTANT)
 public:
     using ViewModel::ViewModel;
 
-    QVariantList sections() const { return m_sections; }
+    RecordListModel<PrescriptionsSection>* sections() { return &m_sections; }
 
     // Opens the prescription at `index` of the flattened list.
-    Q_INVOKABLE void open(int prescribedExerciseId, int index);
+    Q_INVOKABLE void open(qint64 prescribedExerciseId, int index);
 
 protected:
     void bind() override;
 
 private:
-    QVariantList m_sections;
+    RecordListModel<PrescriptionsSection> m_sections;
 };
 
 } // namespace kelu::prescriptions
