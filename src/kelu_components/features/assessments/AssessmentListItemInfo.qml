@@ -7,10 +7,10 @@ import Kelu.Components
 RoundedContainer {
     id: root
 
-    property string title
-    property string description
-    property bool isComplete: false
-    property string imageUrl
+    required property string title
+    required property string description
+    required property bool isComplete
+    required property string imageUrl
 
     objectName: "assessmentListItemInfo"
     color: KeluTheme.keluBeige

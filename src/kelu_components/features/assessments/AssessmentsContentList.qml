@@ -23,76 +23,101 @@ KeluScaffold {
         }
     }
 
-    Flickable {
+    // One row per category, made as it comes into view. The title and the counter are part of
+    // the first row: Qt 6.4 makes no header from a bound component.
+    ListView {
         id: scroller
 
         objectName: "assessmentsList"
         anchors.fill: parent
         anchors.topMargin: 100
-        contentWidth: width
-        contentHeight: Math.max(column.height + 40, height + 1)
+        leftMargin: 20
+        rightMargin: 20
+        bottomMargin: 40
+        spacing: 12
         boundsBehavior: Flickable.DragAndOvershootBounds
         clip: true
+        reuseItems: true
+        model: root.model.categories
 
-        Column {
-            id: column
+        delegate: Column {
+            id: block
 
-            x: 20
+            required property string heading
+            required property RecordListModel entries
+            required property int index
+
             width: scroller.width - 40
             spacing: 12
 
-            Text {
+            Column {
                 width: parent.width
-                text: "Assessments"
-                font: KeluTheme.headlineLarge
-                color: KeluTheme.assessments
-                horizontalAlignment: Text.AlignHCenter
+                spacing: 12
+                visible: block.index === 0
+
+                Text {
+                    width: parent.width
+                    text: "Assessments"
+                    font: KeluTheme.headlineLarge
+                    color: KeluTheme.assessments
+                    horizontalAlignment: Text.AlignHCenter
+                }
+
+                AssessmentCounter {
+                    width: parent.width
+                    model: root.model
+                }
             }
 
-            AssessmentCounter {
+            Column {
                 width: parent.width
-                model: root.model
-            }
+                spacing: 12
+                topPadding: 8
 
-            Repeater {
-                model: root.model.categories
+                Text {
+                    objectName: "assessmentCategoryHeading"
+                    width: parent.width
+                    visible: block.heading !== ""
+                    text: block.heading
+                    font: KeluTheme.titleLarge
+                    color: KeluTheme.assessments
+                }
 
-                delegate: Column {
-                    id: block
+                Repeater {
+                    model: block.entries
 
-                    required property var modelData
-                    required property int index
+                    delegate: AssessmentListItemInfo {
+                        id: entry
 
-                    width: column.width
-                    spacing: 12
-                    topPadding: 8
+                        required property int index
 
-                    Text {
-                        objectName: "assessmentCategoryHeading"
-                        width: parent.width
-                        visible: block.modelData.heading !== ""
-                        text: block.modelData.heading
-                        font: KeluTheme.titleLarge
-                        color: KeluTheme.assessments
-                    }
-
-                    Repeater {
-                        model: block.modelData.entries
-
-                        delegate: AssessmentListItemInfo {
-                            required property var modelData
-                            required property int index
-
-                            width: block.width
-                            title: modelData.title
-                            description: modelData.description
-                            isComplete: modelData.isComplete
-                            imageUrl: modelData.imageUrl
-                            onTap: root.model.openEntry(block.index, index)
-                        }
+                        width: block.width
+                        onTap: root.model.openEntry(block.index, entry.index)
                     }
                 }
             }
+        }
+    }
+
+    // With no category at all, the title and the counter stand alone.
+    Column {
+        x: 20
+        y: 100
+        width: parent.width - 40
+        spacing: 12
+        visible: scroller.count === 0
+
+        Text {
+            width: parent.width
+            text: "Assessments"
+            font: KeluTheme.headlineLarge
+            color: KeluTheme.assessments
+            horizontalAlignment: Text.AlignHCenter
+        }
+
+        AssessmentCounter {
+            width: parent.width
+            model: root.model
         }
     }
 }

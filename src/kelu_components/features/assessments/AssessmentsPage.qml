@@ -14,8 +14,8 @@ Item {
 
     StatusContent {
         anchors.fill: parent
-        ready: page.catalogue.phase === AssessmentsViewModel.Ready
-        failed: page.catalogue.phase === AssessmentsViewModel.Failed
+        ready: page.catalogue.status === AsyncStatus.Ready
+        failed: page.catalogue.status === AsyncStatus.Failed
         placeholder: loading
         failureScreen: errorScreen
         readyScreen: content
