@@ -60,7 +60,8 @@ protected:
 
 TEST_F(HealthScorePageTest, ShowsTheScoreAndTheFirstThreeFlagsThenAllOfThemAndBack) {
     openFromTheDashboard();
-    ASSERT_TRUE(harness->waitForText("Thoracic Spine"));
+    // The page is made a little in each frame; on a loaded machine that takes a while.
+    ASSERT_TRUE(harness->waitForText("Thoracic Spine", 10000));
     EXPECT_TRUE(shows("Health Score"));
     EXPECT_TRUE(shows("60"));
     EXPECT_TRUE(shows("/100"));
@@ -123,7 +124,7 @@ TEST_F(HealthScorePageTest, AFailingCallShowsTheErrorScreenWhoseGoBackReturnsToT
     }
     // Reopening asks again.
     openFromTheDashboard();
-    EXPECT_TRUE(harness->waitForText("Thoracic Spine"));
+    EXPECT_TRUE(harness->waitForText("Thoracic Spine", 10000));
 }
 
 TEST_F(HealthScorePageTest, ShowsThePlaceholderWhileLoadingAndReleasesTheControllerOnLeaving) {
@@ -198,7 +199,14 @@ TEST_P(HealthScoreContent, ShowsTheScoreRingAndEveryListedFlag) {
     kelu::ModuleScope::ofEngine(h.runtime().engine())
         ->navigator()
         ->push(kelu::HealthScoreRoutes::healthScorePage());
-    ASSERT_TRUE(h.waitForText("Body Segments"));
+    ASSERT_TRUE(h.waitForText("Body Segments", 10000));
+    // The rows come with the content or a frame after it: wait for the last one listed.
+    const std::size_t shownRows = c.seeAll ? 3 : c.statuses.size();
+    if (shownRows > 0) {
+        ASSERT_TRUE(kelu::test::processEventsUntil(
+            [&] { return h.findObject(QStringLiteral("bodyFlag_%1").arg(shownRows)) != nullptr; },
+            10000));
+    }
     h.settle();
     EXPECT_TRUE(kelu::test::saveTestShot(h.grab(), "health_score_" + QString::fromLatin1(c.name)));
     EXPECT_TRUE(h.visibleTexts().contains(QString::number(c.score)));

@@ -12,18 +12,13 @@ Item {
     readonly property HealthScoreViewModel healthScore: HealthScoreViewModel {
     }
 
-    Loader {
+    StatusContent {
         anchors.fill: parent
-        sourceComponent: {
-            switch (page.healthScore.status) {
-            case AsyncStatus.Failed:
-                return errorScreen;
-            case AsyncStatus.Ready:
-                return content;
-            default:
-                return loading;
-            }
-        }
+        ready: page.healthScore.status === AsyncStatus.Ready
+        failed: page.healthScore.status === AsyncStatus.Failed
+        placeholder: loading
+        failureScreen: errorScreen
+        readyScreen: content
     }
 
     Component {

@@ -13,8 +13,11 @@ StackScaffold {
     readonly property bool seeAll: model.seeAll
     readonly property int sizeDuration: 500
     readonly property real gap: 20
+    // Set by the first "see all" or "see less".
+    property bool listToggled: false
 
     objectName: "healthScoreContent"
+    onSeeAllChanged: listToggled = true
     backgroundColor: Qt.rgba(KeluTheme.keluNavy.r, KeluTheme.keluNavy.g, KeluTheme.keluNavy.b, 0.1)
 
     Flickable {
@@ -229,7 +232,15 @@ StackScaffold {
                     }
                 }
 
-                add: Transition {
+                // Only rows that "see all" brings fade in: rows made with the page, a little in
+                // each frame, would count as added and could be left at no opacity.
+                add: root.listToggled ? rowAdded : null
+
+                move: root.listToggled ? rowMoved : null
+
+                Transition {
+                    id: rowAdded
+
                     NumberAnimation {
                         property: "opacity"
                         from: 0
@@ -238,7 +249,9 @@ StackScaffold {
                     }
                 }
 
-                move: Transition {
+                Transition {
+                    id: rowMoved
+
                     NumberAnimation {
                         property: "y"
                         duration: root.sizeDuration

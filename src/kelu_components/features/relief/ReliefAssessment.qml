@@ -17,18 +17,13 @@ Item {
         assessmentId: root.assessmentId // qmllint disable
     }
 
-    Loader {
+    StatusContent {
         anchors.fill: parent
-        sourceComponent: {
-            switch (root.loader.status) {
-            case AsyncStatus.Failed:
-                return errorScreen;
-            case AsyncStatus.Ready:
-                return content;
-            default:
-                return loading;
-            }
-        }
+        ready: root.loader.status === AsyncStatus.Ready
+        failed: root.loader.status === AsyncStatus.Failed
+        placeholder: loading
+        failureScreen: errorScreen
+        readyScreen: content
     }
 
     Component {

@@ -15,24 +15,27 @@ Item {
 
     objectName: "reliefFlowPage"
 
-    Loader {
-        anchors.fill: parent
-        sourceComponent: {
-            switch (page.flow.phase) {
-            case ReliefFlowViewModel.Failed:
-                return errorScreen;
-            case ReliefFlowViewModel.Assessment:
-                return assessment;
-            case ReliefFlowViewModel.Prescription:
-                return prescription;
-            case ReliefFlowViewModel.Infographic:
-                return infographic;
-            case ReliefFlowViewModel.Ended:
-                return ended;
-            default:
-                return loading;
-            }
+    // The page of the step the service chose.
+    readonly property Component step: {
+        switch (page.flow.phase) {
+        case ReliefFlowViewModel.Assessment:
+            return assessment;
+        case ReliefFlowViewModel.Prescription:
+            return prescription;
+        case ReliefFlowViewModel.Infographic:
+            return infographic;
+        default:
+            return ended;
         }
+    }
+
+    StatusContent {
+        anchors.fill: parent
+        ready: page.flow.phase !== ReliefFlowViewModel.Loading && !failed
+        failed: page.flow.phase === ReliefFlowViewModel.Failed
+        placeholder: loading
+        failureScreen: errorScreen
+        readyScreen: page.step
     }
 
     Component {

@@ -17,18 +17,13 @@ Item {
 
     objectName: "reliefPrescription"
 
-    Loader {
+    StatusContent {
         anchors.fill: parent
-        sourceComponent: {
-            switch (root.exercise.status) {
-            case AsyncStatus.Failed:
-                return errorScreen;
-            case AsyncStatus.Ready:
-                return screen;
-            default:
-                return loading;
-            }
-        }
+        ready: root.exercise.status === AsyncStatus.Ready
+        failed: root.exercise.status === AsyncStatus.Failed
+        placeholder: loading
+        failureScreen: errorScreen
+        readyScreen: screen
     }
 
     Component {

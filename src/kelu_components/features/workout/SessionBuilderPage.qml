@@ -12,18 +12,13 @@ Item {
     readonly property SessionBuilderViewModel builder: SessionBuilderViewModel {
     }
 
-    Loader {
+    StatusContent {
         anchors.fill: parent
-        sourceComponent: {
-            switch (page.builder.status) {
-            case AsyncStatus.Failed:
-                return errorScreen;
-            case AsyncStatus.Ready:
-                return input;
-            default:
-                return loading;
-            }
-        }
+        ready: page.builder.status === AsyncStatus.Ready
+        failed: page.builder.status === AsyncStatus.Failed
+        placeholder: loading
+        failureScreen: errorScreen
+        readyScreen: input
     }
 
     Component {

@@ -15,51 +15,78 @@ Rectangle {
         id: loader
     }
 
-    Column {
-        anchors.centerIn: parent
-        width: parent.width - 40
-        spacing: 32
-        visible: loader.status === AsyncStatus.Loading
+    StatusContent {
+        anchors.fill: parent
+        ready: loader.status === AsyncStatus.Ready
+        failed: loader.status === AsyncStatus.Failed
+        placeholder: building
+        failureScreen: notFound
+        readyScreen: nothing
+    }
 
-        Text {
-            width: parent.width
-            horizontalAlignment: Text.AlignHCenter
-            text: "building your session"
-            font: KeluTheme.displayLarge
-            color: KeluTheme.keluNavy
-            wrapMode: Text.WordWrap
-        }
+    Component {
+        id: building
 
-        BusyIndicator {
-            objectName: "sessionLoadingProgress"
-            anchors.horizontalCenter: parent.horizontalCenter
-            width: 96
-            height: 96
-            running: parent.visible
-            palette.dark: KeluTheme.keluNavy
+        Item {
+            Column {
+                anchors.centerIn: parent
+                width: parent.width - 40
+                spacing: 32
+
+                Text {
+                    width: parent.width
+                    horizontalAlignment: Text.AlignHCenter
+                    text: "building your session"
+                    font: KeluTheme.displayLarge
+                    color: KeluTheme.keluNavy
+                    wrapMode: Text.WordWrap
+                }
+
+                BusyIndicator {
+                    objectName: "sessionLoadingProgress"
+                    anchors.horizontalCenter: parent.horizontalCenter
+                    width: 96
+                    height: 96
+                    running: true
+                    palette.dark: KeluTheme.keluNavy
+                }
+            }
         }
     }
 
-    Column {
-        anchors.centerIn: parent
-        width: parent.width - 40
-        spacing: 24
-        visible: loader.status === AsyncStatus.Failed
+    Component {
+        id: notFound
 
-        Text {
-            width: parent.width
-            horizontalAlignment: Text.AlignHCenter
-            text: "Workout not found with attributes selected"
-            font: KeluTheme.bodyLarge
-            color: KeluTheme.bodyLargeColor
-            wrapMode: Text.WordWrap
+        Item {
+            Column {
+                anchors.centerIn: parent
+                width: parent.width - 40
+                spacing: 24
+
+                Text {
+                    width: parent.width
+                    horizontalAlignment: Text.AlignHCenter
+                    text: "Workout not found with attributes selected"
+                    font: KeluTheme.bodyLarge
+                    color: KeluTheme.bodyLargeColor
+                    wrapMode: Text.WordWrap
+                }
+
+                KeluFilledButton {
+                    objectName: "sessionLoadingGoBack"
+                    anchors.horizontalCenter: parent.horizontalCenter
+                    text: "GO BACK"
+                    onClicked: ModuleScope.navigator.pop()
+                }
+            }
         }
+    }
 
-        KeluFilledButton {
-            objectName: "sessionLoadingGoBack"
-            anchors.horizontalCenter: parent.horizontalCenter
-            text: "GO BACK"
-            onClicked: ModuleScope.navigator.pop()
+    // The overview is about to take this page's place.
+    Component {
+        id: nothing
+
+        Item {
         }
     }
 }
