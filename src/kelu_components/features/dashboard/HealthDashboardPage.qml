@@ -76,13 +76,16 @@ Rectangle {
                     delegate: RoundedContainer {
                         id: tile
 
-                        required property var modelData
+                        required property string item
+                        required property string title
+                        required property string subtitle
+                        required property string icon
 
-                        objectName: "dashboardTile_" + modelData.item
+                        objectName: "dashboardTile_" + item
                         width: column.width
                         height: Math.max(circle.height, texts.implicitHeight) + 2 * padding
                         padding: 16
-                        onTap: ModuleScope.navigator.push(dashboard.routeFor(tile.modelData.item))
+                        onTap: ModuleScope.navigator.push(dashboard.routeFor(tile.item))
 
                         Item {
                             anchors.fill: parent
@@ -102,7 +105,7 @@ Rectangle {
                                     anchors.centerIn: parent
                                     width: 30
                                     height: 30
-                                    source: tile.modelData.icon
+                                    source: tile.icon
                                     color: KeluTheme.iconsColor
                                 }
                             }
@@ -118,7 +121,7 @@ Rectangle {
 
                                 Text {
                                     width: parent.width
-                                    text: tile.modelData.title
+                                    text: tile.title
                                     font: KeluTheme.headlineSmall
                                     color: KeluTheme.keluNavy
                                     wrapMode: Text.WordWrap
@@ -126,7 +129,7 @@ Rectangle {
 
                                 Text {
                                     width: parent.width
-                                    text: tile.modelData.subtitle
+                                    text: tile.subtitle
                                     font: KeluTheme.bodyMedium
                                     color: KeluTheme.bodyMediumColor
                                     wrapMode: Text.WordWrap

@@ -4,24 +4,19 @@
 #include "kelu_components/features/dashboard/domain/DashboardTiles.h"
 #include "kelu_components/persistence/ModuleKeysManager.h"
 
-#include <QVariantMap>
-
 namespace kelu {
 
 void HealthDashboardViewModel::bind() {
     watch(moduleKeysManagerProvider.cell(), [this](const ModuleKeys& keys) {
-        return assign(m_tiles, DashboardTiles::visible(keys.dashboardItems));
+        std::vector<DashboardTileRow> rows;
+        for (const DashboardTile& tile : DashboardTiles::visible(keys.dashboardItems))
+            rows.emplace_back(
+                DashboardTileRow::Fields{.item = tile.item,
+                                         .title = tile.title,
+                                         .subtitle = tile.subtitle,
+                                         .icon = QStringLiteral("qrc:/kelu/") + tile.icon});
+        m_tiles.setRows(std::move(rows));
     });
-}
-
-QVariantList HealthDashboardViewModel::tiles() const {
-    QVariantList out;
-    for (const DashboardTile& tile : m_tiles)
-        out << QVariantMap{{QStringLiteral("item"), tile.item},
-                           {QStringLiteral("title"), tile.title},
-                           {QStringLiteral("subtitle"), tile.subtitle},
-                           {QStringLiteral("icon"), QStringLiteral("qrc:/kelu/") + tile.icon}};
-    return out;
 }
 
 PageRoute HealthDashboardViewModel::routeFor(const QString& item) {

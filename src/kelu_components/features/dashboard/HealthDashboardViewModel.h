@@ -1,11 +1,10 @@
 #pragma once
 
+#include "DashboardTileRow.h"
+#include "kelu_components/common_widgets/RecordListModel.h"
 #include "kelu_components/common_widgets/ViewModel.h"
 #include "kelu_components/common_widgets/navigation/PageRoute.h"
-#include "kelu_components/features/dashboard/domain/DashboardTile.h"
 
-#include <QList>
-#include <QVariantList>
 #include <QtQml/qqmlregistration.h>
 
 namespace kelu {
@@ -14,12 +13,12 @@ namespace kelu {
 class HealthDashboardViewModel : public kelu::ViewModel {
     Q_OBJECT
     QML_ELEMENT
-    // Each tile: {item, title, subtitle, icon (a qrc URL text)}.
-    Q_PROPERTY(QVariantList tiles READ tiles NOTIFY changed)
+    // DashboardTileRow: item, title, subtitle, icon.
+    Q_PROPERTY(kelu::RecordListModelBase* tiles READ tiles CONSTANT)
 public:
     using ViewModel::ViewModel;
 
-    QVariantList tiles() const;
+    RecordListModel<DashboardTileRow>* tiles() { return &m_tiles; }
 
     // The route a tile opens; an invalid route for an unknown item.
     Q_INVOKABLE static kelu::PageRoute routeFor(const QString& item);
@@ -28,7 +27,7 @@ protected:
     void bind() override;
 
 private:
-    QList<DashboardTile> m_tiles;
+    RecordListModel<DashboardTileRow> m_tiles;
 };
 
 } // namespace kelu

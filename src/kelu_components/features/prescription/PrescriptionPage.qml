@@ -18,18 +18,13 @@ Item {
 
     objectName: "prescriptionPage"
 
-    Loader {
+    StatusContent {
         anchors.fill: parent
-        sourceComponent: {
-            switch (page.exercise.status) {
-            case AsyncStatus.Failed:
-                return errorScreen;
-            case AsyncStatus.Ready:
-                return screen;
-            default:
-                return loading;
-            }
-        }
+        ready: page.exercise.status === AsyncStatus.Ready
+        failed: page.exercise.status === AsyncStatus.Failed
+        placeholder: loading
+        failureScreen: errorScreen
+        readyScreen: screen
     }
 
     Component {
