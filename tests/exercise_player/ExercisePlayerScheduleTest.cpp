@@ -366,6 +366,19 @@ TEST(Schedule, VideoComesFromTheCacheWhenItHoldsIt) {
     }
 }
 
+// The clips fetched with a workout play from their stored copies, on every rebuild of the
+// playlist; a clip that is not stored plays from its URL.
+TEST(Schedule, SpokenClipsComeFromTheCacheWhenItHoldsThem) {
+    PlayerRig rig;
+    const QString storedName = QStringLiteral("file:///tmp/cache/name.mp3");
+    rig.clipSource = [&](const QString& url) { return url == kNameClip ? storedName : url; };
+    rig.start(ExercisePlayerHost::Workout, 30);
+    const QStringList expected{"url:" + storedName, kTips};
+    EXPECT_EQ(rig.playlist(), expected);
+    rig.player->restartExercise();
+    EXPECT_EQ(rig.playlist(), expected);
+}
+
 TEST(Schedule, AnEndActionMayDestroyThePlayer) {
     PlayerRig rig;
     rig.make(ExercisePlayerHost::Workout, 3);

@@ -12,9 +12,12 @@
 #include "kelu_components/features/exercise_player/domain/AudioSettingsController.h"
 #include "kelu_components/features/exercise_player/domain/PrescriptionAudioSettingsController.h"
 #include "kelu_components/platform/AudioPlaylistPlayer.h"
+#include "kelu_components/platform/MediaCache.h"
+#include "kelu_components/services/ModuleContext.h"
 #include "kelu_module/ModuleRuntime.h"
 #include "kelu_sandbox/SandboxServer.h"
 
+#include <QFile>
 #include <QQuickItem>
 #include <QSignalSpy>
 #include <QTest>
@@ -226,3 +229,35 @@ INSTANTIATE_TEST_SUITE_P(Workout, ExercisePlayerPrevious,
                          [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace
+
+// A stored video that does not decode (same size, other bytes) would fail at every later showing:
+// the player drops it, so the next showing downloads it again.
+TEST_F(ExercisePlayerScreen, AStoredVideoThatDoesNotDecodeIsDropped) {
+    const QUrl video(base + "/media/squat.mp4");
+    kelu::MediaCache& cache = harness->context().mediaCache();
+    bool fetched = false;
+    auto fetching = [&]() -> QCoro::Task<> {
+        co_await cache.fetch(video);
+        fetched = true;
+    };
+    auto task = fetching();
+    ASSERT_TRUE(processEventsUntil([&] { return fetched; }));
+    const QString stored = cache.lookup(video)->localPath;
+    QFile file(stored);
+    ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+    QByteArray noise(file.size(), '\0');
+    for (qsizetype i = 0; i < noise.size(); ++i)
+        noise[i] = char((i * 131 + 7) % 251);
+    file.write(noise);
+    file.close();
+
+    push("workout-exercise",
+         QUrl::fromLocalFile(QStringLiteral(KELU_TEST_DIR) + "/WorkoutExerciseFixture.qml"),
+         {{"base", base}, {"file", stored}});
+    ExercisePlayerElement* player = nullptr;
+    ASSERT_TRUE(processEventsUntil([&] { return (player = shownPlayer()) != nullptr; }, 10000));
+    EXPECT_EQ(player->media().cachedFile, stored);
+    EXPECT_TRUE(processEventsUntil([&] { return player->hasVideoFailed(); }, 15000));
+    EXPECT_TRUE(processEventsUntil([&] { return !cache.lookup(video); }, 15000))
+        << "the undecodable video is still stored";
+}

@@ -45,6 +45,8 @@ struct PlayerRig {
     QPointer<FakeExerciseVideo> video;
     QUrl videoSource;
     std::optional<VideoPlayerOptions> videoOptions;
+    // Where the player takes its spoken clips from; empty: their URLs.
+    std::function<QString(const QString&)> clipSource;
     int ends = 0;
     int previous = 0;
     std::unique_ptr<ExercisePlayer> player;
@@ -75,7 +77,8 @@ struct PlayerRig {
         };
         player = std::make_unique<ExercisePlayer>(
             ExercisePlayerVariant::of(host), given.value_or(media(duration)),
-            ExercisePlayer::Services{clock, container, audio, session, factory, &platform},
+            ExercisePlayer::Services{clock, container, audio, session, factory, &platform,
+                                     clipSource},
             actions);
         return *player;
     }

@@ -8,6 +8,8 @@ KeluScaffold {
     id: root
 
     property string base
+    // The stored copy of the video, when the test has put one in the cache.
+    property string file
     property bool hasPreviousItem: true
     property alias player: player
 
@@ -22,6 +24,7 @@ KeluScaffold {
         media.videoUrl: root.base + "/media/squat.mp4"
         media.nameClipUrl: root.base + "/media/squat-name.mp3"
         media.formTipsClipUrl: root.base + "/media/squat-tip.mp3"
+        media.cachedFile: root.file
         media.cueTexts: ["Feet shoulder-width apart", "Sit back into your hips", "Keep your chest up"]
         hasPreviousItem: root.hasPreviousItem
     }

@@ -147,6 +147,33 @@ TEST_F(WorkoutVideoPrefetchTest, StoresEveryVideoOnceAtMostTwoAtATimeWithoutAski
     EXPECT_EQ(mediaRequests(), 0u);
 }
 
+// The session speaks each exercise's name and form tips: those clips are fetched with the
+// videos, under the same limit, each URL once (a clip two exercises share, too).
+TEST_F(WorkoutVideoPrefetchTest, StoresTheSpokenClipsWithTheVideosAtMostTwoAtATime) {
+    const auto exercise = [this](int video, int name, int tips) {
+        return WorkoutExercise({.exerciseData = ExerciseData({.exerciseVideoUrl = url(video),
+                                                              .exerciseAudioCueUrl = url(tips),
+                                                              .exerciseAudioNameUrl = url(name)})});
+    };
+    repository->workout =
+        Workout({.workoutTemplateBody = WorkoutTemplateBody(
+                     {.workoutBlocks = {WorkoutBlock(
+                          {.workoutExercises = {exercise(1, 11, 21), exercise(2, 12, 21)},
+                           .blockName = "b",
+                           .numberOfRepetitions = 1})}})});
+    openOverview();
+    ASSERT_NE(prefetch(), nullptr);
+    const QStringList expected = {QString::fromStdString(url(1)), QString::fromStdString(url(11)),
+                                  QString::fromStdString(url(21)), QString::fromStdString(url(2)),
+                                  QString::fromStdString(url(12))};
+    EXPECT_EQ(prefetch()->urls(), expected);
+    ASSERT_TRUE(processEventsUntil([&] { return prefetch()->isDone(); }, 15000));
+    EXPECT_EQ(mediaRequests(), 5u);
+    EXPECT_EQ(maxRunning.load(), WorkoutVideoPrefetch::kMaxConcurrent);
+    for (const QString& each : expected)
+        EXPECT_TRUE(context.mediaCache().lookup(QUrl(each))) << each.toStdString();
+}
+
 TEST_F(WorkoutVideoPrefetchTest, LeavingTheOverviewStartsNoFurtherDownload) {
     delayMs = 400;
     serveWorkout({{1, 2, 3, 4}});

@@ -13,6 +13,7 @@
 #include "kelu_components/features/workout/domain/BuildrSessionLoadingController.h"
 #include "kelu_components/features/workout/domain/WorkoutSessionController.h"
 #include "kelu_components/features/workout/domain/WorkoutVideoPrefetch.h"
+#include "kelu_components/platform/AudioPlaylistPlayer.h"
 #include "kelu_components/platform/MediaCache.h"
 #include "kelu_components/services/ModuleContext.h"
 #include "kelu_module/ModuleRuntime.h"
@@ -119,6 +120,8 @@ protected:
     }
     // Lets every count-down and exercise timer of the session run out on the module clock, one
     // second at a time, and notes each screen shown, until the complete screen.
+    // Run by runToComplete on each exercise screen once its video is ready.
+    std::function<void(ExercisePlayerElement*)> onExercise;
     QStringList runToComplete() {
         QStringList seen;
         for (int screens = 0; screens < 40; ++screens) {
@@ -127,6 +130,8 @@ protected:
             const QString now = screen();
             if (now == kExercise && !waitForExercise())
                 return seen << "exercise without its video";
+            if (now == kExercise && onExercise)
+                onExercise(player());
             seen << summary();
             if (now == kComplete || now == kError)
                 return seen;
@@ -281,7 +286,7 @@ TEST_P(MediaDown, TheSessionPlaysFromTheVideosFetchedForTheOverview) {
         failMedia();
     ASSERT_NO_FATAL_FAILURE(buildFromTheAnswers({"workout"}));
 
-    // The overview's background fetch of the two videos has ended.
+    // The overview's background fetch of the two videos and their name and tip clips has ended.
     std::shared_ptr<kelu::workout::WorkoutVideoPrefetch> prefetch;
     ASSERT_TRUE(processEventsUntil(
         [&] {
@@ -290,7 +295,7 @@ TEST_P(MediaDown, TheSessionPlaysFromTheVideosFetchedForTheOverview) {
             return prefetch && prefetch->isDone();
         },
         10000));
-    ASSERT_EQ(prefetch->urls().size(), 2);
+    ASSERT_EQ(prefetch->urls().size(), 6);
     for (const QString& url : prefetch->urls())
         EXPECT_EQ(harness->context().mediaCache().lookup(QUrl(url)).has_value(),
                   !c.downBeforeTheOverview)
@@ -298,9 +303,21 @@ TEST_P(MediaDown, TheSessionPlaysFromTheVideosFetchedForTheOverview) {
     if (!c.downBeforeTheOverview)
         failMedia();
 
+    // Each exercise speaks its name and tips from the fetched copies, not from the failing host.
+    QList<QStringList> spoken;
+    onExercise = [&](ExercisePlayerElement* shown) {
+        QStringList clips;
+        for (const auto& clip : shown->audioPlayer()->clips())
+            clips << (clip.location.startsWith("file:") ? "stored" : clip.location);
+        spoken << clips;
+    };
     ASSERT_TRUE(tapShown("getStartedButton"));
     EXPECT_EQ(runToComplete(), c.run);
     EXPECT_TRUE(sandbox->hasFault("/media/*"));
+    if (!c.downBeforeTheOverview) {
+        // Two exercises, each run twice.
+        EXPECT_EQ(spoken, QList<QStringList>(4, QStringList{"stored", "stored"}));
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(

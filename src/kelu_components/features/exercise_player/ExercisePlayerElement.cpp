@@ -3,8 +3,12 @@
 #include "kelu_components/features/exercise_player/domain/ControllerExerciseVideo.h"
 #include "kelu_components/platform/AudioPlaylistPlayer.h"
 #include "kelu_components/platform/AudioSession.h"
+#include "kelu_components/platform/MediaCache.h"
 #include "kelu_components/platform/PlatformServices.h"
+#include "kelu_components/services/CachedVideoPlayerService.h"
 #include "kelu_components/services/ModuleContext.h"
+
+#include <QPointer>
 
 namespace kelu {
 
@@ -23,10 +27,22 @@ void ExercisePlayerElement::componentComplete() {
     m_session = std::make_unique<AudioSession>();
     m_audio = std::make_unique<AudioPlaylistPlayer>();
     PlatformServices* platform = &context->platform();
+    QPointer<MediaCache> cache(&context->mediaCache());
+    const auto clipSource = [cache](const QString& url) {
+        if (cache) {
+            if (const auto entry = cache->lookup(QUrl(url)))
+                return QUrl::fromLocalFile(entry->localPath).toString();
+        }
+        return url;
+    };
     setServices(Services{context->clock(), context->container(), *m_audio, *m_session,
-                         ControllerExerciseVideo::factory(platform), platform});
+                         ControllerExerciseVideo::factory(platform), platform, clipSource});
     setActions(hostActions());
     setUp();
+    // A stored video that does not decode would fail at every later showing too.
+    if (media().cachedFile && videoController())
+        CachedVideoPlayerService::discardWhenUndecodable(videoController(), context->mediaCache(),
+                                                         QUrl(media().videoUrl));
 }
 
 ExercisePlayer::Actions ExercisePlayerElement::hostActions() {

@@ -161,13 +161,16 @@ void ExercisePlayer::setInitialPlaylist() {
     if (m_tornDown)
         return;
     const AudioSettings current = settings();
+    const auto source = [this](const QString& url) {
+        return m_services->clipSource ? m_services->clipSource(url) : url;
+    };
     withAudio([&](IAudioPlaylistPlayer& audio) {
         audio.clear();
         // Appended as they stand: an empty address is the player's to skip.
         if (current.audioName)
-            audio.append({AudioClip::url(m_media.nameClipUrl)});
+            audio.append({AudioClip::url(source(m_media.nameClipUrl))});
         if (current.formTips)
-            audio.append({AudioClip::url(m_media.formTipsClipUrl)});
+            audio.append({AudioClip::url(source(m_media.formTipsClipUrl))});
     });
 }
 

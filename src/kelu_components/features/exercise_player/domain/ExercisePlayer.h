@@ -73,6 +73,9 @@ public:
         ExerciseVideoFactory createVideo;
         // Lifecycle notifications (paused()); may be null.
         PlatformServices* lifecycle = nullptr;
+        // Where a spoken clip is played from: the stored copy of its URL when there is one
+        // (fetched with the workout, so the cues play offline); empty: the URL as it is.
+        std::function<QString(const QString& url)> clipSource = {};
     };
     struct Actions {
         // When the timer reaches 0, and after the next button stopped the exercise.

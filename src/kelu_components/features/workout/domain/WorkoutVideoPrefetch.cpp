@@ -26,7 +26,7 @@ QCoro::Task<> WorkoutVideoPrefetch::fetchQueued(std::shared_ptr<Shared> shared) 
         try {
             co_await shared->cache->fetch(url);
         } catch (...) {
-            // A video that cannot be fetched now plays from the network later, as before.
+            // What cannot be fetched now plays from the network later, as before.
         }
         ++shared->finished;
     }
@@ -50,6 +50,24 @@ QStringList WorkoutVideoPrefetch::videoUrlsOf(const Workout& workout) {
             const QString url = QString::fromStdString(exercise.exerciseData().exerciseVideoUrl());
             if (!url.isEmpty() && !urls.contains(url))
                 urls << url;
+        }
+    }
+    return urls;
+}
+
+QStringList WorkoutVideoPrefetch::mediaUrlsOf(const Workout& workout) {
+    QStringList urls;
+    const auto add = [&urls](const std::string& text) {
+        const QString url = QString::fromStdString(text);
+        if (!url.isEmpty() && !urls.contains(url))
+            urls << url;
+    };
+    for (const WorkoutBlock& block : workout.workoutTemplateBody().workoutBlocks()) {
+        for (const WorkoutExercise& exercise : block.workoutExercises()) {
+            const ExerciseData& data = exercise.exerciseData();
+            add(data.exerciseVideoUrl());
+            add(data.exerciseAudioNameUrl());
+            add(data.exerciseAudioCueUrl());
         }
     }
     return urls;
@@ -86,7 +104,7 @@ const state::Provider<std::shared_ptr<WorkoutVideoPrefetch>> workoutVideoPrefetc
         const auto& workout = ref.watch(buildrSessionLoadingControllerProvider.cell());
         if (!workout.hasData())
             return nullptr;
-        const QStringList urls = WorkoutVideoPrefetch::videoUrlsOf(workout.requireValue());
+        const QStringList urls = WorkoutVideoPrefetch::mediaUrlsOf(workout.requireValue());
         MediaCache* cache = nullptr;
         try {
             cache = &ref.read(moduleContextProvider.cell())->mediaCache();
