@@ -3,6 +3,7 @@
 // folder without write permission), a small file system, or a file size limit the kernel holds.
 #include "kelu_components/platform/MediaCache.h"
 
+#include "MediaCacheOutcome.h"
 #include "RecordingServer.h"
 #include "TestEventLoop.h"
 
@@ -39,37 +40,12 @@ using kelu::MediaCacheOptions;
 using kelu::test::processEventsFor;
 using kelu::test::processEventsUntil;
 using kelu::test::RecordingServer;
+using Outcome = kelu::test::MediaCacheOutcome;
+using kelu::test::collect;
+using kelu::test::readAll;
+using kelu::test::wait;
 
 namespace {
-
-struct Outcome {
-    bool done = false;
-    QString path;
-    std::string error;
-    MediaCacheError::Kind kind = MediaCacheError::Kind::Transfer;
-};
-
-QCoro::Task<> collect(QCoro::Task<QString> task, Outcome* out) {
-    try {
-        out->path = co_await std::move(task);
-    } catch (const MediaCacheError& e) {
-        out->error = e.what();
-        out->kind = e.kind();
-    }
-    out->done = true;
-}
-
-Outcome wait(QCoro::Task<QString> task) {
-    Outcome out;
-    auto runner = collect(std::move(task), &out);
-    EXPECT_TRUE(processEventsUntil([&] { return out.done; }, 20000));
-    return out;
-}
-
-QByteArray readAll(const QString& path) {
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
 
 // Name -> size of every file directly in `folder`.
 std::map<QString, qint64> filesIn(const QString& folder) {

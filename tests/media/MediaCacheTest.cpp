@@ -1,5 +1,6 @@
 #include "kelu_components/platform/MediaCache.h"
 
+#include "MediaCacheOutcome.h"
 #include "RecordingServer.h"
 #include "TestEventLoop.h"
 
@@ -23,38 +24,15 @@ using kelu::MediaCacheError;
 using kelu::MediaCacheOptions;
 using kelu::test::processEventsUntil;
 using kelu::test::RecordingServer;
+using Outcome = kelu::test::MediaCacheOutcome;
+using kelu::test::collect;
+using kelu::test::readAll;
+using kelu::test::wait;
 
 namespace {
 
-struct Outcome {
-    bool done = false;
-    QString path;
-    std::string error;
-};
-
-QCoro::Task<> collect(QCoro::Task<QString> task, Outcome* out) {
-    try {
-        out->path = co_await std::move(task);
-    } catch (const MediaCacheError& e) {
-        out->error = e.what();
-    }
-    out->done = true;
-}
-
-Outcome wait(QCoro::Task<QString> task) {
-    Outcome out;
-    auto runner = collect(std::move(task), &out);
-    EXPECT_TRUE(processEventsUntil([&] { return out.done; }));
-    return out;
-}
-
 std::string body(char fill, size_t size) {
     return std::string(size, fill);
-}
-
-QByteArray readAll(const QString& path) {
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
 }
 
 // Every file under `root`, with paths relative to it.
