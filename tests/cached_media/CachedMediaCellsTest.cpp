@@ -1,18 +1,27 @@
 #include "CachedMediaFixture.h"
 #include "ModuleWithoutACache.h"
+#include "RecordingServer.h"
 #include "TestEventLoop.h"
 #include "kelu_api/Exception.h"
 #include "kelu_components/platform/MediaCache.h"
 #include "kelu_components/platform/VideoController.h"
 #include "kelu_components/services/CachedFileProvider.h"
+#include "kelu_components/services/CachedImageProvider.h"
 #include "kelu_components/services/CachedVideoPlayerService.h"
 #include "kelu_components/services/ModuleContext.h"
 #include "kelu_components/services/VideoPlayerNotifier.h"
 #include "kelu_components/services/VideoPlayerRepositoryProvider.h"
 #include "kelu_module/ModuleRuntime.h"
 
+#include <QDir>
 #include <QFile>
 #include <QMediaPlayer>
+#include <QTemporaryDir>
+#include <httplib.h>
+
+#include <cerrno>
+#include <cstring>
+#include <sys/mount.h>
 
 namespace kelu::test {
 namespace {
@@ -263,6 +272,36 @@ TEST(CachedFileWithAnUnusableFolder, MissesAndTheHostIsToldOnce) {
     EXPECT_TRUE(told.front().contains(module.dir.filePath("file/cache")))
         << told.front().toStdString();
     EXPECT_NE(context.mediaCache().folder(), module.dir.filePath("file/cache"));
+}
+
+// A picture that arrives but cannot be kept (the folder is a file system with no room left) is
+// drawn from its network URL rather than shown as an error.
+TEST(CachedImageInAFullFolder, IsDrawnFromTheNetwork) {
+    QTemporaryDir dir;
+    const QByteArray folder = QFile::encodeName(dir.filePath("media"));
+    ASSERT_TRUE(QDir().mkpath(dir.filePath("media")));
+    // Two pages: the index and its lock take them, so no picture fits.
+    if (::mount("tmpfs", folder.constData(), "tmpfs", 0, "size=8k") != 0)
+        GTEST_SKIP() << "mount -t tmpfs is not permitted here: " << std::strerror(errno);
+    {
+        RecordingServer server;
+        server.on("GET", "/picture.png", [](const httplib::Request&, httplib::Response& res) {
+            res.set_content(std::string(6000, 'p'), "image/png");
+        });
+        const QString url = QString::fromStdString(server.start()) + "/picture.png";
+        InProcessMessenger messenger;
+        DesktopPlatformServices platform;
+        ModuleContext context(messenger.moduleEnd(), platform,
+                              {.channelName = "x.test_kelu_module/result",
+                               .cacheDirectory = QString::fromLocal8Bit(folder)});
+        auto keep = context.container().listenAny(cachedImageProvider(url), [] {});
+        const auto& value = context.container().read(cachedImageProvider(url));
+        ASSERT_TRUE(processEventsUntil([&] { return !value.isLoading(); }));
+        ASSERT_TRUE(value.hasData());
+        EXPECT_EQ(*value.valueOrNull(), QUrl(url));
+        EXPECT_FALSE(context.mediaCache().lookup(QUrl(url)));
+    }
+    ::umount2(folder.constData(), MNT_DETACH);
 }
 
 } // namespace
