@@ -6,8 +6,8 @@ import Kelu.Components
 RoundedContainer {
     id: root
 
-    property string label
-    property color statusColor: "black"
+    required property string label
+    required property color statusColor
 
     implicitHeight: 56
     padding: 16

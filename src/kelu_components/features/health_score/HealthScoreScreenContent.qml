@@ -221,13 +221,11 @@ StackScaffold {
                     model: root.model.bodyFlags
 
                     delegate: BodyFlagTile {
-                        required property var modelData
+                        required property double bodySegmentId
                         required property int index
 
-                        objectName: "bodyFlag_" + modelData.bodySegmentId
+                        objectName: "bodyFlag_" + bodySegmentId
                         width: flagList.width
-                        label: modelData.label
-                        statusColor: modelData.statusColor
                         color: index % 2 === 0 ? KeluTheme.keluBeige : "white"
                     }
                 }

@@ -3,8 +3,6 @@
 #include "kelu_components/features/health_score/domain/BodyFlagStatusColor.h"
 #include "kelu_components/features/health_score/domain/HealthScoreController.h"
 
-#include <QVariantMap>
-
 #include <algorithm>
 #include <limits>
 
@@ -12,7 +10,7 @@ namespace kelu::health_score {
 
 namespace {
 
-constexpr qreal kMaxScore = 100.0;
+constexpr double kMaxScore = 100.0;
 
 int toInt(std::int64_t value) {
     return static_cast<int>(std::clamp<std::int64_t>(value, std::numeric_limits<int>::min(),
@@ -23,47 +21,48 @@ int toInt(std::int64_t value) {
 
 void HealthScoreViewModel::bind() {
     watch(healthScoreControllerProvider.cell(), [this](const HealthScoreState* data) {
-        if (!data)
-            m_seeAll = false; // a fresh fetch, or a failure, starts collapsed
-        m_state = data ? std::optional(*data) : std::nullopt;
+        // A fresh fetch, or a failure, starts collapsed.
+        const bool seeAll = data && view().seeAll();
+        m_bodyFlags.setRows(rowsOf(data));
+        return show(viewOf(data, seeAll));
     });
 }
 
-int HealthScoreViewModel::score() const {
-    return m_state ? toInt(m_state->score()) : 0;
+HealthScoreView HealthScoreViewModel::viewOf(const HealthScoreState* state, bool seeAll) {
+    if (!state)
+        return {};
+    const int score = toInt(state->score());
+    return HealthScoreView({.score = score,
+                            .ringProgress = std::clamp(score / kMaxScore, 0.0, 1.0),
+                            .totalBodyFlags = toInt(state->totalBodyFlags()),
+                            .canSeeAll = state->canToggleFullList(),
+                            .seeAll = seeAll});
 }
 
-qreal HealthScoreViewModel::ringProgress() const {
-    return std::clamp(static_cast<qreal>(score()) / kMaxScore, 0.0, 1.0);
-}
-
-int HealthScoreViewModel::totalBodyFlags() const {
-    return m_state ? toInt(m_state->totalBodyFlags()) : 0;
-}
-
-QVariantList HealthScoreViewModel::bodyFlags() const {
-    QVariantList out;
-    if (!m_state)
-        return out;
-    for (const UserBodyFlag& flag : m_state->userBodyFlags())
-        out << QVariantMap{
-            {QStringLiteral("bodySegmentId"), QVariant::fromValue(flag.bodySegmentId())},
-            {QStringLiteral("label"), QString::fromStdString(flag.label())},
-            {QStringLiteral("status"), QString::fromStdString(flag.status())},
-            {QStringLiteral("statusColor"), bodyFlagStatusColor(flag.status())}};
-    return out;
+std::vector<BodyFlagRow> HealthScoreViewModel::rowsOf(const HealthScoreState* state) {
+    std::vector<BodyFlagRow> rows;
+    if (!state)
+        return rows;
+    for (const UserBodyFlag& flag : state->userBodyFlags())
+        rows.push_back(
+            BodyFlagRow({.bodySegmentId = flag.bodySegmentId(),
+                         .label = QString::fromStdString(flag.label()),
+                         .statusColor = bodyFlagStatusColor(flag.status()).name(QColor::HexArgb)}));
+    return rows;
 }
 
 void HealthScoreViewModel::toggleSeeAll() {
     if (!container() || status() != AsyncStatus::Ready)
         return;
-    m_seeAll = !m_seeAll;
+    const bool seeAll = !view().seeAll();
+    HealthScoreView next = view();
+    next = next.copyWith({.seeAll = seeAll});
+    show(next); // before the list changes, so the rows that come with it can fade in
     try {
-        container()->notifier(healthScoreControllerProvider.notifier()).setList(m_seeAll);
+        container()->notifier(healthScoreControllerProvider.notifier()).setList(seeAll);
     } catch (...) {
         // Only a failed controller refuses, and the page already shows that failure.
     }
-    emit changed();
 }
 
 } // namespace kelu::health_score

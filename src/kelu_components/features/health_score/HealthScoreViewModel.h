@@ -1,12 +1,15 @@
 #pragma once
 
+#include "BodyFlagRow.h"
+#include "HealthScoreView.h"
+#include "kelu_components/common_widgets/RecordListModel.h"
 #include "kelu_components/common_widgets/ViewModel.h"
+#include "kelu_components/common_widgets/ViewProperties.h"
 #include "kelu_components/features/health_score/domain/HealthScoreState.h"
 
-#include <QVariantList>
 #include <QtQml/qqmlregistration.h>
 
-#include <optional>
+#include <vector>
 
 namespace kelu::health_score {
 
@@ -15,24 +18,17 @@ namespace kelu::health_score {
 class HealthScoreViewModel : public kelu::ViewModel {
     Q_OBJECT
     QML_ELEMENT
-    Q_PROPERTY(int score READ score NOTIFY changed)
-    // The score's share of the full ring, 0 to 1.
-    Q_PROPERTY(qreal ringProgress READ ringProgress NOTIFY changed)
-    Q_PROPERTY(int totalBodyFlags READ totalBodyFlags NOTIFY changed)
-    // Each listed flag: {bodySegmentId, label, status, statusColor}.
-    Q_PROPERTY(QVariantList bodyFlags READ bodyFlags NOTIFY changed)
-    // Whether the list can be switched between all flags and the short list.
-    Q_PROPERTY(bool canSeeAll READ canSeeAll NOTIFY changed)
-    Q_PROPERTY(bool seeAll READ seeAll NOTIFY changed)
+    KELU_VIEW_PROPERTIES(HealthScoreView, KELU_HEALTH_SCORE_VIEW_FIELDS)
+    // The listed flags, in the service's order (BodyFlagRow).
+    Q_PROPERTY(kelu::RecordListModelBase* bodyFlags READ bodyFlags CONSTANT)
 public:
     using ViewModel::ViewModel;
 
-    int score() const;
-    qreal ringProgress() const;
-    int totalBodyFlags() const;
-    QVariantList bodyFlags() const;
-    bool canSeeAll() const { return m_state && m_state->canToggleFullList(); }
-    bool seeAll() const { return m_seeAll; }
+    RecordListModel<BodyFlagRow>* bodyFlags() { return &m_bodyFlags; }
+
+    // What the screen shows for a state (none: loading or failed), and its rows.
+    static HealthScoreView viewOf(const HealthScoreState* state, bool seeAll);
+    static std::vector<BodyFlagRow> rowsOf(const HealthScoreState* state);
 
     // Flips "see all" and lists every flag or the short list accordingly.
     Q_INVOKABLE void toggleSeeAll();
@@ -41,8 +37,7 @@ protected:
     void bind() override;
 
 private:
-    std::optional<HealthScoreState> m_state;
-    bool m_seeAll = false;
+    RecordListModel<BodyFlagRow> m_bodyFlags;
 };
 
 } // namespace kelu::health_score
