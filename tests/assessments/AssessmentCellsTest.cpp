@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <variant>
@@ -398,6 +399,45 @@ TEST_F(AssessmentSeriesTest, AFailedSubmissionKeepsTheAnswersForASecondPress) {
     ASSERT_EQ(posts().size(), 2u);
     EXPECT_EQ(posts()[0].body, posts()[1].body);
     EXPECT_EQ(submittedValues(posts()[1]), (json{{"21", "only"}}));
+}
+
+TEST_F(AssessmentSeriesTest, AnAnswerAcceptedAfterItsPageWasLeftIsCountedAndRefreshesTheCatalogue) {
+    serveSeries();
+    struct Row {
+        const char* name;
+        // Answers and submits on a form that lives only inside this call: the page is left
+        // while the answer is on its way.
+        std::function<void()> submitAndLeave;
+    };
+    const std::vector<Row> rows = {
+        {"a single assessment",
+         [&] {
+             const assessments::Assessment a = makeAssessment(21);
+             const auto held = container().listenAny(assessmentInputProvider(a), [] {});
+             AssessmentInput& form = container().notifier(assessmentInputProvider.notifier(a));
+             form.addAnswer("x");
+             form.confirmAnswer();
+         }},
+        {"a series",
+         [&] {
+             const auto held = keep(2);
+             series(2).addAnswer("only");
+             series(2).submitAnswers();
+         }},
+    };
+    int submitted = 0;
+    for (const Row& row : rows) {
+        const int fetches = catalogueFetches();
+        const std::size_t sent = posts().size();
+        row.submitAndLeave();
+        ++submitted;
+        EXPECT_TRUE(processEventsUntil([&] {
+            return usage().assessmentsSubmitted == submitted && catalogueFetches() == fetches + 1;
+        })) << row.name
+            << ": submitted " << usage().assessmentsSubmitted << ", catalogue fetched "
+            << catalogueFetches() - fetches << " more time(s)";
+        EXPECT_EQ(posts().size(), sent + 1) << row.name;
+    }
 }
 
 TEST_F(AssessmentSeriesTest, ASeriesThatRepeatsAnAssessmentCanStillBeCompleted) {

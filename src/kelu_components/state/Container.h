@@ -86,6 +86,10 @@ public:
     // Number of live cell instances (for tests and leak checks).
     std::size_t liveCellCount() const { return m_nodes.size(); }
 
+    // Current until the container is destroyed: for work that outlives the cell that started
+    // it.
+    Guard lifetime() const { return m_life.guard(); }
+
     // --- used by Ref and cell behaviours ---
     Node* ensure(const CellDefinition* definition, const CellArg& arg);
     void addWatch(Node* watcher, Node* source, std::function<bool()> changed);

@@ -34,13 +34,16 @@ void submitAssessmentValues(state::Container& container, state::Guard guard, nlo
     const QString userId = owner->read(moduleKeysManagerProvider.cell()).userId;
     const std::shared_ptr<assessments_repository::AssessmentsRepository> repository =
         owner->read(assessmentsRepositoryProvider.cell());
+    // What the service accepted is counted and refreshes the catalogue even when the form was
+    // left meanwhile; only the status belongs to the form.
     awaitSubmission(
         repository->submitAssessmentValue(userId, std::move(values)),
-        [guard, owner, setStatus = std::move(setStatus)](bool succeeded) {
-            if (!guard)
-                return;
-            setStatus(succeeded ? FormSubmissionStatus::success : FormSubmissionStatus::failure);
-            if (!succeeded || !guard)
+        [guard, owner, containerAlive = owner->lifetime(),
+         setStatus = std::move(setStatus)](bool succeeded) {
+            if (guard)
+                setStatus(succeeded ? FormSubmissionStatus::success
+                                    : FormSubmissionStatus::failure);
+            if (!succeeded || !containerAlive)
                 return;
             owner->invalidate(assessment_catalogue::assessmentsProvider.cell());
             owner->notifier(usageDataManagerProvider.notifier()).incrementAssessmentsSubmitted();
