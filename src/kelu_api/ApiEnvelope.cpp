@@ -52,6 +52,10 @@ ApiEnvelope ApiEnvelope::parse(std::string_view utf8) {
 }
 
 ApiEnvelope ApiEnvelope::parse(const HttpResponse& response) {
+    if (response.bodyTooLarge())
+        throw std::invalid_argument("the answer is larger than " +
+                                    std::to_string(HttpResponse::kMaxBodyBytes) +
+                                    " bytes and was not read");
     if (response.textIsUtf8()) {
         const std::string_view bytes(response.body.data(), response.body.size());
         if (std::optional<JsonDocument> document = JsonDocument::parse(bytes))

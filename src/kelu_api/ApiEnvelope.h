@@ -28,7 +28,8 @@ public:
     static ApiEnvelope parse(const QString& text);
     // The same for UTF-8 text.
     static ApiEnvelope parse(std::string_view utf8);
-    // The body of a response, decoded as its content type says.
+    // The body of a response, decoded as its content type says; a body beyond
+    // HttpResponse::kMaxBodyBytes is refused unread.
     static ApiEnvelope parse(const HttpResponse& response);
     static ApiEnvelope fromJson(const nlohmann::json& json);
 

@@ -134,6 +134,8 @@ ApiResult KeluApi::readResult(const HttpResponse& response, const QString& label
                               const QString& apiKey) {
     if (response.status != 200)
         throw statusError(response, label, apiKey);
+    if (response.bodyTooLarge())
+        throw tooLargeError(label);
     // The body is decoded and masked only when a failure text shows it: most answers succeed.
     auto quoted = [response, apiKey] { return ApiKeyPolicy::redact(response.text(), apiKey); };
     std::optional<JsonDocument> document;
@@ -152,6 +154,11 @@ ApiResult KeluApi::readResult(const HttpResponse& response, const QString& label
     if (!result)
         throw ApiResult::invalidResponse(label, quoted());
     return ApiResult(*std::move(document), *result, label, std::move(quoted));
+}
+
+ApiClientError KeluApi::tooLargeError(const QString& label) {
+    return ApiClientError(label + " returned an answer larger than " +
+                          QString::number(HttpResponse::kMaxBodyBytes) + " bytes, not read");
 }
 
 ApiClientError KeluApi::statusError(const HttpResponse& response, const QString& label,

@@ -73,12 +73,15 @@ public:
 
     // The failure text rules, for callers that read a response themselves.
     // Status 200: the "result" member (invalid response when the body is not a JSON object
-    // with one); any other status: the status failure.
+    // with one, tooLargeError when it is beyond HttpResponse::kMaxBodyBytes); any other
+    // status: the status failure.
     static ApiResult readResult(const HttpResponse& response, const QString& label,
                                 const QString& apiKey);
     // `<label> returned status <code> with the following response: "<body>"`.
     static ApiClientError statusError(const HttpResponse& response, const QString& label,
                                       const QString& apiKey);
+    // `<label> returned an answer larger than <limit> bytes, not read`.
+    static ApiClientError tooLargeError(const QString& label);
 
 private:
     enum class Method { Get, Post };

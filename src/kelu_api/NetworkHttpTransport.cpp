@@ -13,6 +13,9 @@ namespace kelu {
 
 namespace {
 
+// How much of a body the reply holds before it is taken; the network is read no faster.
+constexpr qint64 kReadChunkBytes = 1024 * 1024;
+
 struct DeleteLater {
     void operator()(QObject* object) const { object->deleteLater(); }
 };
@@ -36,11 +39,40 @@ QCoro::Task<HttpResponse> send(QPointer<QNetworkAccessManager> network, QByteArr
 
     std::unique_ptr<QNetworkReply, DeleteLater> reply(
         method == "POST" ? network->post(request, body) : network->get(request));
+    // A body past the limit is not received to its end: the reply buffers little (so the
+    // network is read only as fast as the body is taken), and the download stops as soon as
+    // the announced or the received size passes the limit.
+    struct Received {
+        QByteArray body;
+        bool dropped = false;
+    };
+    const auto received = std::make_shared<Received>();
+    QNetworkReply* const watched = reply.get();
+    watched->setReadBufferSize(kReadChunkBytes);
+    const auto drop = [watched, received] {
+        received->dropped = true;
+        received->body = QByteArray();
+        watched->abort();
+    };
+    QObject::connect(watched, &QNetworkReply::downloadProgress, watched,
+                     [received, drop](qint64, qint64 total) {
+                         if (!received->dropped && total > HttpResponse::kMaxBodyBytes)
+                             drop();
+                     });
+    QObject::connect(watched, &QNetworkReply::readyRead, watched, [watched, received, drop] {
+        if (received->dropped)
+            return;
+        received->body.append(watched->readAll());
+        if (received->body.size() > HttpResponse::kMaxBodyBytes)
+            drop();
+    });
     co_await reply.get();
 
     const QVariant status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute);
     if (!status.isValid() || status.toInt() <= 0)
-        throw HttpTransportError(describe(method, url) + " failed: " + reply->errorString());
+        throw HttpTransportError(
+            describe(method, url) + " failed: " +
+            (received->dropped ? QStringLiteral("the answer is too large") : reply->errorString()));
 
     HttpResponse response;
     response.status = status.toInt();
@@ -48,7 +80,14 @@ QCoro::Task<HttpResponse> send(QPointer<QNetworkAccessManager> network, QByteArr
         reply->attribute(QNetworkRequest::HttpReasonPhraseAttribute).toByteArray();
     for (const auto& [name, value] : reply->rawHeaderPairs())
         response.headers.append({name, value});
-    response.body = reply->readAll();
+    response.bodyDropped = received->dropped;
+    if (!response.bodyDropped) {
+        response.body = std::move(received->body);
+        response.body.append(reply->readAll());
+        response.bodyDropped = response.body.size() > HttpResponse::kMaxBodyBytes;
+        if (response.bodyDropped)
+            response.body = QByteArray();
+    }
     co_return response;
 }
 

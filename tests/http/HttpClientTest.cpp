@@ -75,10 +75,33 @@ struct EnvelopeCase {
     // The converted result as JSON text, or the message of the Exception raised.
     QString expected;
     bool exactMessage = true; // false: the message only has to start with `expected`
+    // Large bodies go as a type the test server does not compress: that would take it longer
+    // than a test may wait.
+    std::string contentType = "application/json";
 };
 
 std::string nested(int depth) {
     return std::string(depth, '[') + std::string(depth, ']');
+}
+
+// Letters that do not compress much (the server compresses, and the client refuses an answer
+// that inflates far beyond its compressed size before any limit of ours is reached).
+std::string filler(std::size_t size) {
+    static constexpr char kAlphabet[] =
+        "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789-_";
+    std::string text(size, ' ');
+    std::uint32_t state = 12345;
+    for (char& c : text) {
+        state = state * 1664525u + 1013904223u;
+        c = kAlphabet[(state >> 24) & 63u];
+    }
+    return text;
+}
+
+// `{...,"pad":"<filler>"}`, `size` bytes in all: `open` ends just before the pad member.
+std::string paddedTo(const std::string& open, qsizetype size) {
+    const std::string start = open + R"(,"pad":")";
+    return start + filler(static_cast<std::size_t>(size) - start.size() - 2) + "\"}";
 }
 
 } // namespace
@@ -115,12 +138,20 @@ TEST_F(HttpClientTest, ReadsTheEnvelopeAndReportsEveryFailureAsAnException) {
          "[json.exception.", false},
         {"a result that does not convert", 200, R"({"success":true,"result":{"a":1}})",
          "[json.exception.", false},
+        {"an answer as large as allowed", 200,
+         paddedTo(R"({"success":true,"result":[1])", kelu::HttpResponse::kMaxBodyBytes), "[1]",
+         true, "application/octet-stream"},
+        {"an answer one byte larger is not read", 200,
+         paddedTo(R"({"success":true,"result":[1])", kelu::HttpResponse::kMaxBodyBytes + 1),
+         "the answer is larger than 16777216 bytes and was not read", true,
+         "application/octet-stream"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         RecordingServer one;
         QNetworkAccessManager caseNetwork;
-        one.reply("GET", "/api/v1/workout_templates/12/generate_workout", c.status, c.body);
+        one.reply("GET", "/api/v1/workout_templates/12/generate_workout", c.status, c.body,
+                  c.contentType);
         const HttpClient client(QString::fromStdString(one.start()), kKey, caseNetwork);
         auto convert = [](const nlohmann::json& json) { return toInts(json); };
         const auto outcome =

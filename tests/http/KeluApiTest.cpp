@@ -13,6 +13,8 @@
 #include <gtest/gtest.h>
 #include <httplib.h>
 
+#include <atomic>
+#include <memory>
 #include <mutex>
 #include <vector>
 
@@ -125,6 +127,31 @@ std::string nested(int depth) {
     return std::string(depth, '[') + std::string(depth, ']');
 }
 
+// Letters that do not compress much (the server compresses, and the client refuses an answer
+// that inflates far beyond its compressed size before any limit of ours is reached).
+std::string filler(std::size_t size) {
+    static constexpr char kAlphabet[] =
+        "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789-_";
+    std::string text(size, ' ');
+    std::uint32_t state = 12345;
+    for (char& c : text) {
+        state = state * 1664525u + 1013904223u;
+        c = kAlphabet[(state >> 24) & 63u];
+    }
+    return text;
+}
+
+// `{...,"pad":"<filler>"}`, `size` bytes in all: `open` ends just before the pad member.
+std::string paddedTo(const std::string& open, qsizetype size) {
+    const std::string start = open + R"(,"pad":")";
+    return start + filler(static_cast<std::size_t>(size) - start.size() - 2) + "\"}";
+}
+
+constexpr qsizetype kLimit = kelu::HttpResponse::kMaxBodyBytes;
+// A type the test server sends as it stands: compressing 16 MiB takes it longer than a test
+// may wait.
+constexpr const char* kUncompressed = "application/octet-stream";
+
 } // namespace
 
 TEST_F(KeluApiTest, ReadsResponsesByStatusAndBody) {
@@ -170,6 +197,21 @@ TEST_F(KeluApiTest, ReadsResponsesByStatusAndBody) {
          "text/plain", "done"},
         {"POST expecting 200 gets 204", Call::PostExpectingOk, 204, "", "text/plain",
          R"(GET /assessments returned status 204 with the following response: "")"},
+        {"200 as large as allowed", Call::GetResult, 200, paddedTo(R"({"result":1)", kLimit),
+         kUncompressed, "1"},
+        {"200 one byte larger is not read", Call::GetResult, 200,
+         paddedTo(R"({"result":1)", kLimit + 1), kUncompressed,
+         "GET /assessments returned an answer larger than 16777216 bytes, not read"},
+        {"200 by identifier one byte larger", Call::FindResult, 200,
+         paddedTo(R"({"result":1)", kLimit + 1), kUncompressed,
+         "GET /assessments returned an answer larger than 16777216 bytes, not read"},
+        {"404 by identifier with a large body is still not found", Call::FindResult, 404,
+         paddedTo("{", kLimit + 1), kUncompressed, "not found"},
+        {"POST result one byte larger", Call::PostResult, 200,
+         paddedTo(R"({"result":1)", kLimit + 1), kUncompressed,
+         "GET /assessments returned an answer larger than 16777216 bytes, not read"},
+        {"POST expecting 200 with a large body still succeeds", Call::PostExpectingOk, 200,
+         paddedTo("{", kLimit + 1), kUncompressed, "done"},
     };
     const QString label = QStringLiteral("GET /assessments");
     const QString path = QStringLiteral("/api/v1/anything");
@@ -220,6 +262,55 @@ TEST_F(KeluApiTest, ReadsResponsesByStatusAndBody) {
             }
         }
         EXPECT_EQ(got, c.expected);
+    }
+}
+
+TEST_F(KeluApiTest, ALargeBodyIsNotReceivedToItsEndWhetherItsLengthIsAnnouncedOrNot) {
+    // 256 MiB offered in 1 MiB pieces; the client must stop soon after the limit.
+    constexpr std::size_t kPiece = 1024 * 1024;
+    constexpr std::size_t kOffered = 256 * kPiece;
+    struct Row {
+        const char* name;
+        bool announced; // Content-Length sent up front; otherwise chunked
+    };
+    for (const Row row : {Row{"announced", true}, Row{"chunked", false}}) {
+        SCOPED_TRACE(row.name);
+        RecordingServer one;
+        QNetworkAccessManager caseNetwork;
+        auto sent = std::make_shared<std::atomic<std::size_t>>(0);
+        const auto first =
+            std::make_shared<const std::string>(R"({"result":")" + filler(kPiece - 11));
+        const auto next = std::make_shared<const std::string>(filler(kPiece));
+        one.on("GET", "/api/v1/assessments",
+               [&row, sent, first, next](const auto&, httplib::Response& res) {
+                   auto provide = [sent, first, next](std::size_t offset, httplib::DataSink& sink) {
+                       const std::string& piece = offset == 0 ? *first : *next;
+                       *sent += piece.size();
+                       return sink.write(piece.data(), piece.size());
+                   };
+                   if (row.announced)
+                       res.set_content_provider(
+                           kOffered, kUncompressed,
+                           [provide](std::size_t offset, std::size_t, httplib::DataSink& sink) {
+                               return provide(offset, sink);
+                           });
+                   else
+                       res.set_chunked_content_provider(
+                           kUncompressed,
+                           [provide, sent](std::size_t offset, httplib::DataSink& sink) {
+                               if (*sent >= kOffered) {
+                                   sink.done();
+                                   return true;
+                               }
+                               return provide(offset, sink);
+                           });
+               });
+        const KeluApi client(QString::fromStdString(one.start()), kKey, caseNetwork);
+        const auto outcome = run(client.getResult("GET /assessments", "/api/v1/assessments"));
+        EXPECT_EQ(outcome.failure<ApiClientError>(),
+                  "GET /assessments returned an answer larger than 16777216 bytes, not read");
+        one.stop();
+        EXPECT_LT(sent->load(), kOffered / 4) << "the client read on past the limit";
     }
 }
 

@@ -4,6 +4,7 @@
 
 #include "kelu_api/JsonDocument.h"
 #include "kelu_api/models/InvalidRecordError.h"
+#include "kelu_api/models/ReadBounds.h"
 #include "kelu_api/models/assessments/Assessment.h"
 #include "kelu_api/models/assessments/AssessmentsDimensions.h"
 #include "kelu_api/models/assessments/UserAssessmentValue.h"
@@ -19,6 +20,7 @@
 #include <functional>
 #include <map>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -97,7 +99,8 @@ std::map<Reader, Reader> parsedReaders() {
     return {{&read<Records>, &readParsed<Records>}...};
 }
 
-TEST_P(RecordRejection, RejectsTheParsedTextWithTheSameFailure) {
+// The parsed-text reader of a row's record; null when it is missing from the list.
+Reader parsedReaderOf(Reader read) {
     static const std::map<Reader, Reader> parsed =
         parsedReaders<a::Assessment, a::AssessmentSerie, a::AssessmentsDimensions,
                       a::UserAssessmentValue, p::BodySegmentExercise, p::PrescribedExercise,
@@ -105,14 +108,19 @@ TEST_P(RecordRejection, RejectsTheParsedTextWithTheSameFailure) {
                       w::TemplateAttributes, w::Workout, w::WorkoutBlock, w::WorkoutCategory,
                       w::WorkoutExercise, w::WorkoutQuestion, w::WorkoutTemplate,
                       w::WorkoutTemplateBody>();
+    const auto reader = parsed.find(read);
+    return reader == parsed.end() ? nullptr : reader->second;
+}
+
+TEST_P(RecordRejection, RejectsTheParsedTextWithTheSameFailure) {
     const RejectCase& row = GetParam();
-    const auto reader = parsed.find(row.read);
-    ASSERT_NE(reader, parsed.end()) << "a row's record is missing from the list above";
+    const Reader reader = parsedReaderOf(row.read);
+    ASSERT_NE(reader, nullptr) << "a row's record is missing from the list above";
     json value = json::parse(row.fixture);
-    ASSERT_NO_THROW(reader->second(value)) << "the fixture itself must be valid";
+    ASSERT_NO_THROW(reader(value)) << "the fixture itself must be valid";
     row.mutate(value);
     try {
-        reader->second(value);
+        reader(value);
         FAIL() << "accepted " << value.dump();
     } catch (const kelu::InvalidRecordError& error) {
         EXPECT_STREQ(error.what(), row.message);
@@ -120,6 +128,17 @@ TEST_P(RecordRejection, RejectsTheParsedTextWithTheSameFailure) {
 }
 
 const json kHugeUnsigned = json::parse("9223372036854775808");
+
+constexpr std::size_t kTextBound = kelu::ReadBounds::kMaxTextBytes;
+constexpr std::size_t kListBound = kelu::ReadBounds::kMaxListElements;
+
+// The member at `pointer` made `count` copies of its first element long.
+Mutation repeatFirst(std::string pointer, std::size_t count) {
+    return [pointer, count](json& value) {
+        json& list = value[json::json_pointer(pointer)];
+        list = json(std::vector<json>(count, list.at(0)));
+    };
+}
 
 INSTANTIATE_TEST_SUITE_P(
     Rules, RecordRejection,
@@ -262,8 +281,62 @@ INSTANTIATE_TEST_SUITE_P(
         RejectCase{"category_name_null", read<w::WorkoutCategory>, fx::kWorkoutCategory,
                    set("/name", nullptr), "name: expected string, got null"},
         RejectCase{"question_answer_broken", read<w::WorkoutQuestion>, fx::kWorkoutQuestion,
-                   remove("/answers/0/selected"),
-                   "answers[0].selected: expected boolean, missing"}),
+                   remove("/answers/0/selected"), "answers[0].selected: expected boolean, missing"},
+        // Texts and lists past their bound, wherever they are read.
+        RejectCase{"required_text_past_its_bound", read<p::PrescribedExercise>,
+                   fx::kPrescribedExercise, set("/name", std::string(kTextBound + 1, 'n')),
+                   "name: text longer than 65536 bytes"},
+        RejectCase{"defaulted_text_past_its_bound", read<w::ExerciseData>, fx::kExerciseData,
+                   set("/name", std::string(kTextBound + 1, 'n')),
+                   "name: text longer than 65536 bytes"},
+        RejectCase{"deep_text_past_its_bound", read<w::Workout>, fx::kWorkout,
+                   set("/workout_template_body/workout_blocks/0/exercises/0/exercise_data/name",
+                       std::string(kTextBound + 1, 'n')),
+                   "workout_template_body.workout_blocks[0].exercises[0].exercise_data.name: "
+                   "text longer than 65536 bytes"},
+        RejectCase{"text_in_a_list_past_its_bound", read<a::Assessment>, fx::kAssessment,
+                   set("/cues/1", std::string(kTextBound + 1, 'c')),
+                   "cues[1]: text longer than 65536 bytes"},
+        RejectCase{"text_list_past_its_bound", read<w::ExerciseData>, fx::kExerciseData,
+                   repeatFirst("/tags", kListBound + 1), "tags: list longer than 10000 elements"},
+        RejectCase{"integer_list_past_its_bound", read<w::TemplateAttributes>,
+                   fx::kTemplateAttributes, repeatFirst("/Duration", kListBound + 1),
+                   "Duration: list longer than 10000 elements"},
+        RejectCase{"record_list_past_its_bound", read<w::ExerciseData>, fx::kExerciseData,
+                   repeatFirst("/exercise_equipment", kListBound + 1),
+                   "exercise_equipment: list longer than 10000 elements"},
+        RejectCase{"nested_record_list_past_its_bound", read<w::WorkoutTemplateBody>,
+                   fx::kWorkoutTemplateBody, repeatFirst("/workout_blocks", kListBound + 1),
+                   "workout_blocks: list longer than 10000 elements"}),
     [](const testing::TestParamInfo<RejectCase>& info) { return std::string(info.param.name); });
+
+// The same members at their bounds are read.
+TEST(RecordBounds, TextsAndListsAtTheirBoundAreRead) {
+    struct Row {
+        const char* name;
+        Reader read;
+        const char* fixture;
+        Mutation mutate;
+    };
+    const std::vector<Row> rows = {
+        {"a text", read<p::PrescribedExercise>, fx::kPrescribedExercise,
+         set("/name", std::string(kTextBound, 'n'))},
+        {"a text in a list", read<a::Assessment>, fx::kAssessment,
+         set("/cues/1", std::string(kTextBound, 'c'))},
+        {"a text list", read<w::ExerciseData>, fx::kExerciseData, repeatFirst("/tags", kListBound)},
+        {"an integer list", read<w::TemplateAttributes>, fx::kTemplateAttributes,
+         repeatFirst("/Duration", kListBound)},
+        {"a record list", read<w::ExerciseData>, fx::kExerciseData,
+         repeatFirst("/exercise_equipment", kListBound)},
+    };
+    for (const Row& row : rows) {
+        json value = json::parse(row.fixture);
+        row.mutate(value);
+        EXPECT_NO_THROW(row.read(value)) << row.name;
+        const Reader parsed = parsedReaderOf(row.read);
+        ASSERT_NE(parsed, nullptr) << row.name;
+        EXPECT_NO_THROW(parsed(value)) << row.name << " (parsed)";
+    }
+}
 
 } // namespace

@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <memory>
 #include <string>
 #include <vector>
@@ -370,6 +371,7 @@ namespace {
 struct EmptyCase {
     const char* name;
     std::vector<BlockShape> blocks;
+    const char* message = "The workout has no exercises to run";
 };
 
 void PrintTo(const EmptyCase& c, std::ostream* os) {
@@ -378,18 +380,22 @@ void PrintTo(const EmptyCase& c, std::ostream* os) {
 
 class EmptySequence : public ::testing::TestWithParam<EmptyCase> {};
 
+constexpr std::int64_t kMaxEntries = WorkoutSessionController::kMaxEntries;
+constexpr const char* kTooLong = "The workout has more than 10000 exercises to run";
+
 } // namespace
 
-// Nothing to run: the controller fails to build, so the page shows its error screen.
+// Nothing to run, or more than a session can hold: the controller fails to build, so the page
+// shows its error screen.
 TEST_P(EmptySequence, FailsToBuild) {
     kelu::state::Container container;
     container.overrideWithValue(buildrSessionLoadingControllerProvider.cell(),
                                 State::data(workoutOf(GetParam().blocks)));
     try {
         container.read(workoutSessionControllerProvider.cell());
-        FAIL() << "built a session with no entries";
+        FAIL() << "built a session it cannot run";
     } catch (const kelu::Exception& e) {
-        EXPECT_EQ(e.message(), "The workout has no exercises to run");
+        EXPECT_EQ(e.message(), GetParam().message);
     }
 }
 
@@ -397,8 +403,28 @@ INSTANTIATE_TEST_SUITE_P(
     Tables, EmptySequence,
     ::testing::Values(EmptyCase{"NoBlocks", {}},
                       EmptyCase{"BlocksWithoutExercises", {{"W", 2, {}}, {"M", 1, {}}}},
-                      EmptyCase{"EveryRepetitionZeroOrLess", {{"W", 0, {"A"}}, {"M", -1, {"B"}}}}),
+                      EmptyCase{"EveryRepetitionZeroOrLess", {{"W", 0, {"A"}}, {"M", -1, {"B"}}}},
+                      EmptyCase{"OneEntryPastTheBound",
+                                {{"W", kMaxEntries / 2, {"A", "B"}}, {"M", 1, {"C"}}},
+                                kTooLong},
+                      EmptyCase{"TwoBillionRepetitions", {{"W", 2'000'000'000, {"A"}}}, kTooLong},
+                      EmptyCase{"RepetitionsThatWouldOverflow",
+                                {{"W", std::numeric_limits<std::int64_t>::max(), {"A", "B", "C"}},
+                                 {"M", std::numeric_limits<std::int64_t>::max(), {"D"}}},
+                                kTooLong}),
     [](const auto& info) { return std::string(info.param.name); });
+
+TEST(WorkoutSessionController, ASequenceAtTheBoundRuns) {
+    kelu::state::Container container;
+    container.overrideWithValue(
+        buildrSessionLoadingControllerProvider.cell(),
+        State::data(workoutOf({{"W", kMaxEntries / 2 - 1, {"A", "B"}}, {"M", 2, {"C"}}})));
+    container.read(workoutSessionControllerProvider.cell());
+    const WorkoutSessionController& session =
+        container.notifier(workoutSessionControllerProvider.notifier());
+    EXPECT_EQ(session.totalExercises(), kMaxEntries);
+    EXPECT_EQ(session.movesToGo(), kMaxEntries - 1);
+}
 
 TEST(WorkoutSessionController, ALoaderWithoutAWorkoutFailsTheSessionInsteadOfRunningNothing) {
     kelu::state::Container container;

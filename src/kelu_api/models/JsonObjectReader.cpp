@@ -1,6 +1,7 @@
 #include "kelu_api/models/JsonObjectReader.h"
 
 #include "kelu_api/models/IsoDateTime.h"
+#include "kelu_api/models/ReadBounds.h"
 
 namespace kelu {
 
@@ -30,6 +31,26 @@ std::string BasicJsonObjectReader<V>::elementPath(std::string_view path, std::si
 }
 
 template<class V>
+std::string_view BasicJsonObjectReader<V>::boundedText(std::string_view text,
+                                                       std::string_view path) {
+    if (text.size() > ReadBounds::kMaxTextBytes)
+        throw InvalidRecordError(std::string(path), "text longer than " +
+                                                        std::to_string(ReadBounds::kMaxTextBytes) +
+                                                        " bytes");
+    return text;
+}
+
+template<class V>
+std::size_t BasicJsonObjectReader<V>::boundedSize(const V& array, std::string_view path) {
+    const std::size_t size = Access::size(array);
+    if (size > ReadBounds::kMaxListElements)
+        throw InvalidRecordError(std::string(path),
+                                 "list longer than " +
+                                     std::to_string(ReadBounds::kMaxListElements) + " elements");
+    return size;
+}
+
+template<class V>
 std::int64_t BasicJsonObjectReader<V>::intAt(const V& value, std::string_view path) {
     if (const std::optional<std::int64_t> number = Access::exactInt(value))
         return *number;
@@ -47,7 +68,7 @@ template<class V>
 std::string BasicJsonObjectReader<V>::stringAt(const V& value, std::string_view path) {
     if (Access::kind(value) != JsonKind::string)
         throw InvalidRecordError::expected(std::string(path), "string", &value);
-    return std::string(Access::string(value));
+    return std::string(boundedText(Access::string(value), path));
 }
 
 template<class V>
@@ -65,11 +86,11 @@ std::vector<std::string> BasicJsonObjectReader<V>::stringsAt(const V& value,
     if (Access::kind(value) != JsonKind::array)
         throw InvalidRecordError::expected(std::string(path), "array", &value);
     std::vector<std::string> texts;
-    texts.reserve(Access::size(value));
+    texts.reserve(boundedSize(value, path));
     Access::forEachElement(value, [&](const V& element) {
         if (Access::kind(element) != JsonKind::string)
             throw InvalidRecordError::expected(elementPath(path, texts.size()), "string", &element);
-        texts.emplace_back(Access::string(element));
+        texts.emplace_back(boundedText(Access::string(element), elementPath(path, texts.size())));
     });
     return texts;
 }
@@ -79,7 +100,7 @@ std::vector<std::int64_t> BasicJsonObjectReader<V>::intsAt(const V& value, std::
     if (Access::kind(value) != JsonKind::array)
         throw InvalidRecordError::expected(std::string(path), "array", &value);
     std::vector<std::int64_t> numbers;
-    numbers.reserve(Access::size(value));
+    numbers.reserve(boundedSize(value, path));
     Access::forEachElement(value, [&](const V& element) {
         const std::optional<std::int64_t> number = Access::exactInt(element);
         if (!number)

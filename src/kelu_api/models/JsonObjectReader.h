@@ -19,7 +19,8 @@ namespace kelu {
 // the member is missing, null or of another JSON type; the ...Or / optional... readers treat a
 // missing member and null alike but still reject a present value of another type. Integers must
 // be JSON integers within 64 bits (3.0 is not one). Failures of nested records and list elements
-// carry the full member path ("exercises[2].exercise_data.name").
+// carry the full member path ("exercises[2].exercise_data.name"). Texts and lists are bounded
+// (ReadBounds.h): a longer one is an InvalidRecordError too.
 //
 // One reader over both kinds of value (JsonAccess.h): JsonElementReader for a text parsed from
 // outside, JsonObjectReader for a tree in memory. Both give the same results and failure texts.
@@ -121,7 +122,7 @@ public:
         if (Access::kind(value) != JsonKind::array)
             throw InvalidRecordError::expected(std::string(path), "array", &value);
         std::vector<Record> records;
-        records.reserve(Access::size(value));
+        records.reserve(boundedSize(value, path));
         std::size_t index = 0;
         Access::forEachElement(value, [&](const V& element) {
             try {
@@ -135,6 +136,13 @@ public:
     }
 
     static std::string elementPath(std::string_view path, std::size_t index);
+
+    // `text`, unless it is longer than ReadBounds::kMaxTextBytes (InvalidRecordError under
+    // `path`); every text a reader takes passes here.
+    static std::string_view boundedText(std::string_view text, std::string_view path);
+    // The number of elements of `array`, unless above ReadBounds::kMaxListElements; every list
+    // a reader takes passes here.
+    static std::size_t boundedSize(const V& array, std::string_view path);
 
     // A value already known to be present and not null, read as one type with the member
     // readers' failures, reported under `path`.

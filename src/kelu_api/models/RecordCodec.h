@@ -91,7 +91,7 @@ struct Codec<std::vector<T>> {
         if (Access::kind(value) != JsonKind::array)
             throw InvalidRecordError::expected(std::string(path), "array", &value);
         std::vector<T> elements;
-        elements.reserve(Access::size(value));
+        elements.reserve(BasicJsonObjectReader<V>::boundedSize(value, path));
         // The element's path is made only when it fails.
         Access::forEachElement(value, [&](const V& element) {
             try {

@@ -25,14 +25,33 @@ WorkoutSessionState WorkoutSessionController::build() {
     m_workout = loaded;
     m_totalBlocks =
         static_cast<std::int64_t>(m_workout.workoutTemplateBody().workoutBlocks().size());
+    if (entryCount(m_workout) > kMaxEntries)
+        throw Exception(
+            QStringLiteral("The workout has more than %1 exercises to run").arg(kMaxEntries));
     setWorkoutExcercices();
     if (m_workoutExercises.empty())
         throw Exception(QStringLiteral("The workout has no exercises to run"));
     return WorkoutSessionState::showPhase(m_delay, 1, m_totalBlocks, m_currentWorkoutBloc);
 }
 
+std::int64_t WorkoutSessionController::entryCount(const Workout& workout) {
+    // Saturates instead of overflowing: repetitions come from the service unchecked.
+    std::int64_t count = 0;
+    for (const WorkoutBlock& block : workout.workoutTemplateBody().workoutBlocks()) {
+        const auto exercises = static_cast<std::int64_t>(block.workoutExercises().size());
+        if (block.numberOfRepetitions() <= 0 || exercises == 0)
+            continue;
+        if (block.numberOfRepetitions() > (kMaxEntries - count) / exercises)
+            return kMaxEntries + 1;
+        count += block.numberOfRepetitions() * exercises;
+    }
+    return count;
+}
+
 void WorkoutSessionController::setWorkoutExcercices() {
     m_workoutExercises.clear();
+    if (entryCount(m_workout) > kMaxEntries)
+        return;
     for (const WorkoutBlock& block : m_workout.workoutTemplateBody().workoutBlocks()) {
         for (std::int64_t round = 0; round < block.numberOfRepetitions(); ++round) {
             for (const WorkoutExercise& exercise : block.workoutExercises())

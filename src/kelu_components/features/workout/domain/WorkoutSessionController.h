@@ -17,15 +17,22 @@ namespace kelu::workout {
 // blocks of one name act as one.
 //
 // A workout that flattens to nothing has no first entry to show: building then fails, and the
-// session page shows its error screen.
+// session page shows its error screen. So does one that would flatten to more than kMaxEntries
+// (repetitions and exercises come from the service; no real workout comes near it).
 class WorkoutSessionController : public state::Notifier<WorkoutSessionState> {
 public:
+    static constexpr std::int64_t kMaxEntries = 10'000;
+
+    // The length of the flat sequence of `workout`; any count above kMaxEntries reads as
+    // kMaxEntries + 1.
+    static std::int64_t entryCount(const Workout& workout);
+
     // Reads the loaded workout once (later changes of the loader leave a running session alone)
     // and returns the phase of block 1.
     WorkoutSessionState build() override;
 
     // Flattens the workout's blocks and puts the position on the first entry; an empty
-    // sequence sets nothing else.
+    // sequence, or one longer than kMaxEntries, sets nothing.
     void setWorkoutExcercices();
     void showPhase();
     void showComingUp();

@@ -1,0 +1,16 @@
+#pragma once
+
+#include <cstddef>
+
+namespace kelu {
+
+// The largest text and the longest list a record reader accepts from outside. Real content is
+// far below both (texts of a few hundred bytes, lists of tens to a few thousand entries); past
+// them an answer is read as invalid, so a hostile or broken service cannot make a screen lay out
+// a text or create entries without end.
+struct ReadBounds {
+    static constexpr std::size_t kMaxTextBytes = 64 * 1024;
+    static constexpr std::size_t kMaxListElements = 10'000;
+};
+
+} // namespace kelu
