@@ -298,16 +298,16 @@ INSTANTIATE_TEST_SUITE_P(
                    set("/cues/1", std::string(kTextBound + 1, 'c')),
                    "cues[1]: text longer than 65536 bytes"},
         RejectCase{"text_list_past_its_bound", read<w::ExerciseData>, fx::kExerciseData,
-                   repeatFirst("/tags", kListBound + 1), "tags: list longer than 10000 elements"},
+                   repeatFirst("/tags", kListBound + 1), "tags: list longer than 5000 elements"},
         RejectCase{"integer_list_past_its_bound", read<w::TemplateAttributes>,
                    fx::kTemplateAttributes, repeatFirst("/Duration", kListBound + 1),
-                   "Duration: list longer than 10000 elements"},
+                   "Duration: list longer than 5000 elements"},
         RejectCase{"record_list_past_its_bound", read<w::ExerciseData>, fx::kExerciseData,
                    repeatFirst("/exercise_equipment", kListBound + 1),
-                   "exercise_equipment: list longer than 10000 elements"},
+                   "exercise_equipment: list longer than 5000 elements"},
         RejectCase{"nested_record_list_past_its_bound", read<w::WorkoutTemplateBody>,
                    fx::kWorkoutTemplateBody, repeatFirst("/workout_blocks", kListBound + 1),
-                   "workout_blocks: list longer than 10000 elements"}),
+                   "workout_blocks: list longer than 5000 elements"}),
     [](const testing::TestParamInfo<RejectCase>& info) { return std::string(info.param.name); });
 
 // The same members at their bounds are read.
