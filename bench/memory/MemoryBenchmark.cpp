@@ -248,7 +248,7 @@ const std::vector<StartPage> kStartPages = {
     {"assessments", "", "Lower Body Screen"},
     {"assessment", R"("assessmentId":302)", "Hold as long as you can."},
     {"prescriptions", "", "Shoulders"},
-    {"workout", "", "BUILD SESSION"},
+    {"workout", "", "Session Builder"},
     {"minis", "", "Morning Mobility"},
     {"relief", R"("reliefId":2)", "Turn your head slowly to one side."},
 };
