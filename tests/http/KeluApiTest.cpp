@@ -1,3 +1,4 @@
+#include "LargeBody.h"
 #include "LoopbackServerTest.h"
 #include "RecordingServer.h"
 #include "RunTask.h"
@@ -23,6 +24,8 @@ using kelu::ApiResult;
 using kelu::HttpTransportError;
 using kelu::KeluApi;
 using kelu::QueryParameters;
+using kelu::test::filler;
+using kelu::test::paddedTo;
 using kelu::test::RecordingServer;
 using kelu::test::run;
 
@@ -125,26 +128,6 @@ struct ResponseCase {
 
 std::string nested(int depth) {
     return std::string(depth, '[') + std::string(depth, ']');
-}
-
-// Letters that do not compress much (the server compresses, and the client refuses an answer
-// that inflates far beyond its compressed size before any limit of ours is reached).
-std::string filler(std::size_t size) {
-    static constexpr char kAlphabet[] =
-        "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789-_";
-    std::string text(size, ' ');
-    std::uint32_t state = 12345;
-    for (char& c : text) {
-        state = state * 1664525u + 1013904223u;
-        c = kAlphabet[(state >> 24) & 63u];
-    }
-    return text;
-}
-
-// `{...,"pad":"<filler>"}`, `size` bytes in all: `open` ends just before the pad member.
-std::string paddedTo(const std::string& open, qsizetype size) {
-    const std::string start = open + R"(,"pad":")";
-    return start + filler(static_cast<std::size_t>(size) - start.size() - 2) + "\"}";
 }
 
 constexpr qsizetype kLimit = kelu::HttpResponse::kMaxBodyBytes;
