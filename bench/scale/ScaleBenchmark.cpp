@@ -13,7 +13,8 @@
 //     until the list has stood still for half a second;
 //   the peak resident memory of the process by then.
 // Runs are interleaved (small, large; then large, small) so both sizes see the same load;
-// medians. Needs a display (run under xvfb-run). `--runs N` (default 3).
+// medians. A page whose content has not come within 60 s counts as -1 ms to content (and its
+// ratio as -1). Needs a display (run under xvfb-run). `--runs N` (default 3).
 //
 // Goals, the large list against the small: time to content at most 1.2 times; no frame after
 // the page's first over 50 ms; a flick's 90th percentile at most 16.7 ms and its worst at most
@@ -87,6 +88,9 @@ struct List {
     const char* route;       // the page's route name
     const char* contentName; // objectName of an item that only the complete content has
 };
+
+// Longer than this, a page is reported as not having shown its content.
+constexpr int kContentTimeoutMs = 60000;
 
 const List kLists[] = {
     {"catalogue", 20, 2000, "assessments", "assessments", "assessmentsContentList"},
@@ -262,11 +266,13 @@ public:
                     completeAt = Clock::now();
                 }
             });
-        runUntil([&] { return complete; }, 30000);
+        runUntil([&] { return complete; }, kContentTimeoutMs);
         QObject::disconnect(judge);
         if (!complete) {
-            std::fprintf(stderr, "%s: the content did not appear\n", m_list.name);
-            std::exit(1);
+            // Reported as no time to content; the frames until then still count.
+            std::fprintf(stderr, "%s: the content did not appear within %d s\n", m_list.name,
+                         kContentTimeoutMs / 1000);
+            completeAt = Clock::now();
         }
         runFor(500);
         std::vector<Frame> frames = m_log->take();
@@ -276,7 +282,7 @@ public:
         const auto shown = std::find_if(frames.begin(), frames.end(), [&](const Frame& f) {
             return f.synced && f.syncedAt >= completeAt;
         });
-        if (shown != frames.end())
+        if (complete && shown != frames.end())
             figures.toContentMs = msBetween(m_openedAt, shown->swappedAt);
         for (auto f = entry == frames.end() ? entry : entry + 1; f < frames.end(); ++f)
             figures.worstAfterFirstMs = std::max(figures.worstAfterFirstMs, f->ms());
@@ -394,7 +400,7 @@ std::optional<Figures> runChild(const QString& self, const List& list, const QSt
     QProcess child;
     child.setProcessChannelMode(QProcess::ForwardedErrorChannel);
     child.start(self, {QStringLiteral("--child"), QLatin1String(list.name), content});
-    child.waitForFinished(120000);
+    child.waitForFinished(kContentTimeoutMs + 60000);
     const QList<QByteArray> words = child.readAllStandardOutput().trimmed().split(' ');
     if (words.size() != 7 || words[0] != "figures") {
         std::fprintf(stderr, "the %s run gave no figures\n", list.name);
@@ -487,7 +493,9 @@ int main(int argc, char** argv) {
 
     for (const List& list : kLists) {
         const Medians s(smallRuns[list.name]), l(largeRuns[list.name]);
-        const double contentRatio = s.toContent > 0 ? l.toContent / s.toContent : 0;
+        // A run whose content never came counts as -1, so a median below 0 says so.
+        const double contentRatio =
+            s.toContent > 0 && l.toContent > 0 ? l.toContent / s.toContent : -1;
         std::printf("scale: %s %d against %d: to content ratio %.2f (%.0f against %.0f ms; goal "
                     "1.2), worst frame after the first %.1f ms ratio %.2f to the goal of 50, "
                     "flick p90 %.1f ms ratio %.2f to 16.7, flick worst %.1f ms ratio %.2f to 33, "

@@ -1,5 +1,7 @@
 #include "ModuleRuntime.h"
 
+#include "FrameIncubationController.h"
+
 #include "kelu_components/common_widgets/ModuleScope.h"
 #include "kelu_components/persistence/ViewSessionManager.h"
 #include "kelu_components/services/MethodChannelService.h"
@@ -8,7 +10,6 @@
 #include <QQmlComponent>
 #include <QQmlEngine>
 #include <QQuickItem>
-#include <QQuickView>
 #include <QQuickWindow>
 #include <QTimer>
 
@@ -70,11 +71,10 @@ void ModuleRuntime::open(QQuickWindow* window) {
         window = m_ownWindow.get();
     }
     m_window = window;
-    // Asynchronous loaders make their items a little in each frame of this window; an engine
-    // without a controller makes them at once. A window that a host's engine made or shows
-    // (a QQuickView) already gives its controller to that engine, which keeps it.
-    if (!qmlEngine(window) && !qobject_cast<QQuickView*>(window))
-        m_engine->setIncubationController(window->incubationController());
+    // Asynchronous loaders and views make their items a little in each frame of this window,
+    // whichever engine owns the window's own controller (a QQuickView's is the host's).
+    m_incubation = std::make_unique<FrameIncubationController>(window);
+    m_engine->setIncubationController(m_incubation.get());
 
     QQmlComponent component(m_engine.get(),
                             QUrl(QStringLiteral("qrc:/qt/qml/Kelu/Module/MyApp.qml")));
@@ -139,6 +139,7 @@ void ModuleRuntime::close() {
     delete m_root; // pages (and their players) go first
     m_root = nullptr;
     m_engine.reset();
+    m_incubation.reset();
     m_ownWindow.reset();
     m_window = nullptr;
     if (m_context)

@@ -15,6 +15,7 @@ class QQuickItem;
 namespace kelu {
 
 class BinaryMessenger;
+class FrameIncubationController;
 
 // One run of the module, from start-up to the closing of its view: the platform set-up, the
 // module instance with its state container, the host channel registered before the first
@@ -54,6 +55,7 @@ private:
     ModuleContextOptions m_options;
     DesktopPlatformServices m_platform;
     std::unique_ptr<ModuleContext> m_context;
+    std::unique_ptr<FrameIncubationController> m_incubation; // outlives the engine using it
     std::unique_ptr<QQmlEngine> m_engine;
     std::unique_ptr<QQuickWindow> m_ownWindow;
     QPointer<QQuickWindow> m_window;

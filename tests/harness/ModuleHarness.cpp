@@ -7,8 +7,10 @@
 #include "kelu_module/ModuleRuntime.h"
 
 #include <QHash>
+#include <QQmlComponent>
 #include <QQmlProperty>
 #include <QQuickItem>
+#include <QQuickView>
 
 #include <algorithm>
 #include <gtest/gtest.h>
@@ -18,10 +20,20 @@ namespace kelu::test {
 
 using host::ItemFinder;
 
-ModuleHarness::ModuleHarness()
+ModuleHarness::ModuleHarness(HostWindow host)
     : m_host(QString::fromLatin1(kChannel), m_messenger.hostEnd()) {
-    m_window.resize(390, 844);
-    m_window.show();
+    if (host == HostWindow::View) {
+        auto view = std::make_unique<QQuickView>();
+        QQmlComponent screen(view->engine());
+        screen.setData("import QtQuick\nRectangle { color: \"white\" }", QUrl());
+        view->setResizeMode(QQuickView::SizeRootObjectToView);
+        view->setContent(QUrl(), &screen, screen.create());
+        m_window = std::move(view);
+    } else {
+        m_window = std::make_unique<QQuickWindow>();
+    }
+    m_window->resize(390, 844);
+    m_window->show();
     m_runtime = std::make_unique<ModuleRuntime>(
         m_messenger.moduleEnd(),
         ModuleContextOptions{QString::fromLatin1(kChannel), m_cacheDir.path(), &m_clock});
@@ -30,7 +42,7 @@ ModuleHarness::ModuleHarness()
             m_report = call.arguments.toString();
         co_return QVariant();
     });
-    m_runtime->open(&m_window);
+    m_runtime->open(m_window.get());
     settle();
 }
 
@@ -90,15 +102,15 @@ QStringList ModuleHarness::routeNames() const {
 }
 
 QQuickItem* ModuleHarness::findText(const QString& text) const {
-    return ItemFinder::findByText(m_window.contentItem(), text);
+    return ItemFinder::findByText(m_window->contentItem(), text);
 }
 
 QQuickItem* ModuleHarness::findObject(const QString& objectName) const {
-    return ItemFinder::findByObjectName(m_window.contentItem(), objectName);
+    return ItemFinder::findByObjectName(m_window->contentItem(), objectName);
 }
 
 bool ModuleHarness::isShown(const QString& objectName, QQuickItem* within) const {
-    return ItemFinder::findShownByObjectName(within ? within : m_window.contentItem(),
+    return ItemFinder::findShownByObjectName(within ? within : m_window->contentItem(),
                                              objectName) != nullptr;
 }
 
@@ -108,13 +120,13 @@ bool ModuleHarness::waitShown(const QString& objectName, bool shown, QQuickItem*
 }
 
 QStringList ModuleHarness::visibleTexts() const {
-    return ItemFinder::visibleTexts(m_window.contentItem());
+    return ItemFinder::visibleTexts(m_window->contentItem());
 }
 
 bool ModuleHarness::waitForText(const QString& text, int timeoutMs) {
     return processEventsUntil(
         [&] {
-            return ItemFinder::isSettledLayer(m_window.contentItem()) && findText(text) != nullptr;
+            return ItemFinder::isSettledLayer(m_window->contentItem()) && findText(text) != nullptr;
         },
         timeoutMs);
 }
@@ -122,7 +134,7 @@ bool ModuleHarness::waitForText(const QString& text, int timeoutMs) {
 bool ModuleHarness::waitForTextGone(const QString& text, int timeoutMs) {
     return processEventsUntil(
         [&] {
-            return ItemFinder::isSettledLayer(m_window.contentItem()) && findText(text) == nullptr;
+            return ItemFinder::isSettledLayer(m_window->contentItem()) && findText(text) == nullptr;
         },
         timeoutMs);
 }
@@ -227,7 +239,7 @@ bool ModuleHarness::settle() {
     for (int quietRounds = 0; quietRounds < 2;) {
         auto delivered = std::make_shared<bool>(false);
         QMetaObject::invokeMethod(
-            &m_window, [delivered] { *delivered = true; }, Qt::QueuedConnection);
+            m_window.get(), [delivered] { *delivered = true; }, Qt::QueuedConnection);
         if (!processEventsUntil([&] { return *delivered; }, int(deadline.remainingTime()))) {
             if (busy.isEmpty())
                 busy = QStringLiteral("the event queue");
@@ -238,7 +250,7 @@ bool ModuleHarness::settle() {
         QObject* shell = root ? root->property("shell").value<QObject*>() : nullptr;
         busy = shell && shell->property("rebuildPending").toBool()
                    ? QStringLiteral("a page rebuild")
-                   : firstMoving(m_window.contentItem(), behaviors);
+                   : firstMoving(m_window->contentItem(), behaviors);
         if (busy.isEmpty()) {
             ++quietRounds;
             continue;
@@ -248,8 +260,8 @@ bool ModuleHarness::settle() {
         quietRounds = 0;
         // Until the next animation frame (a moving Behavior has a new value by then).
         bool frame = false;
-        const auto connection =
-            QObject::connect(&m_window, &QQuickWindow::afterAnimating, [&frame] { frame = true; });
+        const auto connection = QObject::connect(m_window.get(), &QQuickWindow::afterAnimating,
+                                                 [&frame] { frame = true; });
         processEventsUntil([&] { return frame; }, 50);
         QObject::disconnect(connection);
     }
@@ -286,7 +298,7 @@ state::Container& ModuleHarness::container() const {
 }
 
 QImage ModuleHarness::grab() {
-    return m_window.grabWindow();
+    return m_window->grabWindow();
 }
 
 } // namespace kelu::test

@@ -37,7 +37,11 @@ struct LaunchReply {
 // navigator's route names, the counters and the usage report.
 class ModuleHarness {
 public:
-    ModuleHarness();
+    // The host's window: a plain QQuickWindow, or a QQuickView showing a screen of the host's
+    // own, whose engine then owns the window's incubation controller (as in the sample host).
+    enum class HostWindow { Plain, View };
+
+    explicit ModuleHarness(HostWindow host = HostWindow::Plain);
     ~ModuleHarness();
 
     // Host -> module "getResult"; waits for the reply.
@@ -89,7 +93,7 @@ public:
     ModuleRuntime& runtime() { return *m_runtime; }
     ModuleContext& context() const;
     state::Container& container() const;
-    QQuickWindow& window() { return m_window; }
+    QQuickWindow& window() { return *m_window; }
     QImage grab();
 
     static constexpr const char* kChannel = "com.kelu.test.test_kelu_module/result";
@@ -98,7 +102,7 @@ private:
     QTemporaryDir m_cacheDir;
     ManualClock m_clock;
     InProcessMessenger m_messenger;
-    QQuickWindow m_window;
+    std::unique_ptr<QQuickWindow> m_window;
     std::unique_ptr<ModuleRuntime> m_runtime;
     MethodChannel m_host;
     std::optional<QString> m_report;

@@ -257,9 +257,12 @@ TEST(TileList, AccordionOnScreenWithADisabledTile) {
 }
 
 // A body's content is made a little in each frame behind its placeholder: the placeholder
-// stays until the content is complete and then gives way; a failure replaces either.
-TEST(StatusContent, KeepsThePlaceholderUntilTheContentIsMade) {
-    ModuleHarness h;
+// stays until the content is complete and then gives way; a failure replaces either. So in
+// every host window: a QQuickView's own engine holds that window's incubation controller.
+class StatusContent : public ::testing::TestWithParam<ModuleHarness::HostWindow> {};
+
+TEST_P(StatusContent, KeepsThePlaceholderUntilTheContentIsMade) {
+    ModuleHarness h(GetParam());
     QQuickItem* page = open(h, "ProbeStatusContent");
     ASSERT_NE(page, nullptr);
     QQuickItem* body = h.findObject("probeStatusBody");
@@ -282,3 +285,12 @@ TEST(StatusContent, KeepsThePlaceholderUntilTheContentIsMade) {
     EXPECT_EQ(h.findObject("probeContent"), nullptr);
     EXPECT_NE(h.findObject("probeFailure"), nullptr);
 }
+
+INSTANTIATE_TEST_SUITE_P(HostWindows, StatusContent,
+                         ::testing::Values(ModuleHarness::HostWindow::Plain,
+                                           ModuleHarness::HostWindow::View),
+                         [](const auto& info) {
+                             return info.param == ModuleHarness::HostWindow::View
+                                        ? std::string("QQuickView")
+                                        : std::string("QQuickWindow");
+                         });
