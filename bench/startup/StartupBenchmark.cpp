@@ -18,6 +18,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <ctime>
 #include <fstream>
 #include <string>
 #include <vector>
@@ -36,11 +37,37 @@ long peakResidentKiB() {
     return 0;
 }
 
-int runChild(int argc, char** argv, const QString& mode) {
+// Milliseconds on the monotonic clock, which the parent and the child share.
+double monotonicMs() {
+    timespec ts{};
+    clock_gettime(CLOCK_MONOTONIC, &ts);
+    return double(ts.tv_sec) * 1e3 + double(ts.tv_nsec) / 1e6;
+}
+
+// Where the time to the first frame goes, from the parent's start of the child: libraries
+// loaded and the process set up, to main; the application and its window made; the module
+// opened (or the empty window's rectangle made); that first frame drawn.
+struct Phases {
+    double spawned = 0;
+    double main = 0;
+    double app = 0;
+    double open = 0;
+    double frame = 0;
+    QString text() const {
+        return QStringLiteral("phases %1 %2 %3 %4")
+            .arg(main - spawned, 0, 'f', 3)
+            .arg(app - main, 0, 'f', 3)
+            .arg(open - app, 0, 'f', 3)
+            .arg(frame - open, 0, 'f', 3);
+    }
+};
+
+int runChild(int argc, char** argv, const QString& mode, Phases phases) {
     QGuiApplication app(argc, argv);
     QQuickWindow window;
     window.resize(390, 844);
     QQmlEngine engine;
+    phases.app = monotonicMs();
     std::unique_ptr<kelu::KeluModule> module;
     std::unique_ptr<QQuickItem> rect;
     bool firstFrame = true;
@@ -58,9 +85,12 @@ int runChild(int argc, char** argv, const QString& mode) {
         rect->setParentItem(window.contentItem());
         rect->setSize(window.size());
     }
+    phases.open = monotonicMs();
     QObject::connect(&window, &QQuickWindow::frameSwapped, &app, [&] {
         if (firstFrame) {
             firstFrame = false;
+            phases.frame = monotonicMs();
+            std::printf("%s\n", qPrintable(phases.text()));
             std::printf("frame %ld\n", peakResidentKiB());
             std::fflush(stdout);
             if (!module) {
@@ -96,13 +126,15 @@ struct Sample {
     double firstFrameMs = 0;
     double peakMiB = 0;
     double relaunchMs = -1;
+    std::vector<double> phases; // as Phases::text gives them
 };
 
 Sample measure(const QString& self, const QString& mode) {
     QProcess child;
     QElapsedTimer clock;
     clock.start();
-    child.start(self, {QStringLiteral("--child"), mode});
+    child.start(self, {QStringLiteral("--child"), mode, QStringLiteral("--spawned"),
+                       QString::number(monotonicMs(), 'f', 3)});
     Sample sample;
     QByteArray pending;
     while (child.state() != QProcess::NotRunning || child.bytesAvailable()) {
@@ -115,6 +147,9 @@ Sample measure(const QString& self, const QString& mode) {
             if (line.startsWith("frame ")) {
                 sample.firstFrameMs = clock.nsecsElapsed() / 1e6;
                 sample.peakMiB = line.mid(6).toDouble() / 1024;
+            } else if (line.startsWith("phases ")) {
+                for (const QByteArray& word : line.mid(7).split(' '))
+                    sample.phases.push_back(word.toDouble());
             } else if (line.startsWith("relaunch "))
                 sample.relaunchMs = line.mid(9).toDouble();
         }
@@ -133,13 +168,18 @@ double median(std::vector<double> v) {
 } // namespace
 
 int main(int argc, char** argv) {
-    for (int i = 1; i + 1 < argc; ++i)
-        if (QByteArray(argv[i]) == "--child")
-            return runChild(argc, argv, QString::fromLocal8Bit(argv[i + 1]));
+    Phases phases;
+    phases.main = monotonicMs();
+    for (int i = 1; i + 3 < argc; ++i)
+        if (QByteArray(argv[i]) == "--child" && QByteArray(argv[i + 2]) == "--spawned") {
+            phases.spawned = QByteArray(argv[i + 3]).toDouble();
+            return runChild(argc, argv, QString::fromLocal8Bit(argv[i + 1]), phases);
+        }
 
     QCoreApplication app(argc, argv);
     const QString self = QCoreApplication::applicationFilePath();
     std::vector<double> moduleMs, emptyMs, relaunchMs, moduleMiB, emptyMiB;
+    std::vector<std::vector<double>> modulePhases(4), emptyPhases(4);
     for (int i = 0; i < kRuns; ++i) {
         // Interleaved, so both see the same machine load.
         const Sample m = measure(self, QStringLiteral("module"));
@@ -150,10 +190,25 @@ int main(int argc, char** argv) {
         emptyMiB.push_back(e.peakMiB);
         if (m.relaunchMs >= 0)
             relaunchMs.push_back(m.relaunchMs);
+        for (size_t p = 0; p < 4 && p < m.phases.size() && p < e.phases.size(); ++p) {
+            modulePhases[p].push_back(m.phases[p]);
+            emptyPhases[p].push_back(e.phases[p]);
+        }
     }
     const double module = median(moduleMs), empty = median(emptyMs);
     const double moduleMem = median(moduleMiB), emptyMem = median(emptyMiB);
     QTextStream out(stdout);
+    const char* phaseNames[] = {"libraries loaded, to main", "application and window",
+                                "open (module) / rectangle (empty)", "first frame drawn"};
+    out << QStringLiteral("  %1 %2 %3\n")
+               .arg(QStringLiteral("phase, median ms"), -36)
+               .arg(QStringLiteral("module"), 8)
+               .arg(QStringLiteral("empty"), 8);
+    for (size_t p = 0; p < 4; ++p)
+        out << QStringLiteral("  %1 %2 %3\n")
+                   .arg(QString::fromLatin1(phaseNames[p]), -36)
+                   .arg(median(modulePhases[p]), 8, 'f', 1)
+                   .arg(median(emptyPhases[p]), 8, 'f', 1);
     out << QStringLiteral(
                "startup: first frame ratio %1 (module %2 ms, empty Qt Quick window %3 ms), "
                "peak memory ratio %4 (module %5 MiB, empty %6 MiB), median of %7 interleaved "
