@@ -63,13 +63,14 @@ TEST_F(ReliefScreen, PrescriptionThenInfographicThenTheEndAllInsideOneRoute) {
     EXPECT_FALSE(player->hasPreviousItem());
     harness->advance(30000);
     ASSERT_TRUE(shown("reliefInfographic"));
-    EXPECT_NE(harness->findText("Infographic"), nullptr);
+    // The step's content is made over frames after its page shows: wait for it.
+    EXPECT_TRUE(harness->waitForText("Infographic", 5000));
     EXPECT_EQ(harness->findText("GET READY"), nullptr); // no preview in a flow
     EXPECT_EQ(harness->routeNames(), kFlow);
 
     ASSERT_TRUE(harness->tap("Continue"));
     ASSERT_TRUE(shown("reliefFlowSuccessPage"));
-    EXPECT_NE(harness->findText("Confirmation message"), nullptr);
+    EXPECT_TRUE(harness->waitForText("Confirmation message", 5000));
     EXPECT_EQ(harness->routeNames(), kFlow);
     EXPECT_EQ(viewed(), 1);
 
