@@ -127,7 +127,7 @@ Item {
     AssessmentSeriesCompleteDialog {
         id: completeDialog
 
-        name: series.serieName
+        label: series.serieName
         thumbnailUrl: series.serieThumbnailUrl
         onSeeAll: series.leave()
     }
