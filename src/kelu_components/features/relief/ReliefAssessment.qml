@@ -9,7 +9,7 @@ Item {
     id: root
 
     required property ReliefFlowViewModel flow
-    property int assessmentId
+    property double assessmentId
 
     objectName: "reliefAssessment"
 

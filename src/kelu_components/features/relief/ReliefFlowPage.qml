@@ -7,7 +7,7 @@ import Kelu.Features.Relief
 Item {
     id: page
 
-    property int reliefId
+    property double reliefId
 
     readonly property ReliefFlowViewModel flow: ReliefFlowViewModel {
         reliefId: page.reliefId

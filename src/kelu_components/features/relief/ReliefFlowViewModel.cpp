@@ -7,8 +7,6 @@
 
 #include <QTimer>
 
-#include <limits>
-
 namespace kelu::relief {
 
 namespace {
@@ -25,11 +23,20 @@ void runInBackground(QCoro::Task<> task) {
 
 } // namespace
 
-void ReliefFlowViewModel::setReliefId(int id) {
-    if (m_reliefId == id)
+void ReliefFlowViewModel::setReliefId(double id) {
+    const auto next = static_cast<std::int64_t>(id);
+    if (m_reliefId == next)
         return;
-    m_reliefId = id;
+    m_reliefId = next;
+    emit reliefIdChanged();
     rebind();
+}
+
+ReliefFlowViewModel::ReliefFlowViewModel(QObject* parent)
+    : ViewModel(parent) {
+    // After every notification, once the status is settled: the step follows both.
+    connect(this, &ViewModel::changed, this,
+            [this] { show(viewOf(status(), m_response ? &*m_response : nullptr)); });
 }
 
 void ReliefFlowViewModel::bind() {
@@ -38,37 +45,35 @@ void ReliefFlowViewModel::bind() {
     });
 }
 
-ReliefFlowViewModel::Phase ReliefFlowViewModel::phase() const {
-    switch (status()) {
+ReliefFlowView ReliefFlowViewModel::viewOf(AsyncStatus::Value status,
+                                           const ReliefResponse* response) {
+    const auto shown = [](Phase phase, double pageId = 0) {
+        return ReliefFlowView({.phase = static_cast<int>(phase), .pageId = pageId});
+    };
+    switch (status) {
     case AsyncStatus::Loading:
-        return Phase::Loading;
+        return shown(Phase::Loading);
     case AsyncStatus::Failed:
-        return Phase::Failed;
+        return shown(Phase::Failed);
     case AsyncStatus::Ready:
         break;
     }
-    if (!m_response)
-        return Phase::Failed;
-    if (!m_response->nodeId())
-        return Phase::Ended;
-    if (!m_response->page())
-        return Phase::Failed;
-    switch (m_response->page()->type()) {
+    if (!response)
+        return shown(Phase::Failed);
+    if (!response->nodeId())
+        return shown(Phase::Ended);
+    if (!response->page())
+        return shown(Phase::Failed); // a node without a page: nothing to show
+    const auto id = static_cast<double>(response->page()->id());
+    switch (response->page()->type()) {
     case PageType::assessment:
-        return Phase::Assessment;
+        return shown(Phase::Assessment, id);
     case PageType::prescription:
-        return Phase::Prescription;
+        return shown(Phase::Prescription, id);
     case PageType::infographic:
-        return Phase::Infographic;
+        return shown(Phase::Infographic, id);
     }
-    return Phase::Failed;
-}
-
-int ReliefFlowViewModel::pageId() const {
-    if (!m_response || !m_response->page())
-        return 0;
-    const std::int64_t id = m_response->page()->id();
-    return id >= 0 && id <= std::numeric_limits<int>::max() ? static_cast<int>(id) : 0;
+    return shown(Phase::Failed);
 }
 
 // The step that asked goes away when the state changes, so the change waits until the tap that

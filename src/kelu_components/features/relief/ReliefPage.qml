@@ -5,7 +5,7 @@ import Kelu.Components
 ReliefMessagePage {
     id: page
 
-    property int reliefId
+    property double reliefId
 
     objectName: "reliefPage"
     title: "Welcome message"

@@ -9,7 +9,7 @@ Item {
     id: root
 
     required property ReliefFlowViewModel flow
-    property int prescribedExerciseId
+    property double prescribedExerciseId
 
     readonly property PrescribedExerciseViewModel exercise: PrescribedExerciseViewModel {
         prescribedExerciseId: root.prescribedExerciseId
