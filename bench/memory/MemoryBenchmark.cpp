@@ -250,7 +250,7 @@ const std::vector<StartPage> kStartPages = {
     {"prescriptions", "", "Shoulders"},
     {"workout", "", "Session Builder"},
     {"minis", "", "Morning Mobility"},
-    {"relief", R"("reliefId":2)", "Turn your head slowly to one side."},
+    {"relief", R"("reliefId":2)", "GET STARTED"},
 };
 
 bool visit(Bench& bench, const StartPage& page) {
