@@ -7,6 +7,7 @@
 //     bare Qt Quick window: each in its own process, run in interleaved pairs, medians.
 // Needs a display (run under xvfb-run). `--seconds N` sets each measured run (default 15),
 // `--pairs N` the number of pairs (default 3).
+#include "PeakResident.h"
 #include "kelu/KeluModule.h"
 #include "kelu_components/features/exercise_player/domain/ControllerExerciseVideo.h"
 #include "kelu_components/features/exercise_player/domain/ExercisePlayer.h"
@@ -22,11 +23,11 @@
 #include <QElapsedTimer>
 #include <QEventLoop>
 #include <QGuiApplication>
+#include <QMediaDevices>
+#include <QProcess>
 #include <QQmlComponent>
 #include <QQmlEngine>
 #include <QQuickItem>
-#include <QMediaDevices>
-#include <QProcess>
 #include <QQuickWindow>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -37,13 +38,13 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
-#include <fstream>
 #include <string>
 #include <vector>
 
 #include "kelu_sandbox/SandboxServer.h"
 
 using namespace kelu;
+using kelu::bench::peakResidentMiB;
 
 namespace {
 
@@ -53,16 +54,6 @@ void runFor(int ms) {
     QEventLoop loop;
     QTimer::singleShot(ms, &loop, &QEventLoop::quit);
     loop.exec();
-}
-
-// The process's peak resident set so far, in MiB (VmHWM).
-double peakResidentMiB() {
-    std::ifstream status("/proc/self/status");
-    std::string line;
-    while (std::getline(status, line))
-        if (line.rfind("VmHWM:", 0) == 0)
-            return std::stol(line.substr(6)) / 1024.0;
-    return 0;
 }
 
 double cpuSeconds() {
@@ -225,8 +216,8 @@ double runningExercise(int seconds) {
                                  .arg(base),
                              [&](const KeluReply& reply) { launched = reply.ok; });
     runFor(300);
-    QObject* shell = module.rootItem() ? module.rootItem()->property("shell").value<QObject*>()
-                                       : nullptr;
+    QObject* shell =
+        module.rootItem() ? module.rootItem()->property("shell").value<QObject*>() : nullptr;
     QObject* navigator = shell ? shell->property("navigator").value<QObject*>() : nullptr;
     if (!launched || !navigator) {
         std::fprintf(stderr, "the module did not start\n");
@@ -297,7 +288,7 @@ int main(int argc, char** argv) {
 
     const QAudioDevice device = QMediaDevices::defaultAudioOutput();
     std::printf("audio device: %s\n", device.isNull() ? "none (the cues play silently)"
-                                                       : qPrintable(device.description()));
+                                                      : qPrintable(device.description()));
     wakeUps();
     cueOnset();
     const QString self = QCoreApplication::applicationFilePath();

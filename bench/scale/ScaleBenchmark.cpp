@@ -21,6 +21,7 @@
 // 33 ms; peak memory at most 40 MiB more. Frames are measured as FrameLog.h says.
 #include "FrameLog.h"
 #include "ItemFinder.h"
+#include "PeakResident.h"
 #include "kelu/KeluModule.h"
 #include "kelu_sandbox/SandboxServer.h"
 
@@ -68,15 +69,6 @@ bool runUntil(const std::function<bool()>& done, int timeoutMs, int everyMs = 5)
         runFor(everyMs);
     }
     return true;
-}
-
-double peakResidentMiB() {
-    std::ifstream status("/proc/self/status");
-    std::string line;
-    while (std::getline(status, line))
-        if (line.rfind("VmHWM:", 0) == 0)
-            return std::stol(line.substr(6)) / 1024.0;
-    return 0;
 }
 
 // The three lists, each with its two sizes and how its page is found.
