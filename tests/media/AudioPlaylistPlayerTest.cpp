@@ -85,9 +85,9 @@ TEST(AudioClip, ResolvesUrlsAndAssets) {
         EXPECT_EQ(c.clip.resolvedUrl(), QUrl(c.expected)) << c.clip.toString().toStdString();
 }
 
-TEST_F(AudioPlaylistPlayerTest, PlaysClipsInOrderKeepingTheNextOneLoaded) {
+TEST_F(AudioPlaylistPlayerTest, PlaysClipsInOrder) {
     player.append({clip("a.mp3"), clip("b.mp3")});
-    EXPECT_EQ(player.preloadedIndex(), 1);
+    EXPECT_EQ(player.loadedIndex(), -1); // opened when play comes, not before
     player.play();
     EXPECT_TRUE(player.isPlaying());
     ASSERT_TRUE(playedThrough()) << events.join(", ").toStdString();

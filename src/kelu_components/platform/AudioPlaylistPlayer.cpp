@@ -3,65 +3,56 @@
 #include <QAudioOutput>
 #include <QMediaPlayer>
 
+#include <algorithm>
+
 namespace kelu {
 
 AudioPlaylistPlayer::AudioPlaylistPlayer(QObject* parent)
     : IAudioPlaylistPlayer(parent) {
-    createSlot(0);
-    createSlot(1);
+    createPlayer();
 }
 
 AudioPlaylistPlayer::~AudioPlaylistPlayer() {
     dispose();
 }
 
-void AudioPlaylistPlayer::createSlot(int slotNo) {
-    Slot& slot = m_slots[slotNo];
-    slot = Slot{};
-    slot.player = new QMediaPlayer(this);
-    slot.output = new QAudioOutput(this);
-    slot.output->setVolume(m_volume);
-    slot.player->setAudioOutput(slot.output);
-    QMediaPlayer* player = slot.player;
-    connect(player, &QMediaPlayer::mediaStatusChanged, this, [this, slotNo] { onStatus(slotNo); });
-    connect(player, &QMediaPlayer::errorOccurred, this, [this, slotNo] { onFailure(slotNo); });
-    connect(player, &QMediaPlayer::playbackStateChanged, this,
-            [this, slotNo] { reportStart(slotNo); });
+void AudioPlaylistPlayer::createPlayer() {
+    m_slot = Slot{};
+    m_slot.player = new QMediaPlayer(this);
+    m_slot.output = new QAudioOutput(this);
+    m_slot.output->setVolume(m_volume);
+    m_slot.player->setAudioOutput(m_slot.output);
+    QMediaPlayer* player = m_slot.player;
+    connect(player, &QMediaPlayer::mediaStatusChanged, this, [this] { onStatus(); });
+    connect(player, &QMediaPlayer::errorOccurred, this, [this] { onFailure(); });
+    connect(player, &QMediaPlayer::playbackStateChanged, this, [this] { reportStart(); });
 }
 
-void AudioPlaylistPlayer::releaseSlot(Slot& slot) {
-    if (!slot.player)
+void AudioPlaylistPlayer::releasePlayer() {
+    if (!m_slot.player)
         return;
-    slot.player->disconnect(this);
-    slot.player->stop();
+    m_slot.player->disconnect(this);
+    m_slot.player->stop();
     // Unloaded first: GStreamer removes the decoder's pads as the media goes, and a player
     // destroyed with its media loaded gets that call after its own parts are gone (a crash).
-    slot.player->setSource(QUrl());
+    m_slot.player->setSource(QUrl());
     // Deleted later: this may run inside one of the player's own signals.
-    slot.player->deleteLater();
-    slot.output->deleteLater();
-    slot = Slot{};
+    m_slot.player->deleteLater();
+    m_slot.output->deleteLater();
+    m_slot = Slot{};
 }
 
 void AudioPlaylistPlayer::setVolume(float volume) {
     m_volume = std::clamp(volume, 0.0f, 1.0f);
-    for (auto& slot : m_slots)
-        if (slot.output)
-            slot.output->setVolume(m_volume);
-}
-
-int AudioPlaylistPlayer::preloadedIndex() const {
-    return m_slots[1 - m_active].index;
+    if (m_slot.output)
+        m_slot.output->setVolume(m_volume);
 }
 
 void AudioPlaylistPlayer::clear() {
     if (m_disposed)
         return;
     m_clips.clear();
-    // The loaded media stay in the players: a rebuilt playlist that starts with the same clips
-    // reuses them.
-    for (auto& slot : m_slots)
-        silence(slot);
+    unload();
     setIndex(0);
 }
 
@@ -72,8 +63,6 @@ void AudioPlaylistPlayer::append(const QList<AudioClip>& clips) {
     m_clips += clips;
     if (ranOut)
         loadCurrent(true);
-    else
-        preloadNext();
 }
 
 void AudioPlaylistPlayer::play() {
@@ -91,8 +80,11 @@ void AudioPlaylistPlayer::stop() {
     if (m_disposed || !m_playing)
         return;
     m_playing = false;
-    if (active().player)
-        active().player->pause();
+    // A clip that has not begun to sound is opened afresh on play rather than left waiting.
+    if (m_slot.started)
+        m_slot.player->pause();
+    else
+        unload();
     emit playingChanged(false);
 }
 
@@ -109,15 +101,20 @@ void AudioPlaylistPlayer::dispose() {
     m_disposed = true;
     const bool wasPlaying = m_playing;
     m_playing = false;
-    for (auto& slot : m_slots)
-        releaseSlot(slot);
+    releasePlayer();
     if (wasPlaying)
         emit playingChanged(false);
 }
 
-void AudioPlaylistPlayer::silence(Slot& slot) {
-    if (slot.player && slot.player->playbackState() != QMediaPlayer::StoppedState)
-        slot.player->stop();
+void AudioPlaylistPlayer::silence() {
+    if (m_slot.player && m_slot.player->playbackState() != QMediaPlayer::StoppedState)
+        m_slot.player->stop();
+}
+
+void AudioPlaylistPlayer::unload() {
+    silence();
+    m_slot.index = -1;
+    m_slot.started = false;
 }
 
 void AudioPlaylistPlayer::setIndex(int index) {
@@ -135,46 +132,32 @@ void AudioPlaylistPlayer::loadCurrent(bool restart) {
             setIndex(m_index + 1);
             continue;
         }
-        if (!active().holds(m_index, url) && waiting().holds(m_index, url)) {
-            silence(active());
-            m_active = 1 - m_active;
-            restart = true;
+        const bool open = m_slot.holds(m_index, url);
+        if (!m_playing) {
+            // Opened when play comes, not now: it would lose the time it waits.
+            if (restart || !open)
+                unload();
+            return;
         }
-        Slot& slot = active();
-        if (!slot.holds(m_index, url)) {
-            load(slot, m_index, url);
-        } else if (restart) {
-            if (slot.player->mediaStatus() == QMediaPlayer::EndOfMedia)
-                slot.player->stop();
-            if (slot.player->position() != 0)
-                slot.player->setPosition(0);
-            slot.started = false;
-        }
-        if (m_playing)
-            slot.player->play();
-        preloadNext();
+        // An open clip that has not sounded yet was opened just now, for this start.
+        if (!open || (restart && m_slot.started))
+            load(m_index, url);
+        m_slot.player->play();
         return;
     }
-    silence(active());
+    silence();
 }
 
-void AudioPlaylistPlayer::preloadNext() {
-    const int next = m_index + 1;
-    if (m_disposed || next >= m_clips.size())
-        return;
-    const QUrl url = m_clips.at(next).resolvedUrl();
-    Slot& slot = waiting();
-    if (url.isEmpty() || slot.holds(next, url))
-        return;
-    load(slot, next, url);
-}
-
-void AudioPlaylistPlayer::load(Slot& slot, int index, const QUrl& url) {
-    slot.player->stop();
-    slot.index = index;
-    slot.url = url;
-    slot.started = false;
-    slot.player->setSource(url);
+void AudioPlaylistPlayer::load(int index, const QUrl& url) {
+    QMediaPlayer* player = m_slot.player;
+    player->stop();
+    // The same source again would be taken as no change, and the clip would not start over.
+    if (player->source() == url)
+        player->setSource(QUrl());
+    m_slot.index = index;
+    m_slot.url = url;
+    m_slot.started = false;
+    player->setSource(url);
 }
 
 void AudioPlaylistPlayer::advance(bool skipped) {
@@ -188,51 +171,48 @@ void AudioPlaylistPlayer::advance(bool skipped) {
     loadCurrent(true);
 }
 
-void AudioPlaylistPlayer::onStatus(int slotNo) {
+void AudioPlaylistPlayer::onStatus() {
     if (m_disposed)
         return;
-    Slot& slot = m_slots[slotNo];
-    const bool current = slotNo == m_active && slot.index == m_index && m_index < m_clips.size();
-    switch (slot.player->mediaStatus()) {
+    const bool current = m_slot.index == m_index && m_index < m_clips.size();
+    switch (m_slot.player->mediaStatus()) {
     case QMediaPlayer::EndOfMedia:
         if (current)
             advance(false);
         break;
     case QMediaPlayer::InvalidMedia:
-        onFailure(slotNo);
+        onFailure();
         break;
     default:
-        reportStart(slotNo);
+        reportStart();
         break;
     }
 }
 
-void AudioPlaylistPlayer::onFailure(int slotNo) {
+void AudioPlaylistPlayer::onFailure() {
     if (m_disposed)
         return;
-    Slot& slot = m_slots[slotNo];
-    const bool current = slotNo == m_active && slot.index == m_index && m_index < m_clips.size();
-    const int failedIndex = slot.index;
+    const bool current = m_slot.index == m_index && m_index < m_clips.size();
+    const int failedIndex = m_slot.index;
     // A player that failed is replaced: the backend keeps reporting the old failure (through
     // more than one signal) and can fail the next source loaded into it.
-    releaseSlot(slot);
-    createSlot(slotNo);
+    releasePlayer();
+    createPlayer();
     if (current && failedIndex >= 0)
         advance(true);
 }
 
-void AudioPlaylistPlayer::reportStart(int slotNo) {
+void AudioPlaylistPlayer::reportStart() {
     if (m_disposed)
         return;
-    Slot& slot = m_slots[slotNo];
-    if (slotNo != m_active || slot.index != m_index || slot.started ||
-        slot.player->playbackState() != QMediaPlayer::PlayingState)
+    if (m_slot.index != m_index || m_slot.started ||
+        m_slot.player->playbackState() != QMediaPlayer::PlayingState)
         return;
-    const auto status = slot.player->mediaStatus();
+    const auto status = m_slot.player->mediaStatus();
     if (status != QMediaPlayer::LoadedMedia && status != QMediaPlayer::BufferingMedia &&
         status != QMediaPlayer::BufferedMedia)
         return;
-    slot.started = true;
+    m_slot.started = true;
     emit clipStarted(m_index);
 }
 

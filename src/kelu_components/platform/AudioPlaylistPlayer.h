@@ -9,9 +9,10 @@ class QMediaPlayer;
 
 namespace kelu {
 
-// The playlist player over Qt Multimedia. Two media players take turns: while one plays the
-// current clip, the other holds the next clip loaded, so the next cue starts without the gap a
-// fresh load at the end of a clip leaves.
+// The playlist player over Qt Multimedia: one media player, which opens each clip at the moment
+// it is to sound. A clip is never opened ahead and left waiting: with GStreamer, a player that
+// sits loaded before its first play loses the start of its clip, as much as it waited (a form tip
+// loaded while the name was spoken came out with its first two seconds gone).
 class AudioPlaylistPlayer : public IAudioPlaylistPlayer {
     Q_OBJECT
 
@@ -30,11 +31,11 @@ public:
     int currentIndex() const override { return m_index; }
     bool isPlaying() const override { return m_playing; }
 
-    // 0..1, for both players; a value outside is taken as the nearest end.
+    // 0..1; a value outside is taken as the nearest end.
     void setVolume(float volume);
     float volume() const { return m_volume; }
-    // Index of the clip loaded in the waiting player, or -1 (for tests).
-    int preloadedIndex() const;
+    // Index of the clip open in the media player, or -1 (for tests).
+    int loadedIndex() const { return m_slot.index; }
 
 signals:
     // The clip at `index` began to sound.
@@ -48,31 +49,29 @@ private:
     struct Slot {
         QMediaPlayer* player = nullptr;
         QAudioOutput* output = nullptr;
-        int index = -1; // playlist index of the loaded clip, -1 for none
+        int index = -1; // playlist index of the open clip, -1 for none
         QUrl url;
         bool started = false; // clipStarted was emitted for this load
         bool holds(int i, const QUrl& u) const { return index == i && url == u; }
     };
 
-    void createSlot(int slotNo);
-    void releaseSlot(Slot& slot);
-    void onStatus(int slotNo);
-    void onFailure(int slotNo);
-    void reportStart(int slotNo);
-    void load(Slot& slot, int index, const QUrl& url);
-    // Puts the clip at m_index in the active player (from the waiting one when it holds it),
-    // at its start, playing when playing; skips clips that cannot be opened.
+    void createPlayer();
+    void releasePlayer();
+    void onStatus();
+    void onFailure();
+    void reportStart();
+    void load(int index, const QUrl& url);
+    // Silences the player and forgets its clip, so the next start opens it afresh.
+    void unload();
+    // Makes the clip at m_index sound when playing: opened afresh when `restart` or when it is
+    // not the open one, else continued. Skips clips that cannot be opened.
     void loadCurrent(bool restart);
-    void preloadNext();
     void advance(bool skipped);
-    void silence(Slot& slot);
+    void silence();
     void setIndex(int index);
-    Slot& active() { return m_slots[m_active]; }
-    Slot& waiting() { return m_slots[1 - m_active]; }
 
     QList<AudioClip> m_clips;
-    Slot m_slots[2];
-    int m_active = 0;
+    Slot m_slot;
     int m_index = 0;
     bool m_playing = false;
     bool m_disposed = false;
