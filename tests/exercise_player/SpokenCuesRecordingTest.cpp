@@ -104,11 +104,30 @@ public:
     }
 
     std::string show(double mark) const {
-        return ("\n  from the mark: " + recorder.envelope(mark, recorder.now())).toStdString();
+        return ("\n  from the mark: " + recorder.envelope(mark, recorder.now()) +
+                "\n  the player: " + events.join(", "))
+            .toStdString();
+    }
+    // Notes what the player says it does, at the recording's time, for the failure texts.
+    void follow(AudioPlaylistPlayer* player) {
+        if (!player || followed.contains(player))
+            return;
+        followed << player;
+        const auto note = [this](const char* what, int index) {
+            events << QStringLiteral("%1 %2 at %3").arg(what).arg(index).arg(now(), 0, 'f', 2);
+        };
+        QObject::connect(player, &AudioPlaylistPlayer::clipStarted,
+                         [note](int i) { note("started", i); });
+        QObject::connect(player, &AudioPlaylistPlayer::clipFinished,
+                         [note](int i) { note("finished", i); });
+        QObject::connect(player, &AudioPlaylistPlayer::clipSkipped,
+                         [note](int i) { note("skipped", i); });
     }
 
     SinkRecorder recorder;
     std::map<QString, SpokenClip> clips;
+    QStringList events;
+    QList<QObject*> followed;
 };
 
 // The playlist player alone, on local files.
@@ -122,6 +141,7 @@ protected:
         ears.add("tips", kMedia + "squat-tip.mp3");
         ears.add("half-way", kAssets + "audio-half-way.mp3");
         ASSERT_EQ(ears.start(), QString());
+        ears.follow(&player);
     }
     void TearDown() override { player.dispose(); }
     static AudioClip file(const QString& path) {
@@ -195,6 +215,8 @@ protected:
         const bool ready =
             processEventsUntil([&] { return player() && player()->isVideoReady(); }, 15000);
         EXPECT_TRUE(ready) << "the exercise's video did not get ready";
+        if (ready)
+            ears.follow(player()->audioPlayer());
         return ears.now();
     }
     // Runs the timer on the module clock until it shows `value`; the moment it does.

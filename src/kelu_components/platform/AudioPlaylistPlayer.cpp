@@ -149,15 +149,16 @@ void AudioPlaylistPlayer::loadCurrent(bool restart) {
 }
 
 void AudioPlaylistPlayer::load(int index, const QUrl& url) {
-    QMediaPlayer* player = m_slot.player;
-    player->stop();
-    // The same source again would be taken as no change, and the clip would not start over.
-    if (player->source() == url)
-        player->setSource(QUrl());
+    // Every clip gets a fresh media player: one that played a clip before can report that
+    // clip's end again for the next one (the same clip reopened ended as it started).
+    if (!m_slot.player->source().isEmpty()) {
+        releasePlayer();
+        createPlayer();
+    }
     m_slot.index = index;
     m_slot.url = url;
     m_slot.started = false;
-    player->setSource(url);
+    m_slot.player->setSource(url);
 }
 
 void AudioPlaylistPlayer::advance(bool skipped) {

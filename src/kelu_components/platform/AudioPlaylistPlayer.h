@@ -9,10 +9,10 @@ class QMediaPlayer;
 
 namespace kelu {
 
-// The playlist player over Qt Multimedia: one media player, which opens each clip at the moment
-// it is to sound. A clip is never opened ahead and left waiting: with GStreamer, a player that
-// sits loaded before its first play loses the start of its clip, as much as it waited (a form tip
-// loaded while the name was spoken came out with its first two seconds gone).
+// The playlist player over Qt Multimedia: each clip is opened, in a media player of its own, at
+// the moment it is to sound. A clip is never opened ahead and left waiting: with GStreamer, a
+// player that sits loaded before its first play loses the start of its clip, as much as it waited
+// (a form tip loaded while the name was spoken came out with its first two seconds gone).
 class AudioPlaylistPlayer : public IAudioPlaylistPlayer {
     Q_OBJECT
 
