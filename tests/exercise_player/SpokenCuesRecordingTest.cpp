@@ -257,7 +257,9 @@ TEST_F(HeardExercise, ThePrescriptionScreen) {
     launch();
     push(kelu::PrescriptionRoutes::prescriptionPage(5, 1));
     ears.expectHeard({"name", "tips"}, waitUntilPlaying(), "the start: name, then form tips");
+    ears.expectHeard({}, runTimerTo(11), "a second before half-way");
     ears.expectHeard({"half-way"}, runTimerTo(10), "half of 20 s");
+    ears.expectHeard({}, runTimerTo(4), "4 s left");
     ears.expectHeard({"countdown"}, runTimerTo(3), "3 s left");
 
     ears.expectHeard({"name"}, changeSettings({"formTipsRow"}), "form tips off");
@@ -287,7 +289,9 @@ TEST_F(HeardExercise, TheWorkoutSession) {
     ASSERT_TRUE(processEventsUntil([&] { return screen() == kExercise; }, 15000));
     ears.expectHeard({"name", "tips"}, waitUntilPlaying(), "the start: name, then form tips");
     EXPECT_EQ(player()->value(), 20);
+    ears.expectHeard({}, runTimerTo(11), "a second before half-way");
     ears.expectHeard({"half-way"}, runTimerTo(10), "half of 20 s");
+    ears.expectHeard({}, runTimerTo(4), "4 s left");
     ears.expectHeard({"countdown"}, runTimerTo(3), "3 s left");
 
     ears.expectHeard({"tips"}, changeSettings({"audioNameRow"}), "the name off");
