@@ -93,25 +93,21 @@ TEST(PrescriptionsViewMapping, SegmentsBecomeSectionsWithPositionsInDisplayOrder
         const char* name;
         std::vector<BodySegmentExercise> list;
         Sections sections;
-        bool empty;
     };
     const Case cases[] = {
-        {"nothing prescribed", {}, {}, true},
+        {"nothing prescribed", {}, {}},
         {"labels in capitals, positions over the segments",
          {segment("Shoulders",
                   {exercise(11, "Shoulder Rolls", "http://x/a.png"), exercise(12, "Push-up")}),
           segment("Lower back", {exercise(13, "Cat Cow")})},
          {{"SHOULDERS", {"11 Shoulder Rolls http://x/a.png @0", "12 Push-up  @1"}},
-          {"LOWER BACK", {"13 Cat Cow  @2"}}},
-         false},
+          {"LOWER BACK", {"13 Cat Cow  @2"}}}},
         {"a segment without exercises takes no position",
          {segment("Neck", {}), segment("Hips", {exercise(5, "Bridge")})},
-         {{"NECK", {}}, {"HIPS", {"5 Bridge  @0"}}},
-         false},
+         {{"NECK", {}}, {"HIPS", {"5 Bridge  @0"}}}},
         {"an id beyond 32 bits is kept whole",
          {segment("Hips", {exercise(kWide, "Wide"), exercise(1, "Narrow")})},
-         {{"HIPS", {std::to_string(kWide) + " Wide  @0", "1 Narrow  @1"}}},
-         false},
+         {{"HIPS", {std::to_string(kWide) + " Wide  @0", "1 Narrow  @1"}}}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -125,7 +121,7 @@ TEST(PrescriptionsViewMapping, SegmentsBecomeSectionsWithPositionsInDisplayOrder
         model.start();
         EXPECT_EQ(model.status(), AsyncStatus::Ready);
         EXPECT_EQ(sectionsOf(model), c.sections);
-        EXPECT_EQ(model.empty(), c.empty);
+        EXPECT_EQ(model.sections()->count(), static_cast<int>(c.sections.size()));
     }
 }
 

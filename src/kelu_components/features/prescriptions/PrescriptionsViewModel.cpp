@@ -10,7 +10,6 @@ void PrescriptionsViewModel::bind() {
     watch(prescriptionsProvider.cell(), [this](const std::vector<BodySegmentExercise>* data) {
         m_sections.setRows(data ? PrescriptionsSection::of(*data)
                                 : std::vector<PrescriptionsSection>{});
-        show(PrescriptionsView({.empty = data && data->empty()}));
     });
 }
 

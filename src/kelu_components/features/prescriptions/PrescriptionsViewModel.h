@@ -1,10 +1,8 @@
 #pragma once
 
 #include "PrescriptionsSection.h"
-#include "PrescriptionsView.h"
 #include "kelu_components/common_widgets/RecordListModel.h"
 #include "kelu_components/common_widgets/ViewModel.h"
-#include "kelu_components/common_widgets/ViewProperties.h"
 
 #include <QtQml/qqmlregistration.h>
 
@@ -15,7 +13,6 @@ namespace kelu::prescriptions {
 class PrescriptionsViewModel : public kelu::ViewModel {
     Q_OBJECT
     QML_ELEMENT
-    KELU_VIEW_PROPERTIES(PrescriptionsView, KELU_PRESCRIPTIONS_VIEW_FIELDS)
     // One row per body segment, in the service's order (PrescriptionsSection), each with its
     // exercises as a list of its own (PrescriptionsListItem).
     Q_PROPERTY(kelu::RecordListModelBase* sections READ sections CONSTANT)
