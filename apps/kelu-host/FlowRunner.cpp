@@ -46,8 +46,8 @@ FlowRunner::FlowRunner(KeluModule& module, QQuickWindow& window, QList<FlowStep>
             then(done);
         }
     });
-    connect(&m_module, &KeluModule::usageReportReceived, this, [this](const QString& json) {
-        m_lastReport = json;
+    connect(&m_module, &KeluModule::usageReportReceived, this, [this](const UsageReport& report) {
+        m_lastReport = report.json;
         m_reportArrived = true;
     });
 }

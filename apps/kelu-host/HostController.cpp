@@ -12,10 +12,11 @@ HostController::HostController(kelu::KeluModule& module, QString apiBaseUrl, QSt
     , m_module(module)
     , m_apiBaseUrl(std::move(apiBaseUrl))
     , m_apiKey(std::move(apiKey)) {
-    connect(&m_module, &kelu::KeluModule::usageReportReceived, this, [this](const QString& json) {
-        m_lastReport = json;
-        emit lastReportChanged();
-    });
+    connect(&m_module, &kelu::KeluModule::usageReportReceived, this,
+            [this](const kelu::UsageReport& report) {
+                m_lastReport = report.json;
+                emit lastReportChanged();
+            });
 }
 
 QString HostController::launchJson(const QString& apiBaseUrl, const QString& apiKey,

@@ -109,9 +109,10 @@ int main(int argc, char** argv) {
 
     if (!parser.isSet(flowOption)) {
         // The report goes to the host's screen and, for the person at the terminal, here.
-        QObject::connect(
-            &module, &kelu::KeluModule::usageReportReceived, &app,
-            [&out](const QString& json) { out << "receiveResult " << json << Qt::endl; });
+        QObject::connect(&module, &kelu::KeluModule::usageReportReceived, &app,
+                         [&out](const kelu::UsageReport& report) {
+                             out << "receiveResult " << report.json << Qt::endl;
+                         });
         if (!steps.isEmpty())
             host.openModule(steps.first().text);
         return app.exec();

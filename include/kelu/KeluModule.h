@@ -4,11 +4,19 @@
 //
 //     kelu::KeluModule module({.channelPrefix = "com.example.host"});
 //     QObject::connect(&module, &kelu::KeluModule::usageReportReceived, ...);
+//     QObject::connect(&module, &kelu::KeluModule::errorOccurred, ...);
 //     module.open(window);                       // full size over the window's content
-//     module.sendLaunchMessage(R"({"apiKey":"…","userId":"…","apiBaseUrl":"https://…"})");
+//     module.launch({.apiKey = "…", .userId = "…", .apiBaseUrl = "https://…"});
 //
 // The module closes itself when the user leaves it (after sending the usage report) and
-// emits closed(). Everything runs on the GUI thread.
+// emits closed(). Everything runs on the GUI thread. docs/INTEGRATION.md has the whole
+// contract.
+
+#include "kelu/KeluExport.h"
+#include "kelu/LaunchOptions.h"
+#include "kelu/ModuleError.h"
+#include "kelu/UsageReport.h"
+#include "kelu/Version.h"
 
 #include <QObject>
 #include <QString>
@@ -39,7 +47,7 @@ struct KeluReply {
     QString errorMessage; // when !ok
 };
 
-class KeluModule : public QObject {
+class KELU_EXPORT KeluModule : public QObject {
     Q_OBJECT
 public:
     explicit KeluModule(KeluModuleOptions options = {}, QObject* parent = nullptr);
@@ -51,8 +59,7 @@ public:
     // Leaves the module as the user does: sends the usage report, then closes the view.
     void leave();
     // The platform's back action (a phone's back key or gesture), for hosts that have one:
-    // closes the dialog or sheet on top, else does what the page's own back arrow does (on a
-    // session screen, say, it asks before leaving), else goes back one page. False when there was
+    // closes the dialog or sheet on top, else goes back one page. False when there was
     // nothing to close or go back from (the first page stays; leaving is the user's choice).
     bool back();
     // Closes the module's view without a usage report.
@@ -66,6 +73,8 @@ public:
                       std::function<void(const KeluReply&)> onReply = {});
     // "getResult" with the launch JSON.
     void sendLaunchMessage(const QString& json, std::function<void(const KeluReply&)> onReply = {});
+    // The same launch message from typed options.
+    void launch(const LaunchOptions& options, std::function<void(const KeluReply&)> onReply = {});
     // Handles calls from the module other than the usage report (which is signalled); the
     // returned value is the reply.
     void setMethodCallHandler(
@@ -76,8 +85,12 @@ public:
 
 signals:
     void opened();
-    // The module's usage report ("receiveResult"), a JSON object text.
-    void usageReportReceived(const QString& json);
+    // The module's usage report ("receiveResult"), read into its five counters; the JSON text
+    // is report.json.
+    void usageReportReceived(const kelu::UsageReport& report);
+    // A failure the host may want to know of (ModuleError's codes); the user sees the page's
+    // own error state.
+    void errorOccurred(const kelu::ModuleError& error);
     void closed();
 
 private:

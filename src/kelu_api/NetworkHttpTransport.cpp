@@ -1,8 +1,10 @@
 #include "kelu_api/NetworkHttpTransport.h"
 
 #include "kelu_api/HttpTransportError.h"
+#include "kelu_api/ServiceLog.h"
 
 #include <QCoro/QCoroNetworkReply>
+#include <QElapsedTimer>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QNetworkRequest>
@@ -34,9 +36,12 @@ QCoro::Task<HttpResponse> send(QPointer<QNetworkAccessManager> network, QByteArr
     QNetworkRequest request(url);
     request.setAttribute(QNetworkRequest::RedirectPolicyAttribute,
                          QNetworkRequest::SameOriginRedirectPolicy);
+    request.setAttribute(kServiceCallAttribute, true);
     for (const auto& [name, value] : headers)
         request.setRawHeader(name, value);
 
+    QElapsedTimer timer;
+    timer.start();
     std::unique_ptr<QNetworkReply, DeleteLater> reply(
         method == "POST" ? network->post(request, body) : network->get(request));
     // A body past the limit is not received to its end: the reply buffers little (so the
@@ -69,6 +74,10 @@ QCoro::Task<HttpResponse> send(QPointer<QNetworkAccessManager> network, QByteArr
     co_await reply.get();
 
     const QVariant status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute);
+    qCDebug(lcService).noquote() << method << url.path()
+                                 << (status.toInt() > 0 ? QString::number(status.toInt())
+                                                        : QStringLiteral("no answer"))
+                                 << timer.elapsed() << "ms";
     if (!status.isValid() || status.toInt() <= 0)
         throw HttpTransportError(
             describe(method, url) + " failed: " +
@@ -92,6 +101,14 @@ QCoro::Task<HttpResponse> send(QPointer<QNetworkAccessManager> network, QByteArr
 }
 
 } // namespace
+
+QString serviceOperation(QNetworkAccessManager::Operation operation, const QUrl& url) {
+    const QString method =
+        operation == QNetworkAccessManager::PostOperation  ? QStringLiteral("POST")
+        : operation == QNetworkAccessManager::GetOperation ? QStringLiteral("GET")
+                                                           : QStringLiteral("REQUEST");
+    return method + u' ' + url.path();
+}
 
 NetworkHttpTransport::NetworkHttpTransport(QNetworkAccessManager& network)
     : m_network(&network) {}

@@ -8,6 +8,8 @@
 #include "kelu_components/services/ExitSdk.h"
 #include "kelu_components/services/MethodChannelService.h"
 
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QQuickItem>
 
 namespace kelu {
@@ -28,9 +30,21 @@ public:
 };
 
 namespace {
+UsageReport readReport(const QString& json) {
+    UsageReport report;
+    report.json = json;
+    const QJsonObject o = QJsonDocument::fromJson(json.toUtf8()).object();
+    report.assessmentsStarted = o.value(QLatin1String("assessmentsStarted")).toInt();
+    report.assessmentsSubmitted = o.value(QLatin1String("assessmentsSubmitted")).toInt();
+    report.exercisesViewed = o.value(QLatin1String("exercisesViewed")).toInt();
+    report.workoutsStarted = o.value(QLatin1String("workoutsStarted")).toInt();
+    report.workoutsCompleted = o.value(QLatin1String("workoutsCompleted")).toInt();
+    return report;
+}
+
 QCoro::Task<QVariant> answer(KeluModule* module, KeluModulePrivate* d, MethodCall call) {
     if (call.method == QStringLiteral("receiveResult")) {
-        emit module->usageReportReceived(call.arguments.toString());
+        emit module->usageReportReceived(readReport(call.arguments.toString()));
         co_return QVariant();
     }
     if (d->handler)
@@ -44,6 +58,7 @@ KeluModule::KeluModule(KeluModuleOptions options, QObject* parent)
     , d(std::make_unique<KeluModulePrivate>(options)) {
     connect(&d->runtime, &ModuleRuntime::opened, this, &KeluModule::opened);
     connect(&d->runtime, &ModuleRuntime::closed, this, &KeluModule::closed);
+    connect(&d->runtime, &ModuleRuntime::errorOccurred, this, &KeluModule::errorOccurred);
     d->hostChannel.setMethodCallHandler(
         [this](MethodCall call) { return answer(this, d.get(), std::move(call)); });
 }
@@ -108,6 +123,11 @@ void KeluModule::invokeMethod(const QString& method, const QVariant& argument,
 void KeluModule::sendLaunchMessage(const QString& json,
                                    std::function<void(const KeluReply&)> onReply) {
     invokeMethod(QStringLiteral("getResult"), json, std::move(onReply));
+}
+
+void KeluModule::launch(const LaunchOptions& options,
+                        std::function<void(const KeluReply&)> onReply) {
+    sendLaunchMessage(options.toJson(), std::move(onReply));
 }
 
 void KeluModule::setMethodCallHandler(

@@ -55,8 +55,11 @@ void ModuleRuntime::open(QQuickWindow* window) {
     m_platform.setStatusBarTransparent();
     // One state container for the module's whole life: keys, theme and counters outlive the
     // view, so leaving twice reports everything counted since the last launch message.
-    if (!m_context)
+    if (!m_context) {
         m_context = std::make_unique<ModuleContext>(m_messenger, m_platform, m_options);
+        connect(m_context.get(), &ModuleContext::errorOccurred, this,
+                &ModuleRuntime::errorOccurred);
+    }
     // The channel handler exists before the first frame, so an early launch message is heard.
     m_context->container().read(invokeMethodChannelProvider.cell());
 

@@ -47,6 +47,7 @@ public:
 signals:
     void opened();
     void closed();
+    void errorOccurred(const kelu::ModuleError& error);
 
 private:
     void fitToWindow();

@@ -3,6 +3,7 @@
 #include "ShellRoutes.h"
 #include "kelu_components/common_widgets/navigation/RouteTable.h"
 #include "kelu_components/features/directory/routes/DirectoryRoutes.h"
+#include "kelu_components/persistence/LaunchLog.h"
 #include "kelu_components/persistence/ModuleKeys.h"
 
 namespace kelu {
@@ -14,8 +15,13 @@ PageRoute startPageRoute(const ModuleKeys& keys) {
         QStringLiteral("prescriptions"), QStringLiteral("workout"),
         QStringLiteral("minis"),         QStringLiteral("movement-health-dashboard"),
         QStringLiteral("relief")};
-    if (!startPages.contains(keys.startingPage))
+    if (!startPages.contains(keys.startingPage)) {
+        if (keys.startingPage != QStringLiteral("directory"))
+            qCWarning(lcLaunch).noquote()
+                << "startingPage" << u'"' + keys.startingPage + u'"'
+                << "is not a start page (the names are case-sensitive); the directory opens";
         return DirectoryRoutes::directoryPage();
+    }
     QVariantMap identifiers;
     if (keys.assessmentId)
         identifiers.insert(QStringLiteral("assessmentId"), *keys.assessmentId);

@@ -11,5 +11,17 @@ cmake --install "$build" --prefix "$work/prefix" >/dev/null
 cmake -S "$src/consumer" -B "$work/consumer" -G Ninja -DCMAKE_PREFIX_PATH="$work/prefix" "$@" >/dev/null
 cmake --build "$work/consumer" >/dev/null
 out="$(LD_LIBRARY_PATH="$work/prefix/lib" "$work/consumer/kelu-consumer")"
-expected='{"assessmentsStarted":0,"assessmentsSubmitted":0,"exercisesViewed":0,"workoutsStarted":0,"workoutsCompleted":0}'
-[ "$out" = "$expected" ] || { echo "unexpected report: $out"; exit 1; }
+version="$(sed -n 's/^#define KELU_VERSION_STRING "\(.*\)"$/\1/p' "$work/prefix/include/kelu/Version.h")"
+expected="kelu $version
+directory ok
+assessments ok
+assessment ok
+prescriptions ok
+workout ok
+minis ok
+movement-health-dashboard ok
+relief ok
+service error seen
+report 0 0 0 0 0
+{\"assessmentsStarted\":0,\"assessmentsSubmitted\":0,\"exercisesViewed\":0,\"workoutsStarted\":0,\"workoutsCompleted\":0}"
+[ "$out" = "$expected" ] || { echo "unexpected output:"; echo "$out"; exit 1; }

@@ -14,6 +14,7 @@
 #include "kelu_components/features/prescriptions/routes/PrescriptionsRoutes.h"
 #include "kelu_components/features/relief/routes/ReliefRoutes.h"
 #include "kelu_components/features/workout/routes/WorkoutRoutes.h"
+#include "kelu_components/services/ModuleContext.h"
 #include "kelu_module/ModuleRuntime.h"
 #include "kelu_module/ShellRoutes.h"
 
@@ -196,13 +197,20 @@ TEST(Routes, ARouteWithoutAPackagedPageIsRefusedAndReported) {
                                  QStringLiteral("Features/Ghost/GhostPage.qml")};
     const PageRoute route = ghost.route();
     EXPECT_FALSE(route.isValid());
+    QStringList told; // what the host hears
+    QObject::connect(&h.context(), &kelu::ModuleContext::errorOccurred,
+                     [&told](const kelu::ModuleError& e) {
+                         if (e.code == kelu::ModuleError::kPageNotShown)
+                             told << e.message;
+                     });
     kelu::Navigator* navigator = scopeOf(h).navigator();
     navigator->push(route);
     navigator->pushReplacement(route);
     h.settle();
     EXPECT_EQ(h.routeNames(), QStringList{"directory"});
-    EXPECT_EQ(scopeOf(h).takePageFailures(),
-              QStringList(2, QStringLiteral("no page is packaged for the route \"ghost\"")));
+    const QStringList expected(2, QStringLiteral("no page is packaged for the route \"ghost\""));
+    EXPECT_EQ(scopeOf(h).takePageFailures(), expected);
+    EXPECT_EQ(told, expected);
 }
 
 TEST(Routes, APageThatDoesNotLoadLeavesTheStackAndIsReported) {

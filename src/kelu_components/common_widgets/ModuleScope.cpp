@@ -34,11 +34,17 @@ void ModuleScope::setNavigator(Navigator* navigator) {
         return;
     m_navigator = navigator;
     if (navigator) {
-        m_pageFailures += navigator->failures();
-        connect(navigator, &Navigator::failed, this,
-                [this](const QString& reason) { m_pageFailures << reason; });
+        for (const QString& reason : navigator->failures())
+            pageFailed(reason);
+        connect(navigator, &Navigator::failed, this, &ModuleScope::pageFailed);
     }
     emit navigatorChanged();
+}
+
+void ModuleScope::pageFailed(const QString& reason) {
+    m_pageFailures << reason;
+    if (m_context)
+        m_context->reportError({QString::fromLatin1(ModuleError::kPageNotShown), reason, {}, 0});
 }
 
 void ModuleScope::exitSdk() {

@@ -52,6 +52,8 @@ signals:
     void navigatorChanged();
 
 private:
+    void pageFailed(const QString& reason);
+
     ModuleContext* m_context;
     QPointer<Navigator> m_navigator;
     QStringList m_pageFailures;

@@ -50,7 +50,16 @@ QCoro::Task<QVariant> MethodChannelService::handleCall(MethodCall call) {
     if (call.method == QStringLiteral("getResult")) {
         // The counters start again with every launch message, even a malformed one.
         m_container.invalidate(usageDataManagerProvider.cell());
-        applyLaunchMessage(call.arguments);
+        try {
+            applyLaunchMessage(call.arguments);
+        } catch (const PlatformException& e) {
+            m_container.read(moduleContextProvider.cell())
+                ->reportError({QString::fromLatin1(ModuleError::kLaunchRefused),
+                               e.message().value_or(e.code()),
+                               {},
+                               0});
+            throw;
+        }
     }
     co_return QVariant();
 }

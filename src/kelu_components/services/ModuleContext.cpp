@@ -1,5 +1,6 @@
 #include "kelu_components/services/ModuleContext.h"
 
+#include "kelu_api/NetworkHttpTransport.h"
 #include "kelu_components/platform/MediaCache.h"
 #include "kelu_components/platform/SystemClock.h"
 
@@ -33,9 +34,19 @@ ModuleContext::ModuleContext(BinaryMessenger& messenger, PlatformServices& platf
     }
     m_network.setRedirectPolicy(QNetworkRequest::SameOriginRedirectPolicy);
     m_container->overrideWithValue(moduleContextProvider.cell(), this);
+    connect(&m_network, &QNetworkAccessManager::finished, this,
+            &ModuleContext::serviceCallFinished);
+    connect(this, &ModuleContext::mediaCacheUnavailable, this, [this](const QString& reason) {
+        reportError({QString::fromLatin1(ModuleError::kMediaCacheUnavailable),
+                     QStringLiteral("the media cache cannot be used: ") + reason,
+                     {},
+                     0});
+    });
 }
 
 ModuleContext::~ModuleContext() {
+    // What is cut short now is no failure the host needs to hear of.
+    disconnect(&m_network, nullptr, this, nullptr);
     // Cells first: players and downloads they hold go before the cache and the network.
     m_container.reset();
     m_mediaCache.reset();
@@ -54,6 +65,30 @@ MediaCache& ModuleContext::mediaCache() {
                 &ModuleContext::mediaCacheUnavailable);
     }
     return *m_mediaCache;
+}
+
+void ModuleContext::reportError(const ModuleError& error) {
+    emit errorOccurred(error);
+}
+
+void ModuleContext::serviceCallFinished(QNetworkReply* reply) {
+    if (!reply->request().attribute(kServiceCallAttribute).toBool())
+        return;
+    const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+    if (status > 0 && status < 400)
+        return;
+    const QString operation = serviceOperation(reply->operation(), reply->url());
+    QString message;
+    if (status > 0) {
+        message = operation + QStringLiteral(" answered HTTP ") + QString::number(status);
+    } else {
+        // Qt's texts may quote the whole address; only its path may show.
+        QString why = reply->errorString();
+        why.replace(reply->url().toString(), reply->url().path());
+        why.replace(reply->url().toEncoded(), reply->url().path());
+        message = operation + QStringLiteral(" failed: ") + why;
+    }
+    reportError({QString::fromLatin1(ModuleError::kServiceFailed), message, operation, status});
 }
 
 QString ModuleContext::cacheDirectory() const {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "kelu/ModuleError.h"
 #include "kelu_components/platform/Clock.h"
 #include "kelu_components/state/Container.h"
 #include "kelu_components/state/Provider.h"
@@ -10,6 +11,7 @@
 
 #include <memory>
 
+class QNetworkReply;
 class QQmlEngine;
 
 namespace kelu {
@@ -49,17 +51,23 @@ public:
     // mediaCacheUnavailable tells why).
     MediaCache& mediaCache();
 
+    // Tells the host (errorOccurred) about a failure it may want to know of.
+    void reportError(const ModuleError& error);
+
     // QML finds the instance through the engine that draws it.
     void attachTo(QQmlEngine* engine);
     static ModuleContext* fromEngine(const QQmlEngine* engine);
     static ModuleContext* fromObject(const QObject* qmlObject);
 
 signals:
+    void errorOccurred(const kelu::ModuleError& error);
     // Once per run at most: the media cache's folder cannot be used, or stored media cannot be
     // written there (a full disk). Screens still show media; this is for the host to hear.
     void mediaCacheUnavailable(const QString& reason);
 
 private:
+    void serviceCallFinished(QNetworkReply* reply);
+
     BinaryMessenger& m_messenger;
     PlatformServices& m_platform;
     ModuleContextOptions m_options;

@@ -1,6 +1,8 @@
 #include "kelu_components/theme/ColorThemeNotifier.h"
 
+#include "kelu_components/persistence/LaunchLog.h"
 #include "kelu_components/persistence/ModuleKeysManager.h"
+#include "kelu_components/theme/ThemeValueError.h"
 
 namespace kelu {
 
@@ -10,7 +12,13 @@ const state::NotifierProvider<ColorThemeNotifier>
 ColorTheme ColorThemeNotifier::build() {
     const auto colors = ref().watch(state::select(
         moduleKeysManagerProvider.cell(), [](const ModuleKeys& keys) { return keys.colorTheme; }));
-    return ColorTheme::fromHostMap(colors.isSet() ? *colors : nlohmann::json());
+    try {
+        return ColorTheme::fromHostMap(colors.isSet() ? *colors : nlohmann::json());
+    } catch (const ThemeValueError& e) {
+        // The pages that read the theme show their error state; the host hears why.
+        qCWarning(lcLaunch).noquote() << "the theme's colours cannot be read:" << e.what();
+        throw;
+    }
 }
 
 } // namespace kelu

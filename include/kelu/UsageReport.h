@@ -1,0 +1,21 @@
+#pragma once
+
+#include <QMetaType>
+#include <QString>
+
+namespace kelu {
+
+// What the user did between the last launch message and leaving the module.
+struct UsageReport {
+    int assessmentsStarted = 0;   // assessments and series the user opened
+    int assessmentsSubmitted = 0; // assessments and series whose answers were posted
+    int exercisesViewed = 0;      // always 0: kept for hosts that read the field
+    int workoutsStarted = 0;      // sessions started from the session overview
+    int workoutsCompleted = 0;    // sessions run to their end
+    // The report as the module sent it on the channel, a JSON object text.
+    QString json;
+};
+
+} // namespace kelu
+
+Q_DECLARE_METATYPE(kelu::UsageReport)
