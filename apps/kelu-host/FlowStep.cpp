@@ -149,6 +149,13 @@ std::optional<FlowStep> FlowStep::parse(const QString& raw) {
     } else {
         malformed(line, "unknown step");
     }
+    // Steps that take nothing more, or nothing after their quoted text, refuse further words: a
+    // misspelt option would otherwise pass unnoticed.
+    const bool takesNoMore = step.kind == Kind::Routes || step.kind == Kind::Texts ||
+                             step.kind == Kind::Back || step.kind == Kind::Leave ||
+                             step.kind == Kind::Quit || step.kind == Kind::Tap;
+    if (takesNoMore && !rest.isEmpty())
+        malformed(line, "unexpected words after the step");
     return step;
 }
 

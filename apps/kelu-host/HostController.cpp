@@ -63,8 +63,18 @@ QVariantList HostController::presets() const {
 }
 
 QString HostController::expand(QString json) const {
-    return json.replace(QStringLiteral("${API_BASE_URL}"), m_apiBaseUrl)
+    json.replace(QStringLiteral("${API_BASE_URL}"), m_apiBaseUrl)
         .replace(QStringLiteral("${API_KEY}"), m_apiKey);
+    if (m_launchDefaults.isEmpty())
+        return json;
+    QJsonDocument doc = QJsonDocument::fromJson(json.toUtf8());
+    if (!doc.isObject())
+        return json; // sent as it is, for the module to refuse
+    QJsonObject message = doc.object();
+    for (auto it = m_launchDefaults.begin(); it != m_launchDefaults.end(); ++it)
+        if (!message.contains(it.key()))
+            message.insert(it.key(), it.value());
+    return QString::fromUtf8(QJsonDocument(message).toJson(QJsonDocument::Compact));
 }
 
 void HostController::openModule(const QString& json, const QString& page) {

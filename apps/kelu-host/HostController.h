@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QJsonObject>
 #include <QObject>
 #include <QUrl>
 #include <QVariantList>
@@ -27,8 +28,11 @@ public:
     // The launch JSON of a preset, with the service address and key filled in.
     static QString launchJson(const QString& apiBaseUrl, const QString& apiKey,
                               const QString& startingPage, int id = 0);
-    // Replaces ${API_BASE_URL} and ${API_KEY} in a launch text.
+    // Replaces ${API_BASE_URL} and ${API_KEY} in a launch text and adds the launch defaults the
+    // message does not set.
     QString expand(QString json) const;
+    // Launch keys (a theme, say) for every message that does not set them itself.
+    void setLaunchDefaults(const QJsonObject& keys) { m_launchDefaults = keys; }
 
     // Opens the module over the host window and sends `json` as the launch message; with a
     // page URL, that page is then shown over the start page (previews of single parts).
@@ -45,6 +49,7 @@ private:
     kelu::KeluModule& m_module;
     QString m_apiBaseUrl;
     QString m_apiKey;
+    QJsonObject m_launchDefaults;
     QString m_lastReport;
     QString m_lastError;
 };

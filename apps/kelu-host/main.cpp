@@ -7,7 +7,10 @@
 #include "kelu_sandbox/SandboxServer.h"
 
 #include <QCommandLineParser>
+#include <QFile>
 #include <QGuiApplication>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QQmlComponent>
 #include <QQmlEngine>
 #include <QQuickView>
@@ -47,7 +50,17 @@ int main(int argc, char** argv) {
         QStringLiteral(
             "Make the sandbox fail PATH: 503 | malformed | cut | delay:MS (repeatable)."),
         QStringLiteral("PATH=FAULT"));
-    parser.addOptions({flowOption, launchOption, prefixOption, urlOption, keyOption, faultOption});
+    QCommandLineOption themeOption(
+        QStringLiteral("theme"),
+        QStringLiteral("Brand the module: the launch keys in FILE (a JSON object such as "
+                       "apps/kelu-host/themes/branded.json) go into every launch message that "
+                       "does not set them itself."),
+        QStringLiteral("FILE"));
+    QCommandLineOption cacheOption(QStringLiteral("cache-dir"),
+                                   QStringLiteral("Folder of the media cache."),
+                                   QStringLiteral("DIR"));
+    parser.addOptions({flowOption, launchOption, prefixOption, urlOption, keyOption, faultOption,
+                       themeOption, cacheOption});
     parser.process(app);
 
     QTextStream out(stdout);
@@ -80,12 +93,28 @@ int main(int argc, char** argv) {
         }
     }
 
-    kelu::KeluModule module({parser.value(prefixOption), {}});
+    QJsonObject themeKeys;
+    if (parser.isSet(themeOption)) {
+        QFile file(parser.value(themeOption));
+        QJsonParseError error{};
+        const QJsonDocument doc = file.open(QIODevice::ReadOnly)
+                                      ? QJsonDocument::fromJson(file.readAll(), &error)
+                                      : QJsonDocument();
+        if (!doc.isObject()) {
+            err << "kelu-host: --theme " << parser.value(themeOption)
+                << " is not a readable JSON object" << Qt::endl;
+            return 2;
+        }
+        themeKeys = doc.object();
+    }
+
+    kelu::KeluModule module({parser.value(prefixOption), parser.value(cacheOption)});
     QQuickView view;
     view.setTitle(QStringLiteral("Kelu sample host"));
     view.resize(390, 844);
     view.setResizeMode(QQuickView::SizeRootObjectToView);
     HostController host(module, apiBaseUrl, apiKey, &view);
+    host.setLaunchDefaults(themeKeys);
     view.engine()->addImportPath(QStringLiteral("qrc:/qt/qml"));
     const QUrl homeUrl(QStringLiteral("qrc:/qt/qml/KeluHost/HostHome.qml"));
     auto* homeComponent = new QQmlComponent(view.engine(), homeUrl, &view);

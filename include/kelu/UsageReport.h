@@ -9,7 +9,7 @@ namespace kelu {
 struct UsageReport {
     int assessmentsStarted = 0;   // assessments and series the user opened
     int assessmentsSubmitted = 0; // assessments and series whose answers were posted
-    int exercisesViewed = 0;      // always 0: kept for hosts that read the field
+    int exercisesViewed = 0;      // exercises whose timer started in a player
     int workoutsStarted = 0;      // sessions started from the session overview
     int workoutsCompleted = 0;    // sessions run to their end
     // The report as the module sent it on the channel, a JSON object text.

@@ -96,5 +96,9 @@ INSTANTIATE_TEST_SUITE_P(
         BadCase{"GoneWithoutTime", R"(wait-text-gone "x")", "expected a time in milliseconds"},
         BadCase{"GoneNegativeTime", R"(wait-text-gone "x" -5)", "expected a time in milliseconds"},
         BadCase{"Unterminated", R"(wait-text-gone "x 5)", "unterminated quoted text"},
-        BadCase{"Unknown", "swipe left", "unknown step"}),
+        BadCase{"Unknown", "swipe left", "unknown step"},
+        BadCase{"TapWithMore", R"(tap "x" twice)", "unexpected words after the step"},
+        BadCase{"TextsWithMore", "texts all", "unexpected words after the step"},
+        BadCase{"BackWithMore", "back 2", "unexpected words after the step"},
+        BadCase{"QuitWithMore", "quit now", "unexpected words after the step"}),
     [](const auto& info) { return std::string(info.param.label); });

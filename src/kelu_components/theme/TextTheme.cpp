@@ -1,5 +1,6 @@
 #include "kelu_components/theme/TextTheme.h"
 
+#include "kelu_components/theme/TextStyleKeys.h"
 #include "kelu_components/theme/ThemeValueError.h"
 
 #include <array>
@@ -93,6 +94,13 @@ TextTheme TextTheme::fromHostMap(const nlohmann::json& stylesOrNull) {
             theme.*row.field = getTextStyle(*entry);
     }
     return theme;
+}
+
+QStringList textStyleHostKeys() {
+    QStringList keys;
+    for (const auto& row : kRows)
+        keys << QString::fromLatin1(row.key);
+    return keys;
 }
 
 TextTheme TextTheme::withColor(const QColor& color) const {
