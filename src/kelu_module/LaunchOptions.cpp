@@ -18,54 +18,71 @@ void put(ordered_json& object, const char* key, const std::optional<T>& value) {
         object[key] = *value;
 }
 
+template<class Owner, class T>
+struct Key {
+    const char* name;
+    std::optional<T> Owner::*field;
+};
+
+const Key<ColorOptions, QString> kColorKeys[] = {
+    {"kelu_beige", &ColorOptions::keluBeige},
+    {"kelu_navy", &ColorOptions::keluNavy},
+    {"kelu_black", &ColorOptions::keluBlack},
+    {"prescriptions", &ColorOptions::prescriptions},
+    {"prescriptions_light", &ColorOptions::prescriptionsLight},
+    {"assessments", &ColorOptions::assessments},
+    {"assessments_light", &ColorOptions::assessmentsLight},
+    {"session_builder", &ColorOptions::sessionBuilder},
+    {"session_builder_light", &ColorOptions::sessionBuilderLight},
+    {"icons_color", &ColorOptions::iconsColor},
+    {"button_background_color", &ColorOptions::buttonBackgroundColor},
+    {"slider_input_color", &ColorOptions::sliderInputColor},
+    {"slider_input_background_color", &ColorOptions::sliderInputBackgroundColor},
+    {"slider_input_icon_color", &ColorOptions::sliderInputIconColor},
+};
+const Key<ColorOptions, bool> kFlagKeys[] = {
+    {"hide_drop_shadow", &ColorOptions::hideDropShadow},
+    {"show_assessment_preview_close_icon", &ColorOptions::showAssessmentPreviewCloseIcon},
+};
+const Key<TextStylesOptions, TextStyleOptions> kStyleKeys[] = {
+    {"display_large", &TextStylesOptions::displayLarge},
+    {"display_medium", &TextStylesOptions::displayMedium},
+    {"display_small", &TextStylesOptions::displaySmall},
+    {"headline_large", &TextStylesOptions::headlineLarge},
+    {"headline_medium", &TextStylesOptions::headlineMedium},
+    {"headline_small", &TextStylesOptions::headlineSmall},
+    {"title_large", &TextStylesOptions::titleLarge},
+    {"title_medium", &TextStylesOptions::titleMedium},
+    {"title_small", &TextStylesOptions::titleSmall},
+    {"body_large", &TextStylesOptions::bodyLarge},
+    {"body_medium", &TextStylesOptions::bodyMedium},
+    {"body_small", &TextStylesOptions::bodySmall},
+    {"label_large", &TextStylesOptions::labelLarge},
+    {"label_medium", &TextStylesOptions::labelMedium},
+    {"label_small", &TextStylesOptions::labelSmall},
+};
+
 ordered_json colors(const ColorOptions& c) {
     ordered_json o = ordered_json::object();
-    put(o, "kelu_beige", c.keluBeige);
-    put(o, "kelu_navy", c.keluNavy);
-    put(o, "kelu_black", c.keluBlack);
-    put(o, "prescriptions", c.prescriptions);
-    put(o, "prescriptions_light", c.prescriptionsLight);
-    put(o, "assessments", c.assessments);
-    put(o, "assessments_light", c.assessmentsLight);
-    put(o, "session_builder", c.sessionBuilder);
-    put(o, "session_builder_light", c.sessionBuilderLight);
-    put(o, "icons_color", c.iconsColor);
-    put(o, "hide_drop_shadow", c.hideDropShadow);
-    put(o, "show_assessment_preview_close_icon", c.showAssessmentPreviewCloseIcon);
-    put(o, "button_background_color", c.buttonBackgroundColor);
-    put(o, "slider_input_color", c.sliderInputColor);
-    put(o, "slider_input_background_color", c.sliderInputBackgroundColor);
-    put(o, "slider_input_icon_color", c.sliderInputIconColor);
+    for (const auto& key : kColorKeys)
+        put(o, key.name, c.*key.field);
+    for (const auto& key : kFlagKeys)
+        put(o, key.name, c.*key.field);
     return o;
-}
-
-void putStyle(ordered_json& object, const char* key, const std::optional<TextStyleOptions>& s) {
-    if (!s)
-        return;
-    ordered_json o = ordered_json::object();
-    put(o, "font", s->font);
-    put(o, "weight", s->weight);
-    put(o, "size", s->size);
-    object[key] = std::move(o);
 }
 
 ordered_json textStyles(const TextStylesOptions& t) {
     ordered_json o = ordered_json::object();
-    putStyle(o, "display_large", t.displayLarge);
-    putStyle(o, "display_medium", t.displayMedium);
-    putStyle(o, "display_small", t.displaySmall);
-    putStyle(o, "headline_large", t.headlineLarge);
-    putStyle(o, "headline_medium", t.headlineMedium);
-    putStyle(o, "headline_small", t.headlineSmall);
-    putStyle(o, "title_large", t.titleLarge);
-    putStyle(o, "title_medium", t.titleMedium);
-    putStyle(o, "title_small", t.titleSmall);
-    putStyle(o, "body_large", t.bodyLarge);
-    putStyle(o, "body_medium", t.bodyMedium);
-    putStyle(o, "body_small", t.bodySmall);
-    putStyle(o, "label_large", t.labelLarge);
-    putStyle(o, "label_medium", t.labelMedium);
-    putStyle(o, "label_small", t.labelSmall);
+    for (const auto& key : kStyleKeys) {
+        const std::optional<TextStyleOptions>& style = t.*key.field;
+        if (!style)
+            continue;
+        ordered_json entry = ordered_json::object();
+        put(entry, "font", style->font);
+        put(entry, "weight", style->weight);
+        put(entry, "size", style->size);
+        o[key.name] = std::move(entry);
+    }
     return o;
 }
 
