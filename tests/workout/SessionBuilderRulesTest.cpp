@@ -141,6 +141,31 @@ TEST(SessionBuilderQuestions, AnEmptyDurationListGivesATimeQuestionWithoutAnswer
     EXPECT_TRUE(Rules::isValid(tapped(questions, {{1, 0}, {1, 1}, {1, 2}, {1, 3}})));
 }
 
+// Which tiles can be opened: each once the one before is answered, where a question without
+// answers to choose from holds nothing back.
+TEST(SessionBuilderTiles, OpenInOrderAndAQuestionWithoutAnswersHoldsNothingBack) {
+    struct Case {
+        const char* name;
+        std::vector<std::int64_t> durations;
+        std::vector<std::pair<std::int64_t, std::size_t>> taps;
+        std::vector<bool> opens; // Time, Equipment, Body Area, Focus
+    };
+    const std::vector<Case> cases{
+        {"nothing answered", {15, 30}, {}, {true, false, false, false}},
+        {"a length", {15, 30}, {{0, 1}}, {true, true, false, false}},
+        {"a length and equipment", {15, 30}, {{0, 1}, {1, 0}}, {true, true, true, false}},
+        {"equipment without a length", {15, 30}, {{1, 0}}, {true, false, true, false}},
+        {"no durations: equipment opens at once", {}, {}, {true, true, false, false}},
+        {"no durations, equipment chosen", {}, {{1, 2}}, {true, true, true, false}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const Questions questions = tapped(fresh(c.durations), c.taps);
+        for (std::size_t i = 0; i < questions.size(); ++i)
+            EXPECT_EQ(Rules::opens(questions, i), c.opens[i]) << questions[i].type();
+    }
+}
+
 TEST(SessionBuilderToggle, SelectsClearsAndListsAnswersByTheRulesOfEachQuestion) {
     struct Case {
         const char* name;

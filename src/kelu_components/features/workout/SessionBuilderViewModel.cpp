@@ -55,8 +55,7 @@ QVariantList SessionBuilderViewModel::questions() const {
                 {QStringLiteral("id"), QVariant::fromValue(answer.id())},
                 {QStringLiteral("description"), QString::fromStdString(answer.description())},
                 {QStringLiteral("selected"), answer.selected()}};
-        // A tile opens once the question before it is answered.
-        const bool enabled = i == 0 || !m_questions[i - 1].answersSelected().empty();
+        const bool enabled = BuildrSessionInputController::opens(m_questions, i);
         const QSizeF size = answerSizeFor(question.type());
         out << QVariantMap{
             {QStringLiteral("id"), QVariant::fromValue(question.id())},

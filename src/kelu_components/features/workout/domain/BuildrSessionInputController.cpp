@@ -174,6 +174,14 @@ bool BuildrSessionInputController::isValid(const std::vector<WorkoutQuestion>& q
     return count >= questions.size();
 }
 
+bool BuildrSessionInputController::opens(const std::vector<WorkoutQuestion>& questions,
+                                         std::size_t at) {
+    for (std::size_t i = std::min(at, questions.size()); i-- > 0;)
+        if (!questions[i].answers().empty())
+            return !questions[i].answersSelected().empty();
+    return true;
+}
+
 void BuildrSessionInputController::toggleAnswer(const QuestionAnswer& answer, bool multipleChoice) {
     if (!state().hasData())
         return;

@@ -36,6 +36,11 @@ public:
     // A total over all questions, not a per-question check: true once at least as many
     // answers are selected as there are questions.
     static bool isValid(const std::vector<WorkoutQuestion>& questions);
+    // Whether the tile of question `at` can be opened: the first always, any other once the
+    // question before it is answered. A question with no answers to choose from holds nothing
+    // back (an attributes answer without durations would otherwise end the builder there):
+    // the nearest earlier question that has answers decides.
+    static bool opens(const std::vector<WorkoutQuestion>& questions, std::size_t at);
 
     // Does nothing while the questions are loading or failed.
     void toggleAnswer(const QuestionAnswer& answer, bool multipleChoice);
