@@ -175,6 +175,18 @@ TEST_F(AssessmentScreensTest, ABilateralAssessmentAsksLeftThenRightAndSendsBothS
     ASSERT_TRUE(waitFor("2/19 complete")); // listed in both categories without series
 }
 
+TEST_F(AssessmentScreensTest, TheInformationSheetOfAnAssessmentWithoutAVideoShowsThePlaceholder) {
+    launch("assessment", R"("assessmentId":302)"); // Plank Hold has no video
+    ASSERT_TRUE(waitFor("PLANK HOLD"));
+    harness->advance(700);
+    ASSERT_TRUE(waitFor("No video found for this exercise"));
+    EXPECT_EQ(harness->findObject("assessmentInfoVideo"), nullptr) << "no empty video box";
+    QQuickItem* placeholder = harness->findObject("emptyVideo");
+    ASSERT_NE(placeholder, nullptr);
+    EXPECT_EQ(placeholder->width(), 300);
+    EXPECT_EQ(placeholder->height(), 300);
+}
+
 TEST_F(AssessmentScreensTest, TheInformationSheetOpensByItselfOnTheModuleClock) {
     launch("assessment", R"("assessmentId":301)");
     ASSERT_TRUE(waitFor("HIP FLEXOR TEST"));

@@ -484,6 +484,20 @@ TEST_F(Controls, ATapOnPreviousWaitsOutTheIntervalOnly) {
     EXPECT_EQ(count("doubled"), 0);
 }
 
+// "No image found" wrapped in a thumbnail would cover its picture: there, the picture alone.
+TEST_F(CachedMediaComponents, AnEmptyImageTooSmallForItsTextShowsThePictureAlone) {
+    for (const auto& [width, showsText] :
+         std::vector<std::pair<int, bool>>{{64, false}, {82, false}, {200, true}}) {
+        SCOPED_TRACE(width);
+        QQuickItem* image = show(QStringLiteral("EmptyImage { width: %1; height: %1 }").arg(width));
+        ASSERT_TRUE(image);
+        // The box itself carries the text as a property: the drawn text is what counts.
+        EXPECT_EQ(shown(image, "emptyImageText"), showsText);
+        EXPECT_TRUE(shown(image, "emptyImagePicture"));
+        discard(image);
+    }
+}
+
 // A module instance whose cache folder cannot be used: the lookup misses rather than fails, so
 // the player opens (from the network) instead of the unexpected-error text.
 TEST(CachedVideoPlayerWithAnUnusableFolder, OpensThePlayer) {

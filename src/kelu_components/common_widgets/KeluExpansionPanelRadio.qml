@@ -40,7 +40,9 @@ Item {
         y: root.gap
         width: parent.width
         height: header.height + bodyClip.height
-        color: root.backgroundColor
+        // A translucent tint goes over the card's own white, never over its shadow: the same
+        // light colour with or without shadows.
+        color: Qt.tint("white", root.backgroundColor)
         radius: 4
         elevated: root.elevation > 0
         shadowBlur: root.elevation * 2

@@ -61,6 +61,7 @@ class KeluTheme : public QObject {
     KELU_THEME_COLOR(appBarBackground)
     KELU_THEME_COLOR(appBarForeground)
     KELU_THEME_COLOR(shadowColor)
+    KELU_THEME_COLOR(outline)
 #undef KELU_THEME_COLOR
     Q_PROPERTY(bool hideDropShadow READ hideDropShadow NOTIFY changed)
     Q_PROPERTY(
@@ -141,6 +142,10 @@ public:
     // Soft card shadow (0x29000000, offset 0/3, blur 6); none under hideDropShadow.
     QColor shadowColor() const {
         return hideDropShadow() ? QColor(0, 0, 0, 0) : QColor(0, 0, 0, 0x29);
+    }
+    // The edge of a raised surface that draws no shadow.
+    QColor outline() const {
+        return m_theme.application.colorScheme.outline;
     }
     qreal shadowBlur() const {
         return hideDropShadow() ? 0 : 6;

@@ -32,6 +32,8 @@ Item {
         anchors.fill: parent
         radius: width / 2
         elevated: !root.hideShadow
+        // A button is raised even when the theme takes its shadow away.
+        outlined: KeluTheme.hideDropShadow
 
         KeluIcon {
             anchors.fill: parent

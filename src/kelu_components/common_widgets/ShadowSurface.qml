@@ -1,8 +1,9 @@
 import QtQuick
 import Kelu.Components
 
-// A rounded surface with the soft drop shadow of the theme; none under hideDropShadow.
-// Children are drawn on the surface.
+// A rounded surface with the soft drop shadow of the theme; under hideDropShadow a raised one
+// has a hairline edge in the theme's outline colour instead, so that a white card stays
+// visible on a white page. Children are drawn on the surface.
 Item {
     id: root
 
@@ -14,6 +15,7 @@ Item {
     property real shadowOffsetY: KeluTheme.shadowOffsetY
     property alias border: surface.border
     readonly property bool showsShadow: elevated && !KeluTheme.hideDropShadow && shadowBlur > 0 && shadowColor.a > 0
+    property bool outlined: elevated && KeluTheme.hideDropShadow
     default property alias content: surface.data
 
     SoftShadow {
@@ -34,5 +36,7 @@ Item {
         anchors.fill: parent
         color: root.color
         radius: root.radius
+        border.width: root.outlined ? 1 : 0
+        border.color: KeluTheme.outline
     }
 }

@@ -25,6 +25,8 @@ struct ApplicationTheme {
         QColor onBackground = Qt::black;
         QColor surface = Qt::white;
         QColor onSurface = Qt::black;
+        // Hairline edges: on-surface at 12 % (the strength of a divider).
+        QColor outline = QColor::fromRgba(0x1F000000);
 
         bool operator==(const ColorScheme&) const = default;
     };

@@ -2,7 +2,8 @@ import QtQuick
 import Kelu.Components
 
 // Where an image would be when there is none: a beige rounded box with the empty picture and,
-// over it, "No image found".
+// over it, "No image found". In a box too small for the text on one line (a thumbnail), the
+// picture alone: wrapped, the text would cover it.
 Rectangle {
     id: root
 
@@ -15,6 +16,7 @@ Rectangle {
     color: KeluTheme.keluBeige
 
     Image {
+        objectName: "emptyImagePicture"
         anchors.centerIn: parent
         width: Math.min(120, root.width)
         height: Math.min(90, root.height)
@@ -24,9 +26,18 @@ Rectangle {
         fillMode: Image.PreserveAspectFit
     }
 
+    TextMetrics {
+        id: oneLine
+
+        text: root.text
+        font: KeluTheme.titleSmall
+    }
+
     Text {
+        objectName: "emptyImageText"
         anchors.centerIn: parent
         width: root.width
+        visible: oneLine.advanceWidth <= root.width - 2 * KeluTheme.smallRadius
         text: root.text
         font: KeluTheme.titleSmall
         color: KeluTheme.titleSmallColor

@@ -89,12 +89,28 @@ Popup {
                 color: "#33000000"
             }
 
-            CachedVideoPlayer {
-                objectName: "assessmentInfoVideo"
+            // No grey box for an assessment without a video: the empty-video placeholder.
+            Loader {
                 anchors.horizontalCenter: parent.horizontalCenter
                 width: root.videoSize
                 height: root.videoSize
-                url: root.videoUrl
+                sourceComponent: root.videoUrl === "" ? noVideo : video
+
+                Component {
+                    id: video
+
+                    CachedVideoPlayer {
+                        objectName: "assessmentInfoVideo"
+                        url: root.videoUrl // qmllint disable unqualified
+                    }
+                }
+
+                Component {
+                    id: noVideo
+
+                    EmptyVideo {
+                    }
+                }
             }
 
             InstructionsList {
