@@ -6,6 +6,7 @@
 #include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
+#include <QJsonObject>
 #include <QQuickItem>
 #include <QQuickWindow>
 
@@ -241,6 +242,34 @@ void FlowRunner::run(const FlowStep& step) {
                     QJsonArray::fromStringList(ItemFinder::visibleTexts(base()));
                 succeed(QStringLiteral("texts ") +
                         QString::fromUtf8(QJsonDocument(texts).toJson(QJsonDocument::Compact)));
+            });
+        return;
+    case FlowStep::Kind::TapTargets:
+        waitFor(
+            kSettleMs, [this] { return ItemFinder::isSettledLayer(base()); },
+            [this](bool settled) {
+                if (!settled) {
+                    fail(QStringLiteral("tap-targets error the page did not stop moving"));
+                    return;
+                }
+                // In window coordinates, as an accessibility tree gives its extents.
+                QJsonArray targets;
+                for (QQuickItem* item : ItemFinder::tapTargets(base())) {
+                    const QRectF r =
+                        item->mapRectToScene(QRectF(0, 0, item->width(), item->height()));
+                    targets.append(
+                        QJsonObject{{QStringLiteral("x"), qRound(r.x())},
+                                    {QStringLiteral("y"), qRound(r.y())},
+                                    {QStringLiteral("width"), qRound(r.width())},
+                                    {QStringLiteral("height"), qRound(r.height())},
+                                    {QStringLiteral("text"), ItemFinder::shownText(item)}});
+                }
+                const bool dialog = ItemFinder::topLayer(base()) != base();
+                succeed(QStringLiteral("tap-targets ") +
+                        QString::fromUtf8(
+                            QJsonDocument(QJsonObject{{QStringLiteral("dialog"), dialog},
+                                                      {QStringLiteral("targets"), targets}})
+                                .toJson(QJsonDocument::Compact)));
             });
         return;
     case FlowStep::Kind::Back:

@@ -88,6 +88,8 @@ std::optional<FlowStep> FlowStep::parse(const QString& raw) {
             malformed(line, "a drag takes at most 10000 ms");
     } else if (verb == u"texts") {
         step.kind = Kind::Texts;
+    } else if (verb == u"tap-targets") {
+        step.kind = Kind::TapTargets;
     } else if (verb == u"back") {
         step.kind = Kind::Back;
     } else if (verb == u"wait-text") {

@@ -395,4 +395,65 @@ QStringList ItemFinder::routeNames(QObject* moduleRoot) {
     return navigator ? navigator->property("routeNames").toStringList() : QStringList();
 }
 
+namespace {
+// QObject asks whether anyone listens to a signal only of itself; reached through a member
+// pointer named in a derived class, as the language allows.
+struct SignalListeners : QObject {
+    static bool any(const QObject* object, const QMetaMethod& signal) {
+        return (object->*(&SignalListeners::isSignalConnected))(signal);
+    }
+};
+
+// Whether a tap on `item` does something: a button control, or a mouse area with a listener
+// on its click, press or double click (one without listens only to hold taps back).
+bool takesTaps(const QQuickItem* item) {
+    if (item->inherits("QQuickAbstractButton"))
+        return true;
+    // A mouse area's own "enabled" is not the item's.
+    if (!item->inherits("QQuickMouseArea") || !item->property("enabled").toBool())
+        return false;
+    const QMetaObject* meta = item->metaObject();
+    for (const char* signal : {"clicked(QQuickMouseEvent*)", "pressed(QQuickMouseEvent*)",
+                               "doubleClicked(QQuickMouseEvent*)"}) {
+        const int index = meta->indexOfSignal(signal);
+        if (index >= 0 && SignalListeners::any(item, meta->method(index)))
+            return true;
+    }
+    return false;
+}
+} // namespace
+
+QList<QQuickItem*> ItemFinder::tapTargets(QQuickItem* base) {
+    QList<QQuickItem*> targets;
+    QQuickItem* layer = topLayer(base);
+    if (!layer)
+        return targets;
+    visitSeen(layer, [&](QQuickItem* item) {
+        if (!item->isEnabled() || item->width() <= 0 || item->height() <= 0 || !takesTaps(item))
+            return false;
+        // A mouse area filling its control lies under the control's own content: whether the
+        // control is seen is what counts.
+        QQuickItem* control = item->parentItem();
+        const bool fills = control && item->x() == 0 && item->y() == 0 &&
+                           item->width() == control->width() && item->height() == control->height();
+        if (isSeen(layer, fills ? control : item))
+            targets << item;
+        return false;
+    });
+    return targets;
+}
+
+QString ItemFinder::shownText(QQuickItem* item) {
+    // A mouse area usually fills the control that draws the text: look from its parent.
+    QQuickItem* from =
+        item->parentItem() && item->inherits("QQuickMouseArea") ? item->parentItem() : item;
+    QString found;
+    visitSeen(from, [&](QQuickItem* each) {
+        if (drawsText(each) && !itemText(each).isEmpty())
+            found = itemText(each);
+        return !found.isEmpty();
+    });
+    return found.isEmpty() ? accessibleName(from) : found;
+}
+
 } // namespace kelu::host

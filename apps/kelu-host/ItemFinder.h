@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QList>
 #include <QPointF>
 #include <QString>
 #include <QStringList>
@@ -56,6 +57,11 @@ public:
     static bool drag(QQuickItem* item, QPointF delta, int durationMs = kDefaultDragMs);
     // Every seen text, in scene order, each drawn text once (rich text as plain text).
     static QStringList visibleTexts(QQuickItem* base);
+    // Every seen, enabled item that takes a tap (a mouse area whose click, press or double
+    // click someone listens to, or a button control), in scene order.
+    static QList<QQuickItem*> tapTargets(QQuickItem* base);
+    // The first seen text inside `item`, else its accessible name: what a tap target shows.
+    static QString shownText(QQuickItem* item);
     // Route names of the module's navigator, bottom to top (read from the shell's properties).
     static QStringList routeNames(QObject* moduleRoot);
 };

@@ -1,5 +1,6 @@
 #include "ModuleRuntime.h"
 
+#include "AccessibleModality.h"
 #include "FrameIncubationController.h"
 
 #include "kelu_components/common_widgets/ModuleScope.h"
@@ -89,6 +90,7 @@ void ModuleRuntime::open(QQuickWindow* window) {
     }
     m_root->setParentItem(window->contentItem());
     m_root->setZ(1000);
+    m_modality = std::make_unique<AccessibleModality>(m_root, window);
     fitToWindow();
     connect(window->contentItem(), &QQuickItem::widthChanged, this, &ModuleRuntime::fitToWindow);
     connect(window->contentItem(), &QQuickItem::heightChanged, this, &ModuleRuntime::fitToWindow);
@@ -139,6 +141,7 @@ void ModuleRuntime::close() {
         return;
     if (m_window)
         disconnect(m_window->contentItem(), nullptr, this, nullptr);
+    m_modality.reset();
     delete m_root; // pages (and their players) go first
     m_root = nullptr;
     m_engine.reset();

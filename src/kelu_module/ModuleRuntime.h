@@ -14,6 +14,7 @@ class QQuickItem;
 
 namespace kelu {
 
+class AccessibleModality;
 class BinaryMessenger;
 class FrameIncubationController;
 
@@ -61,6 +62,7 @@ private:
     std::unique_ptr<QQuickWindow> m_ownWindow;
     QPointer<QQuickWindow> m_window;
     QQuickItem* m_root = nullptr;
+    std::unique_ptr<AccessibleModality> m_modality;
 };
 
 } // namespace kelu

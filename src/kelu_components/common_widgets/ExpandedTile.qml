@@ -27,6 +27,16 @@ Item {
     // The item's position in an ExpandedTileList (set by the list).
     property int index: -1
     readonly property bool isExpanded: controller ? controller.isExpanded : false
+    // What a screen reader calls the header (the title is an item of the caller's).
+    property string accessibleName
+
+    // A tap on the header.
+    function press() {
+        if (!root.enabled)
+            return;
+        root.controller.toggle();
+        root.tapped();
+    }
 
     signal tapped
 
@@ -62,6 +72,9 @@ Item {
             id: header
 
             objectName: "tileHeader"
+            Accessible.role: Accessible.Button
+            Accessible.name: root.accessibleName
+            Accessible.onPressAction: root.press()
             width: parent.width
             height: Math.max(56, headerRow.implicitHeight + 2 * root.headerPadding)
             color: touch.pressed ? root.headerSplashColor : root.headerColor
@@ -103,10 +116,7 @@ Item {
 
                 anchors.fill: parent
                 enabled: root.enabled
-                onClicked: {
-                    root.controller.toggle();
-                    root.tapped();
-                }
+                onClicked: root.press()
             }
         }
 

@@ -72,6 +72,19 @@ Popup {
         anchors.fill: parent
         implicitHeight: card.implicitHeight
 
+        RoundedButton {
+            objectName: "keluDialogClose"
+            // Over the card's corner, and read first as it comes first.
+            z: 1
+            x: parent.width - width * 0.75
+            y: -height / 2
+            size: root.closeButtonSize
+            source: "assets/icon_close.svg"
+            foregroundColor: KeluTheme.iconsColor
+            accessibleName: "Close"
+            onTap: root.pressClose()
+        }
+
         ShadowSurface {
             id: card
 
@@ -94,17 +107,6 @@ Popup {
                 onChildrenChanged: fit()
                 Component.onCompleted: fit()
             }
-        }
-
-        RoundedButton {
-            objectName: "keluDialogClose"
-            x: parent.width - width * 0.75
-            y: -height / 2
-            size: root.closeButtonSize
-            source: "assets/icon_close.svg"
-            foregroundColor: KeluTheme.iconsColor
-            accessibleName: "Close"
-            onTap: root.pressClose()
         }
     }
 }

@@ -37,6 +37,21 @@ Rectangle {
         color: "white"
     }
 
+    ItemSlot {
+        id: appBarSlot
+
+        objectName: "scaffoldAppBar"
+        // Drawn over the content, but read first: a screen reader goes in child order.
+        z: 1
+        item: root.appBar
+        visible: root.appBar !== null
+        y: root.safeTop + Math.max(0, (47 - height) / 2)
+        anchors.left: parent.left
+        anchors.right: parent.right
+        anchors.leftMargin: 16
+        anchors.rightMargin: 16
+    }
+
     Item {
         id: body
 
@@ -45,19 +60,6 @@ Rectangle {
         anchors.left: parent.left
         anchors.right: parent.right
         anchors.bottom: bottomSlot.top
-    }
-
-    ItemSlot {
-        id: appBarSlot
-
-        objectName: "scaffoldAppBar"
-        item: root.appBar
-        visible: root.appBar !== null
-        y: root.safeTop + Math.max(0, (47 - height) / 2)
-        anchors.left: parent.left
-        anchors.right: parent.right
-        anchors.leftMargin: 16
-        anchors.rightMargin: 16
     }
 
     ItemSlot {

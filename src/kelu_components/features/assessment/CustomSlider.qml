@@ -71,6 +71,11 @@ Item {
         color: KeluTheme.sliderInputIconColor
         Accessible.role: Accessible.Slider
         Accessible.name: "Answer slider"
+        // What a screen reader reads as the slider's value and range.
+        readonly property int value: grip.dragging ? steps.stepAt(grip.liveFraction) : root.values[0]
+        readonly property int minimumValue: root.min
+        readonly property int maximumValue: root.max
+        readonly property int stepSize: 1
 
         Canvas {
             anchors.fill: parent

@@ -85,6 +85,9 @@ Rectangle {
                         width: column.width
                         height: Math.max(circle.height, texts.implicitHeight) + 2 * padding
                         padding: 16
+                        Accessible.role: Accessible.Button
+                        Accessible.name: tile.title
+                        Accessible.onPressAction: tile.tap()
                         onTap: ModuleScope.navigator.push(dashboard.routeFor(tile.item))
 
                         Item {

@@ -10,52 +10,8 @@ Rectangle {
     objectName: "directoryPage"
     color: "white"
 
-    Flickable {
-        id: body
-
-        objectName: "directoryBody"
-        anchors.top: appBar.bottom
-        anchors.bottom: foot.top
-        anchors.left: parent.left
-        anchors.right: parent.right
-        clip: true
-        contentWidth: width
-        contentHeight: Math.max(height, features.implicitHeight + 2 * features.y)
-        boundsBehavior: Flickable.StopAtBounds
-
-        Column {
-            id: features
-
-            y: 28
-            width: body.width
-            spacing: 0
-
-            FeatureSection {
-                lead: "Test your moves"
-                heading: "Assessments"
-                accent: KeluTheme.assessments
-                picture: "qrc:/kelu/assets/assessments_thumbnail.png"
-                cardName: "assessmentsCard"
-                onOpen: ModuleScope.navigator.push(AssessmentsRoutes.assessmentsPage())
-            }
-
-            Item {
-                width: 1
-                height: 36
-            }
-
-            FeatureSection {
-                lead: "Improve your moves"
-                heading: "Prescriptions"
-                accent: KeluTheme.prescriptions
-                picture: "qrc:/kelu/assets/prescriptions_thumbnail.png"
-                cardName: "prescriptionsCard"
-                onOpen: ModuleScope.navigator.push(PrescriptionsRoutes.prescriptionsPage())
-            }
-        }
-    }
-
-    // Gradient bar with the logo; its shadow falls over the body, so it is drawn above it.
+    // Gradient bar with the logo; its shadow falls over the body, so it is drawn above it (and
+    // comes first, as a screen reader reads in child order).
     ShadowSurface {
         id: appBar
 
@@ -100,6 +56,51 @@ Rectangle {
             anchors.right: parent.right
             anchors.rightMargin: 4
             anchors.verticalCenter: parent.verticalCenter
+        }
+    }
+
+    Flickable {
+        id: body
+
+        objectName: "directoryBody"
+        anchors.top: appBar.bottom
+        anchors.bottom: foot.top
+        anchors.left: parent.left
+        anchors.right: parent.right
+        clip: true
+        contentWidth: width
+        contentHeight: Math.max(height, features.implicitHeight + 2 * features.y)
+        boundsBehavior: Flickable.StopAtBounds
+
+        Column {
+            id: features
+
+            y: 28
+            width: body.width
+            spacing: 0
+
+            FeatureSection {
+                lead: "Test your moves"
+                heading: "Assessments"
+                accent: KeluTheme.assessments
+                picture: "qrc:/kelu/assets/assessments_thumbnail.png"
+                cardName: "assessmentsCard"
+                onOpen: ModuleScope.navigator.push(AssessmentsRoutes.assessmentsPage())
+            }
+
+            Item {
+                width: 1
+                height: 36
+            }
+
+            FeatureSection {
+                lead: "Improve your moves"
+                heading: "Prescriptions"
+                accent: KeluTheme.prescriptions
+                picture: "qrc:/kelu/assets/prescriptions_thumbnail.png"
+                cardName: "prescriptionsCard"
+                onOpen: ModuleScope.navigator.push(PrescriptionsRoutes.prescriptionsPage())
+            }
         }
     }
 
@@ -159,6 +160,9 @@ Rectangle {
             width: Math.min(section.width - 40, 350)
             height: Math.round(width * 360 / 686)
             tappable: false
+            Accessible.role: Accessible.Button
+            Accessible.name: section.heading
+            Accessible.onPressAction: section.open()
 
             // Made at the drawn size, with its rounded corners, off the GUI thread.
             RoundedImage {

@@ -13,7 +13,9 @@ Column {
 
     width: 120
     spacing: 6
+    Accessible.role: Accessible.Button
     Accessible.name: title
+    Accessible.onPressAction: root.tap()
 
     RoundedContainer {
         objectName: "prescribedExerciseCard"

@@ -69,6 +69,7 @@ KeluScaffold {
 
             objectName: "question-" + question.id
             enabled: question.enabled === true
+            accessibleName: tile.question.type ?? ""
 
             leading: KeluIcon {
                 width: 28
