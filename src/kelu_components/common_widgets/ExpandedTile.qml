@@ -41,7 +41,11 @@ Item {
     signal tapped
 
     implicitWidth: 350
-    implicitHeight: header.height + contentClip.height
+    // Without a shadow the card's edge is a hairline; the header and the content stand inside
+    // it, or their white would cover it.
+    readonly property real edgeInset: card.border.width
+
+    implicitHeight: header.height + contentClip.height + 2 * edgeInset
     height: implicitHeight
 
     ExpandedTileController {
@@ -61,6 +65,7 @@ Item {
 
     Item {
         anchors.fill: parent
+        anchors.margins: root.edgeInset
         layer.enabled: root.isExpanded || contentClip.height > 0
         // Made by the layer outside this file's context, which Qt 6.4 refuses to a bound
         // component: the effect reads outer ids unbound.
