@@ -178,7 +178,12 @@ TEST_F(AssessmentScreensTest, ABilateralAssessmentAsksLeftThenRightAndSendsBothS
 TEST_F(AssessmentScreensTest, TheInformationSheetOfAnAssessmentWithoutAVideoShowsThePlaceholder) {
     launch("assessment", R"("assessmentId":302)"); // Plank Hold has no video
     ASSERT_TRUE(waitFor("PLANK HOLD"));
-    harness->advance(700);
+    // The sheet opens 700 ms after the page is first drawn, which may come after this point:
+    // the clock moves on until it has opened.
+    ASSERT_TRUE(processEventsUntil([&] {
+        harness->advance(700);
+        return shows("No video found for this exercise");
+    }));
     ASSERT_TRUE(waitFor("No video found for this exercise"));
     EXPECT_EQ(harness->findObject("assessmentInfoVideo"), nullptr) << "no empty video box";
     QQuickItem* placeholder = harness->findObject("emptyVideo");
