@@ -23,9 +23,6 @@
 #include <unistd.h>
 
 int main(int argc, char** argv) {
-    QGuiApplication app(argc, argv);
-    app.setApplicationName(QStringLiteral("kelu-host"));
-
     QCommandLineParser parser;
     parser.setApplicationDescription(QStringLiteral("Sample host app of the Kelu module."));
     parser.addHelpOption();
@@ -53,14 +50,28 @@ int main(int argc, char** argv) {
     QCommandLineOption themeOption(
         QStringLiteral("theme"),
         QStringLiteral("Brand the module: the launch keys in FILE (a JSON object such as "
-                       "apps/kelu-host/themes/branded.json) go into every launch message that "
-                       "does not set them itself."),
+                       "share/kelu/themes/branded.json of the install) go into every launch "
+                       "message that does not set them itself."),
         QStringLiteral("FILE"));
     QCommandLineOption cacheOption(QStringLiteral("cache-dir"),
                                    QStringLiteral("Folder of the media cache."),
                                    QStringLiteral("DIR"));
     parser.addOptions({flowOption, launchOption, prefixOption, urlOption, keyOption, faultOption,
                        themeOption, cacheOption});
+
+    // Help is printed before the GUI application starts, so it needs no display. Arguments that
+    // do not parse here may still be Qt's own (-platform ...), left to the GUI application.
+    QStringList arguments;
+    for (int i = 0; i < argc; ++i)
+        arguments << QString::fromLocal8Bit(argv[i]);
+    if (parser.parse(arguments) && parser.isSet(QStringLiteral("help"))) {
+        QCoreApplication core(argc, argv);
+        core.setApplicationName(QStringLiteral("kelu-host"));
+        parser.process(core); // prints the help and exits
+    }
+
+    QGuiApplication app(argc, argv);
+    app.setApplicationName(QStringLiteral("kelu-host"));
     parser.process(app);
 
     QTextStream out(stdout);

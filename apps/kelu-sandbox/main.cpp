@@ -3,6 +3,7 @@
 //   kelu-sandbox --port P (--api-key K | --api-key-file FILE) [--content DIR] [--host H]
 //                [--fault PATH=STATUS|malformed|cut|delay:MS]...
 //
+// Without --content it serves share/kelu/sandbox beside its own folder (the installed content).
 // Prints its base URL on stdout, one line. The key can also come from KELU_SANDBOX_API_KEY or a
 // file, which keeps it out of the process list; it is never printed.
 #include <csignal>
@@ -22,10 +23,14 @@ namespace {
 using kelu::sandbox::Fault;
 using kelu::sandbox::SandboxServer;
 
+constexpr const char* kUsage =
+    "usage: kelu-sandbox --port P (--api-key K | --api-key-file FILE) [--content DIR] [--host H] "
+    "[--fault PATH=STATUS|malformed|cut|delay:MS]...\n"
+    "Serves the sample content (share/kelu/sandbox of the install, or DIR) until SIGINT or "
+    "SIGTERM;\nprints its base URL. The key may also come from KELU_SANDBOX_API_KEY.\n";
+
 int usage(const char* message) {
-    std::cerr << "kelu-sandbox: " << message << "\n"
-              << "usage: kelu-sandbox --port P (--api-key K | --api-key-file FILE) "
-                 "[--content DIR] [--host H] [--fault PATH=STATUS|malformed|cut|delay:MS]...\n";
+    std::cerr << "kelu-sandbox: " << message << "\n" << kUsage;
     return 2;
 }
 
@@ -50,6 +55,10 @@ int main(int argc, char** argv) {
     std::vector<std::pair<std::string, Fault>> faults;
     for (int i = 1; i < argc; ++i) {
         const std::string arg = argv[i];
+        if (arg == "--help" || arg == "-h") {
+            std::cout << kUsage;
+            return 0;
+        }
         if (i + 1 >= argc) {
             return usage(("missing value after " + arg).c_str());
         }

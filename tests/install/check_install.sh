@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # check_install.sh BUILD_DIR SOURCE_DIR [CMAKE_ARGS...]: installs the build into a temporary
 # prefix, builds an outside host against the exported package (configured with CMAKE_ARGS) and
-# runs it.
+# runs it; then copies the prefix elsewhere and runs the installed tools from the copy with the
+# source and build trees out of reach.
 set -euo pipefail
 build="$1" src="$2"
 shift 2
@@ -25,3 +26,20 @@ service error seen
 report 0 0 0 0 0
 {\"assessmentsStarted\":0,\"assessmentsSubmitted\":0,\"exercisesViewed\":0,\"workoutsStarted\":0,\"workoutsCompleted\":0}"
 [ "$out" = "$expected" ] || { echo "unexpected output:"; echo "$out"; exit 1; }
+
+
+# No path into the source tree's content or themes is kept in what was installed.
+root="$(cd "$src/../.." && pwd)"
+build="$(cd "$build" && pwd)"
+if grep -rlF -e "$root/apps/kelu-sandbox/content" -e "$root/apps/kelu-host/themes" "$work/prefix"; then
+    echo "the files above name the source tree"
+    exit 1
+fi
+cp -a "$work/prefix" "$work/moved"
+rm -rf "$work/prefix"
+cp "$src/run_moved.sh" "$work/run_moved.sh"
+# In a mount namespace of its own, empty folders over the build tree and then the source tree
+# (the build tree may lie inside it).
+unshare --map-root-user --mount bash -c \
+    'mount -t tmpfs none "$2" && mount -t tmpfs none "$1" && exec "$3" "$4"' \
+    hide "$root" "$build" "$work/run_moved.sh" "$work/moved"

@@ -19,10 +19,6 @@
 #include "kelu_sandbox/SandboxContent.h"
 #include "kelu_sandbox/SandboxRules.h"
 
-#ifndef KELU_SANDBOX_CONTENT_DIR
-#define KELU_SANDBOX_CONTENT_DIR "content"
-#endif
-
 namespace kelu::sandbox {
 
 namespace {
@@ -569,7 +565,14 @@ void SandboxServer::Impl::serveMedia(const Request& req, Response& res) {
 }
 
 std::filesystem::path SandboxServer::defaultContentDir() {
-    return KELU_SANDBOX_CONTENT_DIR;
+    // Found from the running program, <prefix>/bin/<program> or <build>/tests/<test>, so a copied
+    // install finds its own content and no path of the building machine is kept in the program.
+    std::error_code error;
+    const std::filesystem::path program = std::filesystem::read_symlink("/proc/self/exe", error);
+    if (error) {
+        return "share/kelu/sandbox";
+    }
+    return program.parent_path().parent_path() / "share" / "kelu" / "sandbox";
 }
 
 SandboxServer::SandboxServer(Options options) {

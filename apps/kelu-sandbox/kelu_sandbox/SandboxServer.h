@@ -23,7 +23,8 @@ class SandboxServer {
 public:
     using Fault = sandbox::Fault;
 
-    // The content folder of the source tree.
+    // <prefix>/share/kelu/sandbox beside the running program's folder: the installed content, or
+    // in the build folder a link to the source tree's content.
     static std::filesystem::path defaultContentDir();
     // The user for whom the template list is always empty.
     static constexpr const char* kUserWithoutSessions = "no-sessions";
