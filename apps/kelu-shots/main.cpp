@@ -9,6 +9,7 @@
 
 #include <QCommandLineParser>
 #include <QDir>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QRandomGenerator>
 #include <QTextStream>
@@ -20,9 +21,6 @@
 Q_IMPORT_QML_PLUGIN(Kelu_GalleryPlugin)
 
 int main(int argc, char** argv) {
-    QGuiApplication app(argc, argv);
-    app.setApplicationName(QStringLiteral("kelu-shots"));
-
     QCommandLineParser parser;
     parser.setApplicationDescription(
         QStringLiteral("Renders the module's pages to PNG files (%1 x %2).")
@@ -40,15 +38,39 @@ int main(int argc, char** argv) {
                                     QStringLiteral("Read *.scene files from DIR instead of the "
                                                    "built-in scenes."),
                                     QStringLiteral("DIR"), QStringLiteral(":/kelu-shots/scenes"));
-    parser.addOptions({outOption, onlyOption, variantOption, scenesOption});
-    parser.process(app);
+    QCommandLineOption listOption(QStringLiteral("list"),
+                                  QStringLiteral("Print the scene names, one a line, and exit."));
+    parser.addOptions({outOption, onlyOption, variantOption, scenesOption, listOption});
 
     QTextStream out(stdout);
     QTextStream err(stderr);
+    const auto sceneFilesIn = [&parser, &scenesOption](QDir& dir) {
+        dir = QDir(parser.value(scenesOption));
+        return dir.entryList({QStringLiteral("*.scene")}, QDir::Files, QDir::Name);
+    };
 
-    const QDir sceneDir(parser.value(scenesOption));
-    QStringList sceneFiles =
-        sceneDir.entryList({QStringLiteral("*.scene")}, QDir::Files, QDir::Name);
+    // The help and the list need no display: they come before the GUI application starts.
+    // Arguments that do not parse here may still be Qt's own, left to the GUI application.
+    QStringList arguments;
+    for (int i = 0; i < argc; ++i)
+        arguments << QString::fromLocal8Bit(argv[i]);
+    if (parser.parse(arguments) &&
+        (parser.isSet(QStringLiteral("help")) || parser.isSet(listOption))) {
+        QCoreApplication core(argc, argv);
+        core.setApplicationName(QStringLiteral("kelu-shots"));
+        parser.process(core); // prints the help and exits when asked for it
+        QDir dir;
+        for (const QString& file : sceneFilesIn(dir))
+            out << QFileInfo(file).completeBaseName() << Qt::endl;
+        return 0;
+    }
+
+    QGuiApplication app(argc, argv);
+    app.setApplicationName(QStringLiteral("kelu-shots"));
+    parser.process(app);
+
+    QDir sceneDir;
+    QStringList sceneFiles = sceneFilesIn(sceneDir);
     if (parser.isSet(onlyOption)) {
         const QString wanted = parser.value(onlyOption) + QStringLiteral(".scene");
         if (!sceneFiles.contains(wanted)) {
