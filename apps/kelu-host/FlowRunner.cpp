@@ -29,6 +29,14 @@ QString quoted(QString text) {
 constexpr int kSettleMs = 3000;
 // How long a launch waits for the module's reply.
 constexpr int kReplyMs = 10000;
+// How much of the screen a failed step's line shows: texts longer than this are cut, and texts
+// past the first few are counted instead.
+constexpr qsizetype kSeenTextLength = 40;
+constexpr qsizetype kSeenTexts = 20;
+
+QString compactJson(const QJsonArray& array) {
+    return QString::fromUtf8(QJsonDocument(array).toJson(QJsonDocument::Compact));
+}
 } // namespace
 
 FlowRunner::FlowRunner(KeluModule& module, QQuickWindow& window, QList<FlowStep> steps,
@@ -131,6 +139,33 @@ void FlowRunner::fail(const QString& line) {
     emit finished(1);
 }
 
+void FlowRunner::failSeen(const QString& line) {
+    const QStringList texts = ItemFinder::visibleTexts(base());
+    QJsonArray seen;
+    for (qsizetype i = 0; i < texts.size() && i < kSeenTexts; ++i) {
+        QString text = texts[i];
+        text.replace(u'\n', u' ');
+        seen.append(text.size() > kSeenTextLength
+                        ? text.left(kSeenTextLength - 3) + QStringLiteral("...")
+                        : text);
+    }
+    if (texts.size() > kSeenTexts)
+        seen.append(QStringLiteral("... %1 more").arg(texts.size() - kSeenTexts));
+    fail(line + QStringLiteral("; seen ") + compactJson(seen));
+}
+
+void FlowRunner::printTexts(const QString& verb, std::function<QStringList(QQuickItem*)> read) {
+    waitFor(
+        kSettleMs, [this] { return ItemFinder::isSettledLayer(base()); },
+        [this, verb, read = std::move(read)](bool settled) {
+            if (!settled) {
+                fail(verb + QStringLiteral(" error the page did not stop moving"));
+                return;
+            }
+            succeed(verb + u' ' + compactJson(QJsonArray::fromStringList(read(base()))));
+        });
+}
+
 void FlowRunner::waitFor(int ms, std::function<bool()> done, std::function<void(bool)> onDone) {
     if (done()) {
         onDone(true);
@@ -212,7 +247,7 @@ void FlowRunner::run(const FlowStep& step) {
             if (item && ItemFinder::tap(item))
                 succeed(QStringLiteral("tap ok ") + quoted(text));
             else
-                fail(QStringLiteral("tap error no seen, enabled item shows ") + quoted(text));
+                failSeen(QStringLiteral("tap error no seen, enabled item shows ") + quoted(text));
         });
         return;
     }
@@ -226,23 +261,15 @@ void FlowRunner::run(const FlowStep& step) {
             if (!item || !ItemFinder::dragOverTime(item, delta, ms, [this, text] {
                     succeed(QStringLiteral("drag ok ") + quoted(text));
                 }))
-                fail(QStringLiteral("drag error no seen, enabled item shows ") + quoted(text));
+                failSeen(QStringLiteral("drag error no seen, enabled item shows ") + quoted(text));
         });
         return;
     }
     case FlowStep::Kind::Texts:
-        waitFor(
-            kSettleMs, [this] { return ItemFinder::isSettledLayer(base()); },
-            [this](bool settled) {
-                if (!settled) {
-                    fail(QStringLiteral("texts error the page did not stop moving"));
-                    return;
-                }
-                const QJsonArray texts =
-                    QJsonArray::fromStringList(ItemFinder::visibleTexts(base()));
-                succeed(QStringLiteral("texts ") +
-                        QString::fromUtf8(QJsonDocument(texts).toJson(QJsonDocument::Compact)));
-            });
+        printTexts(QStringLiteral("texts"), &ItemFinder::visibleTexts);
+        return;
+    case FlowStep::Kind::DisabledTexts:
+        printTexts(QStringLiteral("disabled-texts"), &ItemFinder::disabledTexts);
         return;
     case FlowStep::Kind::TapTargets:
         waitFor(
@@ -294,7 +321,7 @@ void FlowRunner::run(const FlowStep& step) {
                 if (found && ItemFinder::tap(shown()))
                     succeed(QStringLiteral("tap-object ok ") + name);
                 else
-                    fail(QStringLiteral("tap-object error no shown item is named ") + name);
+                    failSeen(QStringLiteral("tap-object error no shown item is named ") + name);
             });
         return;
     }
@@ -311,7 +338,8 @@ void FlowRunner::run(const FlowStep& step) {
                 if (found)
                     succeed(QStringLiteral("wait-text ok ") + quoted(text));
                 else
-                    fail(QStringLiteral("wait-text error timed out waiting for ") + quoted(text));
+                    failSeen(QStringLiteral("wait-text error timed out waiting for ") +
+                             quoted(text));
             });
         return;
     }
@@ -327,7 +355,7 @@ void FlowRunner::run(const FlowStep& step) {
                 if (gone)
                     succeed(QStringLiteral("wait-text-gone ok ") + quoted(text));
                 else
-                    fail(QStringLiteral("wait-text-gone error still shows ") + quoted(text));
+                    failSeen(QStringLiteral("wait-text-gone error still shows ") + quoted(text));
             });
         return;
     }
@@ -340,7 +368,7 @@ void FlowRunner::run(const FlowStep& step) {
                 if (found)
                     succeed(QStringLiteral("wait-object ok ") + name);
                 else
-                    fail(QStringLiteral("wait-object error timed out waiting for ") + name);
+                    failSeen(QStringLiteral("wait-object error timed out waiting for ") + name);
             });
         return;
     }
@@ -356,7 +384,7 @@ void FlowRunner::run(const FlowStep& step) {
                 if (found)
                     succeed(QStringLiteral("wait-route ok ") + name);
                 else
-                    fail(QStringLiteral("wait-route error timed out waiting for ") + name);
+                    failSeen(QStringLiteral("wait-route error timed out waiting for ") + name);
             });
         return;
     }

@@ -55,6 +55,11 @@ private:
     void run(const FlowStep& step);
     void succeed(const QString& line);
     void fail(const QString& line);
+    // A failed step's line with what was seen on the screen then: "<line>; seen [...]", each
+    // text shortened, so a failure in CI says where the flow went astray.
+    void failSeen(const QString& line);
+    // Prints "<verb> [...]", the texts `read` gives, once the page stands still.
+    void printTexts(const QString& verb, std::function<QStringList(QQuickItem*)> read);
     // Polls `done` every 20 ms for up to `ms`; then `onDone(true)` or `onDone(false)`.
     void waitFor(int ms, std::function<bool()> done, std::function<void(bool)> onDone);
     // Waits until an item showing or named `text` is seen and stands still; then `then(item)`,

@@ -88,6 +88,8 @@ std::optional<FlowStep> FlowStep::parse(const QString& raw) {
             malformed(line, "a drag takes at most 10000 ms");
     } else if (verb == u"texts") {
         step.kind = Kind::Texts;
+    } else if (verb == u"disabled-texts") {
+        step.kind = Kind::DisabledTexts;
     } else if (verb == u"tap-targets") {
         step.kind = Kind::TapTargets;
     } else if (verb == u"back") {
@@ -154,8 +156,9 @@ std::optional<FlowStep> FlowStep::parse(const QString& raw) {
     // Steps that take nothing more, or nothing after their quoted text, refuse further words: a
     // misspelt option would otherwise pass unnoticed.
     const bool takesNoMore = step.kind == Kind::Routes || step.kind == Kind::Texts ||
-                             step.kind == Kind::Back || step.kind == Kind::Leave ||
-                             step.kind == Kind::Quit || step.kind == Kind::Tap;
+                             step.kind == Kind::DisabledTexts || step.kind == Kind::Back ||
+                             step.kind == Kind::Leave || step.kind == Kind::Quit ||
+                             step.kind == Kind::Tap;
     if (takesNoMore && !rest.isEmpty())
         malformed(line, "unexpected words after the step");
     return step;

@@ -17,6 +17,7 @@ struct FlowStep {
         TapObject,
         Drag,
         Texts,
+        DisabledTexts,
         TapTargets,
         Back,
         WaitText,

@@ -371,13 +371,16 @@ bool ItemFinder::drag(QQuickItem* item, QPointF delta, int durationMs) {
     return released;
 }
 
-QStringList ItemFinder::visibleTexts(QQuickItem* base) {
+namespace {
+// Every seen text of `base`'s top layer whose item `wanted` accepts, in scene order.
+template<class Wanted>
+QStringList seenTexts(QQuickItem* base, const Wanted& wanted) {
     QStringList texts;
-    QQuickItem* layer = topLayer(base);
+    QQuickItem* layer = ItemFinder::topLayer(base);
     if (!layer)
         return texts;
     visitSeen(layer, [&](QQuickItem* item) {
-        if (drawsText(item)) {
+        if (drawsText(item) && wanted(item)) {
             const QString text = itemText(item);
             if (!text.isEmpty() && isSeen(layer, item))
                 texts << text;
@@ -385,6 +388,15 @@ QStringList ItemFinder::visibleTexts(QQuickItem* base) {
         return false;
     });
     return texts;
+}
+} // namespace
+
+QStringList ItemFinder::visibleTexts(QQuickItem* base) {
+    return seenTexts(base, [](const QQuickItem*) { return true; });
+}
+
+QStringList ItemFinder::disabledTexts(QQuickItem* base) {
+    return seenTexts(base, [](const QQuickItem* item) { return !item->isEnabled(); });
 }
 
 QStringList ItemFinder::routeNames(QObject* moduleRoot) {

@@ -57,6 +57,9 @@ public:
     static bool drag(QQuickItem* item, QPointF delta, int durationMs = kDefaultDragMs);
     // Every seen text, in scene order, each drawn text once (rich text as plain text).
     static QStringList visibleTexts(QQuickItem* base);
+    // The seen texts of disabled items (an item is disabled when it or an ancestor is), in
+    // scene order: a control that is there but does not take a tap yet.
+    static QStringList disabledTexts(QQuickItem* base);
     // Every seen, enabled item that takes a tap (a mouse area whose click, press or double
     // click someone listens to, or a button control), in scene order.
     static QList<QQuickItem*> tapTargets(QQuickItem* base);

@@ -20,6 +20,9 @@ else
     "$host" "${extra[@]}" --flow "$steps" >"$actual"
 fi
 rc=$?
+# A failed step's line ends in what was seen then ("; seen [...]"); an expected output that
+# shows none of it is compared without it, as the screen during a transition depends on timing.
+grep -q '; seen \[' "$want_lines" || sed -i 's/; seen \[.*\]$//' "$actual"
 if ! diff -u "$want_lines" "$actual"; then
     echo "flow output differs (exit code $rc)"
     exit 1

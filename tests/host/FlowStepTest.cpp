@@ -47,6 +47,7 @@ INSTANTIATE_TEST_SUITE_P(
         ParseCase{"DragAtOnce", R"(drag "List" 5 0 0)", Kind::Drag, "List", 0, 5, 0},
         ParseCase{"DragLongest", R"(drag "List" 0 9 10000)", Kind::Drag, "List", 10000, 0, 9},
         ParseCase{"Texts", "texts", Kind::Texts, "", 0, 0, 0},
+        ParseCase{"DisabledTexts", "disabled-texts", Kind::DisabledTexts, "", 0, 0, 0},
         ParseCase{"Back", "back", Kind::Back, "", 0, 0, 0},
         ParseCase{"WaitTextGone", R"(wait-text-gone "QUESTION 1/3" 2500)", Kind::WaitTextGone,
                   "QUESTION 1/3", 2500, 0, 0},
@@ -99,6 +100,7 @@ INSTANTIATE_TEST_SUITE_P(
         BadCase{"Unknown", "swipe left", "unknown step"},
         BadCase{"TapWithMore", R"(tap "x" twice)", "unexpected words after the step"},
         BadCase{"TextsWithMore", "texts all", "unexpected words after the step"},
+        BadCase{"DisabledTextsWithMore", "disabled-texts all", "unexpected words after the step"},
         BadCase{"BackWithMore", "back 2", "unexpected words after the step"},
         BadCase{"QuitWithMore", "quit now", "unexpected words after the step"}),
     [](const auto& info) { return std::string(info.param.label); });
