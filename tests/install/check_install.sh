@@ -39,7 +39,16 @@ cp -a "$work/prefix" "$work/moved"
 rm -rf "$work/prefix"
 cp "$src/run_moved.sh" "$work/run_moved.sh"
 # In a mount namespace of its own, empty folders over the build tree and then the source tree
-# (the build tree may lie inside it).
-unshare --map-root-user --mount bash -c \
-    'mount -t tmpfs none "$2" && mount -t tmpfs none "$1" && exec "$3" "$4"' \
-    hide "$root" "$build" "$work/run_moved.sh" "$work/moved"
+# (the build tree may lie inside it). A machine that allows no such namespace (a container
+# without the right to mount) runs the copy beside the trees: the check above already showed
+# that nothing installed names them.
+mkdir "$work/probe"
+if unshare --map-root-user --mount sh -c 'mount -t tmpfs none "$1"' probe "$work/probe" \
+    2>/dev/null; then
+    unshare --map-root-user --mount bash -c \
+        'mount -t tmpfs none "$2" && mount -t tmpfs none "$1" && exec "$3" "$4"' \
+        hide "$root" "$build" "$work/run_moved.sh" "$work/moved"
+else
+    echo "note: no mount namespace here; the copied prefix runs with the source tree in place"
+    "$work/run_moved.sh" "$work/moved"
+fi
