@@ -34,133 +34,67 @@ KeluScaffold {
         onClicked: details.getStarted()
     }
 
-    Flickable {
+    // One row per exercise (and per empty block), made as it comes into view and reused; the
+    // top part and each block's name belong to the row under them (Qt 6.4 makes no header
+    // from a bound component). The bottom margin keeps the last row clear of "Get Started".
+    ListView {
         id: scroller
 
+        objectName: "sessionDetailsList"
         anchors.fill: parent
-        contentHeight: content.height + 120
+        leftMargin: 20
+        rightMargin: 20
+        bottomMargin: 120
         clip: true
         boundsBehavior: Flickable.StopAtBounds
+        reuseItems: true
+        visible: details.ready
+        model: details.rows
 
-        Column {
-            id: content
+        delegate: Column {
+            id: row
 
-            x: 20
-            width: scroller.width - 40
-            spacing: 12
-            visible: details.ready
+            required property int index
+            required property bool opensBlock
+            required property string heading
+            required property bool hasExercise
+            required property string exerciseName
+            required property string imageUrl
+            required property string videoUrl
+
+            width: scroller.width - 40 // qmllint disable unqualified
+            topPadding: row.index === 0 ? 0 : row.opensBlock ? 12 : 8
+
+            SessionDetailsIntro {
+                width: parent.width
+                bottomPadding: row.opensBlock || row.hasExercise ? 12 : 0
+                visible: row.index === 0
+                overview: details // qmllint disable unqualified
+            }
 
             Text {
-                width: parent.width
-                horizontalAlignment: Text.AlignHCenter
-                text: details.areaOfBody
-                font: KeluTheme.labelMedium
+                visible: row.opensBlock
+                topPadding: 8
+                text: row.heading
+                font: KeluTheme.titleLarge
                 color: KeluTheme.keluNavy
             }
 
-            Text {
-                width: parent.width
-                horizontalAlignment: Text.AlignHCenter
-                text: details.name
-                font: KeluTheme.headlineMedium
-                color: KeluTheme.keluNavy
-                wrapMode: Text.WordWrap
+            Item {
+                width: 1
+                height: 8
+                visible: row.opensBlock && row.hasExercise
             }
 
-            Grid {
-                id: cards
-
-                readonly property real cardWidth: (width - columnSpacing) / 2
-
+            ListItemExercise {
                 width: parent.width
-                columns: 2
-                columnSpacing: 12
-                rowSpacing: 12
-
-                Repeater {
-                    model: [{
-                            "name": "durationCard",
-                            "icon": "assets/clock_icon.svg",
-                            "label": details.durationText
-                        }, {
-                            "name": "exercisesCard",
-                            "icon": "assets/stat_icon.svg",
-                            "label": details.exercisesText
-                        }, {
-                            "name": "modalityCard",
-                            "icon": "assets/type_icon.svg",
-                            "label": details.modality
-                        }, {
-                            "name": "equipmentCard",
-                            "icon": "assets/weight_icon.svg",
-                            "label": details.equipmentText
-                        }]
-
-                    delegate: RoundedContainer {
-                        required property var modelData
-
-                        objectName: modelData.name
-                        width: cards.cardWidth // qmllint disable unqualified
-                        height: Math.max(56, label.implicitHeight + 24)
-                        padding: 12
-                        tappable: false
-                        borderRadius: KeluTheme.smallRadius
-
-                        IconLabel {
-                            id: label
-
-                            width: parent.width
-                            anchors.verticalCenter: parent.verticalCenter
-                            asset: modelData.icon // qmllint disable unqualified
-                            label: modelData.label // qmllint disable unqualified
-                            iconSize: 24
-                        }
-                    }
-                }
-            }
-
-            Text {
-                width: parent.width
-                text: details.description
-                font: KeluTheme.bodyMedium
-                color: KeluTheme.bodyMediumColor
-                wrapMode: Text.WordWrap
-            }
-
-            Repeater {
-                model: details.blocks
-
-                delegate: Column {
-                    id: block
-
-                    required property var modelData
-
-                    width: content.width // qmllint disable unqualified
-                    spacing: 8
-
-                    Text {
-                        topPadding: 8
-                        text: block.modelData.name
-                        font: KeluTheme.titleLarge
-                        color: KeluTheme.keluNavy
-                    }
-
-                    Repeater {
-                        model: block.modelData.exercises
-
-                        delegate: ListItemExercise {
-                            required property var modelData
-
-                            width: block.width // qmllint disable unqualified
-                            title: modelData.name
-                            imageUrl: modelData.imageUrl
-                            onPressed: {
-                                info.exerciseName = modelData.name; // qmllint disable unqualified
-                                info.videoUrl = modelData.videoUrl;
-                                info.show();
-                            }
-                        }
-                    }
+                visible: row.hasExercise
+                title: row.exerciseName
+                imageUrl: row.imageUrl
+                onPressed: {
+                    info.exerciseName = row.exerciseName; // qmllint disable unqualified
+                    info.videoUrl = row.videoUrl;
+                    info.show();
                 }
             }
         }

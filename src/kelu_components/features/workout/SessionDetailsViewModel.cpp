@@ -11,8 +11,6 @@
 #include "kelu_components/utils/ListText.h"
 #include "kelu_components/utils/StringExtensions.h"
 
-#include <QVariantMap>
-
 namespace kelu::workout {
 
 namespace {
@@ -38,6 +36,9 @@ void SessionDetailsViewModel::bind() {
     watch(buildrSessionLoadingControllerProvider.cell(), [this](const Workout* workout) {
         m_workout = workout ? std::optional(*workout) : std::nullopt;
         m_exerciseCount = container()->read(totalWorkoutExercisesCountProvider.cell());
+        m_rows.setRows(workout
+                           ? SessionDetailsRow::of(workout->workoutTemplateBody().workoutBlocks())
+                           : std::vector<SessionDetailsRow>{});
     });
 }
 
@@ -75,24 +76,6 @@ QString SessionDetailsViewModel::equipmentText() const {
 
 QString SessionDetailsViewModel::description() const {
     return m_workout ? q(m_workout->workoutTemplateBody().workoutDescription()) : QString();
-}
-
-QVariantList SessionDetailsViewModel::blocks() const {
-    QVariantList out;
-    if (!m_workout)
-        return out;
-    for (const WorkoutBlock& block : m_workout->workoutTemplateBody().workoutBlocks()) {
-        QVariantList exercises;
-        for (const WorkoutExercise& exercise : block.workoutExercises()) {
-            const ExerciseData& data = exercise.exerciseData();
-            exercises << QVariantMap{{QStringLiteral("name"), q(data.name())},
-                                     {QStringLiteral("imageUrl"), q(data.exerciseImageUrl())},
-                                     {QStringLiteral("videoUrl"), q(data.exerciseVideoUrl())}};
-        }
-        out << QVariantMap{{QStringLiteral("name"), q(block.blockName())},
-                           {QStringLiteral("exercises"), exercises}};
-    }
-    return out;
 }
 
 void SessionDetailsViewModel::getStarted() {

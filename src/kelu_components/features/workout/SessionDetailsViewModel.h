@@ -1,10 +1,11 @@
 #pragma once
 
+#include "SessionDetailsRow.h"
+#include "kelu_components/common_widgets/RecordListModel.h"
 #include "kelu_components/common_widgets/ViewModel.h"
 #include "kelu_components/features/workout/data/Workout.h"
 #include "kelu_components/state/Subscription.h"
 
-#include <QVariantList>
 #include <QtQml/qqmlregistration.h>
 
 #include <optional>
@@ -25,8 +26,8 @@ class SessionDetailsViewModel : public kelu::ViewModel {
     Q_PROPERTY(QString modality READ modality NOTIFY changed)
     Q_PROPERTY(QString equipmentText READ equipmentText NOTIFY changed)
     Q_PROPERTY(QString description READ description NOTIFY changed)
-    // Each block: {name, exercises: [{name, imageUrl, videoUrl}]}; each exercise once.
-    Q_PROPERTY(QVariantList blocks READ blocks NOTIFY changed)
+    // The blocks' headings and exercises, one row each (SessionDetailsRow).
+    Q_PROPERTY(kelu::RecordListModelBase* rows READ rows CONSTANT)
 public:
     explicit SessionDetailsViewModel(QObject* parent = nullptr);
     ~SessionDetailsViewModel() override;
@@ -39,7 +40,7 @@ public:
     QString modality() const;
     QString equipmentText() const;
     QString description() const;
-    QVariantList blocks() const;
+    RecordListModel<SessionDetailsRow>* rows() { return &m_rows; }
 
     // Counts a started workout (every press) and opens the session.
     Q_INVOKABLE void getStarted();
@@ -54,6 +55,7 @@ private:
     state::Subscription m_prefetch;
     std::optional<Workout> m_workout;
     std::int64_t m_exerciseCount = 0;
+    RecordListModel<SessionDetailsRow> m_rows;
 };
 
 } // namespace kelu::workout
