@@ -5,14 +5,24 @@
 // overview; after 10 moves to warm up, 150 more taps on "Next" (each a move: phase or
 // coming-up to the exercise, the exercise to the next coming-up or phase), each waited for
 // until its screen shows. Visits: every start page launched, its content shown, and left as
-// the module's exit does; the first visit of each warms up, then 50 more.
+// the module's exit does; the first visit of each warms up, then 50 more (--count N for more).
 //
 // The goal is judged on the heap in use (every allocation not freed, mallinfo2): what the
-// process keeps. The resident set after the freed heap went back to the system (malloc_trim) is
-// printed beside it; it swings by tens of MiB from one look to the next, as the media and
-// render threads' arenas keep freed pages that trimming does not return. The module clock is a
-// manual one, advanced only where a page waits on it (the loader's two seconds); nothing else
-// depends on real time here.
+// process keeps. glibc's mallinfo2 sums every arena; the threads' small caches (tcache) count
+// as in use, and threads come and go (thread pools, the media threads), so the bench runs with
+// the tcache off and one arena (it starts itself again with GLIBC_TUNABLES set), which takes
+// those swings out without changing what the module allocates.
+//
+// One look before and one after swings by a few MiB on an unchanged tree: Qt's own caches
+// (decoded pictures, glyphs, the network's connections) fill and empty on their own timers, so
+// the heap is a saw around its level. The heap is therefore sampled after every visit or move
+// (after deferred deletions ran) and the growth is judged by a least-squares slope fitted over
+// the samples from the 10th on, times the number of visits or moves: a saw's teeth cancel in a
+// fit, a trend does not. Printed beside it: the raw figure (last sample minus first) and the
+// median of the last 10 samples minus the median of the first 10. The resident set after the
+// freed heap went back to the system (malloc_trim) is printed too; it moves with pages the
+// render threads keep, not with what the module holds. The module clock is a manual one,
+// advanced only where a page waits on it (the loader's two seconds).
 //
 // Goals: 150 moves grow the process by less than 20 MiB; 50 visits of each start page by less
 // than 2 MiB after the first.
@@ -34,8 +44,12 @@
 #include <QTemporaryDir>
 
 #include <malloc.h>
+#include <unistd.h>
 
+#include <algorithm>
 #include <cstdio>
+#include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <memory>
@@ -65,6 +79,11 @@ struct Memory {
 };
 
 Memory memoryNow() {
+    // What was deleted later counts as released: run those deletions first.
+    for (int round = 0; round < 3; ++round) {
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QCoreApplication::processEvents();
+    }
     Memory memory;
     const struct mallinfo2 info = mallinfo2();
     memory.heapMiB = double(info.uordblks + info.hblkhd) / (1024.0 * 1024.0);
@@ -75,6 +94,76 @@ Memory memoryNow() {
         if (line.rfind("VmRSS:", 0) == 0)
             memory.residentMiB = std::stod(line.substr(6)) / 1024.0;
     return memory;
+}
+
+// The heap sampled once per visit or move, and its growth over `span` steps judged three ways.
+class Samples {
+public:
+    explicit Samples(int span)
+        : m_span(span) {}
+    void add(const Memory& memory) {
+        m_heap.push_back(memory.heapMiB);
+        m_resident.push_back(memory.residentMiB);
+    }
+    // The last sample minus the first.
+    double rawMiB() const { return m_heap.back() - m_heap.front(); }
+    double residentMiB() const { return m_resident.back() - m_resident.front(); }
+    // A least-squares slope over the samples from the 10th on, per step, times the span.
+    double slopeMiB() const {
+        const std::size_t first = std::min<std::size_t>(kSettledFrom, m_heap.size() / 2);
+        const std::size_t n = m_heap.size() - first;
+        if (n < 2)
+            return rawMiB();
+        double meanX = 0;
+        double meanY = 0;
+        for (std::size_t i = first; i < m_heap.size(); ++i) {
+            meanX += double(i);
+            meanY += m_heap[i];
+        }
+        meanX /= double(n);
+        meanY /= double(n);
+        double sxy = 0;
+        double sxx = 0;
+        for (std::size_t i = first; i < m_heap.size(); ++i) {
+            sxy += (double(i) - meanX) * (m_heap[i] - meanY);
+            sxx += (double(i) - meanX) * (double(i) - meanX);
+        }
+        return sxy / sxx * double(m_span);
+    }
+    // The median of the last 10 samples minus the median of the first 10.
+    double medianMiB() const {
+        const std::size_t n = std::min<std::size_t>(kMedianOf, m_heap.size() / 2);
+        if (n == 0)
+            return rawMiB();
+        return median(m_heap.end() - std::ptrdiff_t(n), m_heap.end()) -
+               median(m_heap.begin(), m_heap.begin() + std::ptrdiff_t(n));
+    }
+    const std::vector<double>& heap() const { return m_heap; }
+
+private:
+    static constexpr std::size_t kSettledFrom = 10;
+    static constexpr std::size_t kMedianOf = 10;
+    static double median(std::vector<double>::const_iterator from,
+                         std::vector<double>::const_iterator to) {
+        std::vector<double> values(from, to);
+        std::sort(values.begin(), values.end());
+        const std::size_t n = values.size();
+        return n % 2 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2;
+    }
+    int m_span;
+    std::vector<double> m_heap;
+    std::vector<double> m_resident;
+};
+
+bool g_series = false;
+
+void printSeries(const char* name, const Samples& samples) {
+    if (!g_series)
+        return;
+    std::printf("  %s heap MiB:", name);
+    for (double value : samples.heap())
+        std::printf(" %.2f", value);
+    std::printf("\n");
 }
 
 // The sandbox's own content with the middle block ("Flow") of "Morning Mobility" run 40 times.
@@ -214,25 +303,25 @@ int runMoves(Bench& bench) {
             std::printf("moves: warm-up move %d did not show its screen\n", i + 1);
             return 1;
         }
-    const Memory before = memoryNow();
+    Samples samples(kMoves);
+    samples.add(memoryNow());
     for (int i = 0; i < kMoves; ++i) {
         if (!move(bench)) {
             std::printf("moves: move %d did not show its screen\n", i + 1);
             return 1;
         }
-        if ((i + 1) % 50 == 0) {
-            const Memory grown = memoryNow() - before;
-            std::printf("  after %3d moves: heap %+.1f MiB, resident %+.1f MiB\n", i + 1,
-                        grown.heapMiB, grown.residentMiB);
-        }
+        samples.add(memoryNow());
+        if ((i + 1) % 50 == 0)
+            std::printf("  after %3d moves: heap %+.1f MiB\n", i + 1, samples.rawMiB());
     }
-    const Memory grown = memoryNow() - before;
     bench.leave();
-    const bool met = grown.heapMiB < kMovesGoalMiB;
-    std::printf("moves: %d moves grew the heap by %.1f MiB (goal < %.0f MiB): ratio %.2f %s; "
-                "resident %+.1f MiB\n",
-                kMoves, grown.heapMiB, kMovesGoalMiB, grown.heapMiB / kMovesGoalMiB,
-                met ? "met" : "NOT MET", grown.residentMiB);
+    printSeries("moves", samples);
+    const double grown = samples.slopeMiB();
+    const bool met = grown < kMovesGoalMiB;
+    std::printf("moves: %d moves grew the heap by %.1f MiB (fitted; goal < %.0f MiB): ratio %.2f "
+                "%s; raw %+.1f MiB, medians %+.1f MiB, resident %+.1f MiB\n",
+                kMoves, grown, kMovesGoalMiB, grown / kMovesGoalMiB, met ? "met" : "NOT MET",
+                samples.rawMiB(), samples.medianMiB(), samples.residentMiB());
     return met ? 0 : 1;
 }
 
@@ -266,29 +355,50 @@ bool visit(Bench& bench, const StartPage& page) {
     return true;
 }
 
-int runVisits(Bench& bench) {
+int runVisits(Bench& bench, int visits, const QString& only) {
     int failed = 0;
     for (const StartPage& page : kStartPages) {
+        if (!only.isEmpty() && only != QLatin1String(page.name))
+            continue;
         if (!visit(bench, page))
             return 1;
-        const Memory before = memoryNow();
-        for (int i = 1; i < kVisits; ++i)
+        Samples samples(kVisits - 1);
+        samples.add(memoryNow());
+        for (int i = 1; i < visits; ++i) {
             if (!visit(bench, page))
                 return 1;
-        const Memory grown = memoryNow() - before;
-        const bool met = grown.heapMiB < kVisitsGoalMiB;
+            samples.add(memoryNow());
+        }
+        printSeries(page.name, samples);
+        const double grown = samples.slopeMiB();
+        const bool met = grown < kVisitsGoalMiB;
         failed += met ? 0 : 1;
-        std::printf("visits: %-26s %d visits after the first grew the heap by %5.2f MiB "
-                    "(goal < %.0f MiB): ratio %.2f %s; resident %+.1f MiB\n",
-                    page.name, kVisits - 1, grown.heapMiB, kVisitsGoalMiB,
-                    grown.heapMiB / kVisitsGoalMiB, met ? "met" : "NOT MET", grown.residentMiB);
+        std::printf("visits: %-26s %d visits after the first grew the heap by %5.2f MiB (fitted "
+                    "over %d; goal < %.0f MiB): ratio %.2f %s; raw %+.2f MiB, medians %+.2f MiB, "
+                    "resident %+.1f MiB\n",
+                    page.name, kVisits - 1, grown, visits, kVisitsGoalMiB, grown / kVisitsGoalMiB,
+                    met ? "met" : "NOT MET", samples.rawMiB(), samples.medianMiB(),
+                    samples.residentMiB());
     }
     return failed == 0 ? 0 : 1;
 }
 
 } // namespace
 
+// The tcache off and one arena, for the whole process: set before the first allocation, so
+// the bench starts itself again with the setting in its environment.
+void startWithSteadyMalloc(char** argv) {
+    constexpr const char* kTunables = "glibc.malloc.tcache_count=0:glibc.malloc.arena_max=1";
+    const char* current = std::getenv("GLIBC_TUNABLES");
+    if (current && std::strcmp(current, kTunables) == 0)
+        return;
+    setenv("GLIBC_TUNABLES", kTunables, 1);
+    execv("/proc/self/exe", argv);
+    std::perror("bench-memory: could not start again with GLIBC_TUNABLES");
+}
+
 int main(int argc, char** argv) {
+    startWithSteadyMalloc(argv);
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") && !qEnvironmentVariableIsEmpty("DISPLAY"))
         qputenv("QT_QPA_PLATFORM", "xcb");
     QGuiApplication app(argc, argv);
@@ -296,6 +406,15 @@ int main(int argc, char** argv) {
     const QStringList arguments = app.arguments();
     const bool onlyMoves = arguments.contains(QStringLiteral("--moves"));
     const bool onlyVisits = arguments.contains(QStringLiteral("--visits"));
+    g_series = arguments.contains(QStringLiteral("--series"));
+    int visits = kVisits;
+    if (const qsizetype at = arguments.indexOf(QStringLiteral("--count"));
+        at >= 0 && at + 1 < arguments.size())
+        visits = std::max(kVisits, arguments[at + 1].toInt());
+    QString only;
+    if (const qsizetype at = arguments.indexOf(QStringLiteral("--page"));
+        at >= 0 && at + 1 < arguments.size())
+        only = arguments[at + 1];
     QTemporaryDir content;
     if (!content.isValid() || !writeContent(content.path())) {
         std::printf("memory: could not write the content\n");
@@ -310,7 +429,7 @@ int main(int argc, char** argv) {
     {
         Bench bench(content.path());
         if (!onlyMoves)
-            rc |= runVisits(bench);
+            rc |= runVisits(bench, visits, only);
     }
     return rc;
 }
