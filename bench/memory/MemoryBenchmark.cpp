@@ -5,7 +5,8 @@
 // overview; after 10 moves to warm up, 150 more taps on "Next" (each a move: phase or
 // coming-up to the exercise, the exercise to the next coming-up or phase), each waited for
 // until its screen shows. Visits: every start page launched, its content shown, and left as
-// the module's exit does; the first visit of each warms up, then 50 more (--count N for more).
+// the module's exit does; the first visit of each warms up, then 149 more (--count N), and
+// the growth over 49 of them is read off the line fitted to all; --page NAME visits one page.
 //
 // The goal is judged on the heap in use (every allocation not freed, mallinfo2): what the
 // process keeps. glibc's mallinfo2 sums every arena; the threads' small caches (tcache) count
@@ -13,16 +14,20 @@
 // the tcache off and one arena (it starts itself again with GLIBC_TUNABLES set), which takes
 // those swings out without changing what the module allocates.
 //
-// One look before and one after swings by a few MiB on an unchanged tree: Qt's own caches
-// (decoded pictures, glyphs, the network's connections) fill and empty on their own timers, so
-// the heap is a saw around its level. The heap is therefore sampled after every visit or move
-// (after deferred deletions ran) and the growth is judged by a least-squares slope fitted over
-// the samples from the 10th on, times the number of visits or moves: a saw's teeth cancel in a
-// fit, a trend does not. Printed beside it: the raw figure (last sample minus first) and the
-// median of the last 10 samples minus the median of the first 10. The resident set after the
-// freed heap went back to the system (malloc_trim) is printed too; it moves with pages the
-// render threads keep, not with what the module holds. The module clock is a manual one,
-// advanced only where a page waits on it (the loader's two seconds).
+// One look before and one after swings by a few MiB on an unchanged tree: what a visit or move
+// still has in flight when it is sampled (pictures being decoded, the render thread's frame,
+// replies on their way) is freed at its own time, so the heap is a saw around its level. The
+// heap is therefore sampled after every visit or move (after deferred deletions ran) and the
+// growth is judged by a least-squares slope fitted over the samples from the 10th on, times
+// the number of visits or moves: a saw's teeth cancel in a fit, a trend does not. Printed
+// beside it: the raw figure (the sample 49 visits or 150 moves after the first, minus the
+// first) and the median of the last 10 samples minus the median of the first 10. The resident
+// set after the freed heap went back to the system (malloc_trim) is printed too; it moves with
+// pages the render threads keep, not with what the module holds. The module clock is a manual
+// one, advanced only where a page waits on it (the loader's two seconds). --held ends the
+// process after the visits with nothing torn down, so that a heap profiler's list of what was
+// never freed is what the process held then; two such runs of different lengths, compared
+// (heaptrack_print -d), show what each visit keeps.
 //
 // Goals: 150 moves grow the process by less than 20 MiB; 50 visits of each start page by less
 // than 2 MiB after the first.
@@ -65,6 +70,9 @@ constexpr const char* kKey = "memory-bench-key";
 constexpr int kWarmUpMoves = 10;
 constexpr int kMoves = 150;
 constexpr int kVisits = 50;
+// Visits made of each page to fit the line: a cache that fills over the first tens of visits
+// and then stays shows as the level it is, not as a trend.
+constexpr int kFittedVisits = 150;
 constexpr double kMovesGoalMiB = 20;
 constexpr double kVisitsGoalMiB = 2;
 
@@ -105,8 +113,12 @@ public:
         m_heap.push_back(memory.heapMiB);
         m_resident.push_back(memory.residentMiB);
     }
-    // The last sample minus the first.
-    double rawMiB() const { return m_heap.back() - m_heap.front(); }
+    // The sample `span` steps after the first minus the first: what one look before and one
+    // after would say.
+    double rawMiB() const {
+        return m_heap[std::min<std::size_t>(std::size_t(m_span), m_heap.size() - 1)] -
+               m_heap.front();
+    }
     double residentMiB() const { return m_resident.back() - m_resident.front(); }
     // A least-squares slope over the samples from the 10th on, per step, times the span.
     double slopeMiB() const {
@@ -407,10 +419,10 @@ int main(int argc, char** argv) {
     const bool onlyMoves = arguments.contains(QStringLiteral("--moves"));
     const bool onlyVisits = arguments.contains(QStringLiteral("--visits"));
     g_series = arguments.contains(QStringLiteral("--series"));
-    int visits = kVisits;
+    int visits = kFittedVisits;
     if (const qsizetype at = arguments.indexOf(QStringLiteral("--count"));
         at >= 0 && at + 1 < arguments.size())
-        visits = std::max(kVisits, arguments[at + 1].toInt());
+        visits = std::max(2, arguments[at + 1].toInt());
     QString only;
     if (const qsizetype at = arguments.indexOf(QStringLiteral("--page"));
         at >= 0 && at + 1 < arguments.size())
@@ -430,6 +442,9 @@ int main(int argc, char** argv) {
         Bench bench(content.path());
         if (!onlyMoves)
             rc |= runVisits(bench, visits, only);
+        // Nothing torn down: what a heap profiler lists as never freed is what was held now.
+        if (arguments.contains(QStringLiteral("--held")))
+            std::_Exit(rc);
     }
     return rc;
 }
