@@ -162,8 +162,9 @@ TEST_F(WorkoutPagesTest, TheOverviewsInfoDialogAndGetStartedCountingEveryPress) 
     waitOutTheLoader();
     ASSERT_TRUE(waitForRoutes({"minis", "buildr-session-overview"}));
     // Texts of the overview only (the grid beneath also names the template).
-    ASSERT_TRUE(harness->waitForText("LOWER BODY", 5000));
-    EXPECT_TRUE(harness->waitForText("Main Set"));
+    ASSERT_TRUE(harness->waitForText("LOWER BODY", 10000));
+    // The blocks are rows of a list made over frames, slower still in the sanitizer build.
+    EXPECT_TRUE(harness->waitForText("Main Set", 10000));
 
     ASSERT_TRUE(waitForObject("exerciseInfoButton"));
     ASSERT_TRUE(tapWhenPlaced("exerciseInfoButton"));

@@ -10,7 +10,6 @@
 
 #include <cstdio>
 #include <functional>
-#include <memory>
 
 int main(int argc, char** argv) {
     QGuiApplication app(argc, argv);
@@ -66,21 +65,23 @@ int main(int argc, char** argv) {
                             "minis",
                             "movement-health-dashboard",
                             "relief"};
-    auto launchNext = std::make_shared<std::function<void(int)>>();
-    *launchNext = [&, launchNext](int i) {
+    // Lives until exec() returns, past every call it schedules; a shared copy that captured
+    // itself would never be freed.
+    std::function<void(int)> launchNext;
+    launchNext = [&](int i) {
         if (i == pages.size()) {
             // Give the last page's requests their answer, then leave as the user does.
             QTimer::singleShot(1500, &app, [&] { module.leave(); });
             return;
         }
         options.startingPage = pages[i];
-        module.launch(options, [&, launchNext, i](const kelu::KeluReply& reply) {
+        module.launch(options, [&, i](const kelu::KeluReply& reply) {
             std::printf("%s %s\n", qPrintable(pages[i]), reply.ok ? "ok" : "refused");
-            QTimer::singleShot(200, &app, [launchNext, i] { (*launchNext)(i + 1); });
+            QTimer::singleShot(200, &app, [&launchNext, i] { launchNext(i + 1); });
         });
     };
     std::printf("kelu %s\n", kelu::version());
-    (*launchNext)(0);
+    launchNext(0);
     QTimer::singleShot(20000, &app, [&] { app.exit(2); });
     return app.exec();
 }
