@@ -38,6 +38,12 @@ fi
 cp -a "$work/prefix" "$work/moved"
 rm -rf "$work/prefix"
 cp "$src/run_moved.sh" "$work/run_moved.sh"
+# The sanitizer build names its leak suppressions in the source tree, which is hidden below.
+if [[ "${LSAN_OPTIONS:-}" =~ (^|:)suppressions=([^:]*) ]]; then
+    supp="${BASH_REMATCH[2]}"
+    cp "$supp" "$work/lsan.supp"
+    export LSAN_OPTIONS="${LSAN_OPTIONS/"$supp"/"$work/lsan.supp"}"
+fi
 # In a mount namespace of its own, empty folders over the build tree and then the source tree
 # (the build tree may lie inside it). A machine that allows no such namespace (a container
 # without the right to mount) runs the copy beside the trees: the check above already showed
