@@ -1,14 +1,10 @@
 #pragma once
 
-#include <exception>
+#include "kelu_api/NamedFailure.h"
 
 namespace kelu::assessments_repository {
 
-// The assessment list could not be fetched. It carries no message: screens show their generic error
-// state. A service failure that caused it is nested inside (std::rethrow_if_nested).
-class GetAssessmentsFailure : public std::exception {
-public:
-    const char* what() const noexcept override { return "GetAssessmentsFailure"; }
-};
+// The assessment list could not be fetched.
+class GetAssessmentsFailure : public NamedFailure<"GetAssessmentsFailure"> {};
 
 } // namespace kelu::assessments_repository

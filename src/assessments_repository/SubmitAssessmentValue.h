@@ -1,14 +1,10 @@
 #pragma once
 
-#include <exception>
+#include "kelu_api/NamedFailure.h"
 
 namespace kelu::assessments_repository {
 
-// The answers could not be submitted. It carries no message: screens show their generic error
-// state. A service failure that caused it is nested inside (std::rethrow_if_nested).
-class SubmitAssessmentValue : public std::exception {
-public:
-    const char* what() const noexcept override { return "SubmitAssessmentValue"; }
-};
+// The answers could not be submitted.
+class SubmitAssessmentValue : public NamedFailure<"SubmitAssessmentValue"> {};
 
 } // namespace kelu::assessments_repository

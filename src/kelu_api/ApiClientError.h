@@ -1,24 +1,17 @@
 #pragma once
 
-#include <QString>
-
-#include <exception>
-#include <string>
+#include "kelu_api/MessageError.h"
 
 namespace kelu {
 
 // A failure of a service call made through KeluApi: an error status, an answer that cannot be
 // read, or a request refused before it was sent. Its text form is the cause itself.
-class ApiClientError : public std::exception {
+class ApiClientError : public MessageError {
 public:
-    explicit ApiClientError(QString cause);
+    explicit ApiClientError(QString cause)
+        : MessageError(std::move(cause)) {}
 
-    const QString& cause() const { return m_cause; }
-    const char* what() const noexcept override { return m_text.c_str(); }
-
-private:
-    QString m_cause;
-    std::string m_text;
+    const QString& cause() const { return messageText(); }
 };
 
 } // namespace kelu

@@ -1,25 +1,18 @@
 #pragma once
 
-#include <QString>
-
-#include <exception>
-#include <string>
+#include "kelu_api/MessageError.h"
 
 namespace kelu {
 
 // A general failure with a message; its text form (`what()`) is "Exception: " and the message.
 // The workout and health-score calls fail with it.
-class Exception : public std::exception {
+class Exception : public MessageError {
 public:
-    explicit Exception(QString message);
+    explicit Exception(QString message)
+        : MessageError(std::move(message), QStringLiteral("Exception: ")) {}
 
-    const QString& message() const { return m_message; }
-    QString toString() const { return QString::fromStdString(m_text); }
-    const char* what() const noexcept override { return m_text.c_str(); }
-
-private:
-    QString m_message;
-    std::string m_text;
+    const QString& message() const { return messageText(); }
+    QString toString() const { return QString::fromStdString(text()); }
 };
 
 } // namespace kelu

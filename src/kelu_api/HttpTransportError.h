@@ -1,24 +1,17 @@
 #pragma once
 
-#include <QString>
-
-#include <exception>
-#include <string>
+#include "kelu_api/MessageError.h"
 
 namespace kelu {
 
 // A request that got no HTTP answer: no connection, a TLS failure, a refused redirect or an
 // unusable service address. Repositories let it through unchanged, unlike ApiClientError.
-class HttpTransportError : public std::exception {
+class HttpTransportError : public MessageError {
 public:
-    explicit HttpTransportError(QString message);
+    explicit HttpTransportError(QString message)
+        : MessageError(std::move(message)) {}
 
-    const QString& message() const { return m_message; }
-    const char* what() const noexcept override { return m_text.c_str(); }
-
-private:
-    QString m_message;
-    std::string m_text;
+    const QString& message() const { return messageText(); }
 };
 
 } // namespace kelu

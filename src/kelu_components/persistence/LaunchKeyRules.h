@@ -24,8 +24,7 @@ namespace kelu::launch_keys {
 // A launch message that cannot be taken: a key holds another JSON type. Its text names the key.
 class LaunchKeyError : public std::runtime_error {
 public:
-    explicit LaunchKeyError(const std::string& what)
-        : std::runtime_error(what) {}
+    using std::runtime_error::runtime_error;
 };
 
 [[noreturn]] inline void refuse(std::string_view key, const char* what) {

@@ -8,8 +8,7 @@ namespace kelu {
 // Bytes that are not a well-formed message, or a value the encoding cannot carry.
 class CodecError : public std::runtime_error {
 public:
-    explicit CodecError(const std::string& what)
-        : std::runtime_error(what) {}
+    using std::runtime_error::runtime_error;
 };
 
 } // namespace kelu

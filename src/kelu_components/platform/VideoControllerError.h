@@ -8,8 +8,7 @@ namespace kelu {
 // A video that could not be opened, or a controller used after dispose.
 class VideoControllerError : public std::runtime_error {
 public:
-    explicit VideoControllerError(const std::string& message)
-        : std::runtime_error(message) {}
+    using std::runtime_error::runtime_error;
 };
 
 } // namespace kelu

@@ -9,8 +9,7 @@ namespace kelu {
 // cells fail with it and the screens that read them show their error state.
 class ThemeValueError : public std::runtime_error {
 public:
-    explicit ThemeValueError(const std::string& what)
-        : std::runtime_error(what) {}
+    using std::runtime_error::runtime_error;
 };
 
 } // namespace kelu
