@@ -7,8 +7,12 @@ namespace kelu {
 // The shell's own page: the one shown when a start page lacks the identifier it needs.
 class ShellRoutes {
 public:
-    static QList<RouteDeclaration> declarations();
-    static PageRoute errorEmptyKeysPage();
+    static inline const RouteDeclaration kErrorEmptyKeysPage{
+        .name = QStringLiteral("empty-keys"),
+        .file = QStringLiteral("Module/ErrorEmptyKeysPage.qml")};
+
+    static QList<RouteDeclaration> declarations() { return {kErrorEmptyKeysPage}; }
+    static PageRoute errorEmptyKeysPage() { return kErrorEmptyKeysPage.route(); }
 };
 
 } // namespace kelu

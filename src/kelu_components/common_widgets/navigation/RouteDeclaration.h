@@ -26,6 +26,15 @@ struct RouteDeclaration {
     // The route with these arguments. A built page whose file is not packaged gives a route
     // without a page, which the navigator refuses (and reports) instead of showing anything.
     PageRoute route(QVariantMap arguments = {}) const;
+    // The route with one value for each of `argumentNames`, in their order.
+    template<typename... Values>
+    PageRoute with(const Values&... values) const {
+        Q_ASSERT(qsizetype(sizeof...(Values)) == argumentNames.size());
+        QVariantMap arguments;
+        qsizetype next = 0;
+        (arguments.insert(argumentNames.at(next++), QVariant::fromValue(values)), ...);
+        return route(std::move(arguments));
+    }
     // The packaged location of `file`, whether or not it exists.
     QUrl pageUrl() const;
 };

@@ -15,9 +15,17 @@ class AssessmentRoutes : public QObject {
 public:
     using QObject::QObject;
 
-    static QList<RouteDeclaration> declarations();
+    static inline const RouteDeclaration kAssessmentPage{
+        .name = QStringLiteral("assessment"),
+        .file = QStringLiteral("Features/Assessment/AssessmentPage.qml"),
+        .argumentNames = {QStringLiteral("assessmentId")},
+        .page = RouteDeclaration::Page::Built};
 
-    Q_INVOKABLE static kelu::PageRoute assessmentPage(qint64 assessmentId);
+    static QList<RouteDeclaration> declarations() { return {kAssessmentPage}; }
+
+    Q_INVOKABLE static kelu::PageRoute assessmentPage(qint64 assessmentId) {
+        return kAssessmentPage.with(assessmentId);
+    }
 };
 
 } // namespace kelu

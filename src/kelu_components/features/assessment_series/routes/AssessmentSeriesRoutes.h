@@ -15,9 +15,17 @@ class AssessmentSeriesRoutes : public QObject {
 public:
     using QObject::QObject;
 
-    static QList<RouteDeclaration> declarations();
+    static inline const RouteDeclaration kAssessmentSeriesPage{
+        .name = QStringLiteral("assessment-series"),
+        .file = QStringLiteral("Features/AssessmentSeries/AssessmentSeriesPage.qml"),
+        .argumentNames = {QStringLiteral("serieId")},
+        .page = RouteDeclaration::Page::Built};
 
-    Q_INVOKABLE static kelu::PageRoute assessmentSeriesPage(qint64 serieId);
+    static QList<RouteDeclaration> declarations() { return {kAssessmentSeriesPage}; }
+
+    Q_INVOKABLE static kelu::PageRoute assessmentSeriesPage(qint64 serieId) {
+        return kAssessmentSeriesPage.with(serieId);
+    }
 };
 
 } // namespace kelu

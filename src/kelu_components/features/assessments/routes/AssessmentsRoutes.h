@@ -15,9 +15,14 @@ class AssessmentsRoutes : public QObject {
 public:
     using QObject::QObject;
 
-    static QList<RouteDeclaration> declarations();
+    static inline const RouteDeclaration kAssessmentsPage{
+        .name = QStringLiteral("assessments"),
+        .file = QStringLiteral("Features/Assessments/AssessmentsPage.qml"),
+        .page = RouteDeclaration::Page::Built};
 
-    Q_INVOKABLE static kelu::PageRoute assessmentsPage();
+    static QList<RouteDeclaration> declarations() { return {kAssessmentsPage}; }
+
+    Q_INVOKABLE static kelu::PageRoute assessmentsPage() { return kAssessmentsPage.route(); }
 };
 
 } // namespace kelu

@@ -15,9 +15,15 @@ class DashboardRoutes : public QObject {
 public:
     using QObject::QObject;
 
-    static QList<RouteDeclaration> declarations();
+    static inline const RouteDeclaration kHealthDashboardPage{
+        .name = QStringLiteral("movement-health-dashboard"),
+        .file = QStringLiteral("Features/Dashboard/HealthDashboardPage.qml")};
 
-    Q_INVOKABLE static kelu::PageRoute healthDashboardPage();
+    static QList<RouteDeclaration> declarations() { return {kHealthDashboardPage}; }
+
+    Q_INVOKABLE static kelu::PageRoute healthDashboardPage() {
+        return kHealthDashboardPage.route();
+    }
 };
 
 } // namespace kelu

@@ -16,9 +16,13 @@ class DirectoryRoutes : public QObject {
 public:
     using QObject::QObject;
 
-    static QList<RouteDeclaration> declarations();
+    static inline const RouteDeclaration kDirectoryPage{
+        .name = QStringLiteral("directory"),
+        .file = QStringLiteral("Features/Directory/DirectoryPage.qml")};
 
-    Q_INVOKABLE static kelu::PageRoute directoryPage();
+    static QList<RouteDeclaration> declarations() { return {kDirectoryPage}; }
+
+    Q_INVOKABLE static kelu::PageRoute directoryPage() { return kDirectoryPage.route(); }
 };
 
 } // namespace kelu

@@ -15,9 +15,13 @@ class HealthScoreRoutes : public QObject {
 public:
     using QObject::QObject;
 
-    static QList<RouteDeclaration> declarations();
+    static inline const RouteDeclaration kHealthScorePage{
+        .name = QStringLiteral("health-score"),
+        .file = QStringLiteral("Features/HealthScore/HealthScorePage.qml")};
 
-    Q_INVOKABLE static kelu::PageRoute healthScorePage();
+    static QList<RouteDeclaration> declarations() { return {kHealthScorePage}; }
+
+    Q_INVOKABLE static kelu::PageRoute healthScorePage() { return kHealthScorePage.route(); }
 };
 
 } // namespace kelu

@@ -15,9 +15,16 @@ class PrescriptionRoutes : public QObject {
 public:
     using QObject::QObject;
 
-    static QList<RouteDeclaration> declarations();
+    static inline const RouteDeclaration kPrescriptionPage{
+        .name = QStringLiteral("prescription"),
+        .file = QStringLiteral("Features/Prescription/PrescriptionPage.qml"),
+        .argumentNames = {QStringLiteral("prescribedExerciseId"), QStringLiteral("index")}};
 
-    Q_INVOKABLE static kelu::PageRoute prescriptionPage(qint64 prescribedExerciseId, int index);
+    static QList<RouteDeclaration> declarations() { return {kPrescriptionPage}; }
+
+    Q_INVOKABLE static kelu::PageRoute prescriptionPage(qint64 prescribedExerciseId, int index) {
+        return kPrescriptionPage.with(prescribedExerciseId, index);
+    }
 };
 
 } // namespace kelu

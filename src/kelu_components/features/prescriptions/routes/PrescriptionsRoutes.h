@@ -15,9 +15,13 @@ class PrescriptionsRoutes : public QObject {
 public:
     using QObject::QObject;
 
-    static QList<RouteDeclaration> declarations();
+    static inline const RouteDeclaration kPrescriptionsPage{
+        .name = QStringLiteral("prescriptions"),
+        .file = QStringLiteral("Features/Prescriptions/PrescriptionsPage.qml")};
 
-    Q_INVOKABLE static kelu::PageRoute prescriptionsPage();
+    static QList<RouteDeclaration> declarations() { return {kPrescriptionsPage}; }
+
+    Q_INVOKABLE static kelu::PageRoute prescriptionsPage() { return kPrescriptionsPage.route(); }
 };
 
 } // namespace kelu

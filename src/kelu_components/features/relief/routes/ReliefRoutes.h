@@ -15,10 +15,23 @@ class ReliefRoutes : public QObject {
 public:
     using QObject::QObject;
 
-    static QList<RouteDeclaration> declarations();
+    static inline const RouteDeclaration kReliefPage{
+        .name = QStringLiteral("relief"),
+        .file = QStringLiteral("Features/Relief/ReliefPage.qml"),
+        .argumentNames = {QStringLiteral("reliefId")}};
+    static inline const RouteDeclaration kReliefFlowPage{
+        .name = QStringLiteral("relief-flow"),
+        .file = QStringLiteral("Features/Relief/ReliefFlowPage.qml"),
+        .argumentNames = {QStringLiteral("reliefId")}};
 
-    Q_INVOKABLE static kelu::PageRoute reliefPage(qint64 reliefId);
-    Q_INVOKABLE static kelu::PageRoute reliefFlowPage(qint64 reliefId);
+    static QList<RouteDeclaration> declarations() { return {kReliefPage, kReliefFlowPage}; }
+
+    Q_INVOKABLE static kelu::PageRoute reliefPage(qint64 reliefId) {
+        return kReliefPage.with(reliefId);
+    }
+    Q_INVOKABLE static kelu::PageRoute reliefFlowPage(qint64 reliefId) {
+        return kReliefFlowPage.with(reliefId);
+    }
 };
 
 } // namespace kelu
