@@ -280,6 +280,8 @@ TEST_P(StatusContent, KeepsThePlaceholderUntilTheContentIsMade) {
         [&] { return h.findObject("probePlaceholder") == nullptr; }, 5000));
     ASSERT_NE(h.findObject("probeContent"), nullptr);
     EXPECT_EQ(h.findObject("probeContent")->childItems().size(), 401);
+    // The page handed itself to the content as its typed `model`.
+    EXPECT_EQ(h.findObject("probeContent")->property("madeFor").toString(), "probeStatusContent");
 
     body->setProperty("failed", true);
     EXPECT_EQ(h.findObject("probeContent"), nullptr);

@@ -3,6 +3,8 @@ import Kelu.Components
 
 // Test page: a body that waits for its data, with content heavy enough to take several frames.
 Rectangle {
+    id: probe
+
     objectName: "probeStatusContent"
     color: "white"
 
@@ -12,6 +14,7 @@ Rectangle {
         placeholder: placeholder
         failureScreen: failure
         readyScreen: content
+        model: probe
     }
 
     Component {
@@ -36,6 +39,10 @@ Rectangle {
         id: content
 
         Column {
+            // Given before the rows are made, so they may read it in their bindings.
+            required property Item model
+            readonly property string madeFor: model.objectName
+
             objectName: "probeContent"
 
             Repeater {

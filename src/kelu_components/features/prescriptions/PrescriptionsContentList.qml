@@ -1,6 +1,7 @@
 pragma ComponentBehavior: Bound
 import QtQuick
 import Kelu.Components
+import Kelu.Features.Prescriptions
 
 // The heading, then one section per body segment: its label in capitals over a sideways row of
 // its exercises. Both lists make only the rows on screen. The heading is part of the first
@@ -10,13 +11,9 @@ import Kelu.Components
 KeluScaffold {
     id: root
 
-    // PrescriptionsViewModel.sections: label, items (prescribedExerciseId, title, imageUrl,
-    // position).
-    property RecordListModel sections
-
-    // A tap on an exercise: its id (64-bit: a double holds it exactly) and its prescription
-    // position.
-    signal open(double prescribedExerciseId, int position)
+    // Its sections: label, items (prescribedExerciseId, title, imageUrl, position); a tap on
+    // an exercise opens it by its id (64-bit: a double holds it exactly) and position.
+    required property PrescriptionsViewModel model
 
     objectName: "prescriptionsContentList"
     backgroundColor: KeluTheme.prescriptionsLight
@@ -58,7 +55,7 @@ KeluScaffold {
         spacing: 24
         clip: true
         reuseItems: true
-        model: root.sections
+        model: root.model.sections
 
         delegate: Column {
             id: section
@@ -109,7 +106,7 @@ KeluScaffold {
                         required property int position
 
                         objectName: "prescribedExercise_" + position
-                        onTap: root.open(item.prescribedExerciseId, item.position)
+                        onTap: root.model.open(item.prescribedExerciseId, item.position)
                     }
                 }
             }

@@ -19,6 +19,7 @@ Item {
         placeholder: loading
         failureScreen: errorScreen
         readyScreen: content
+        model: page.prescriptions
     }
 
     Component {
@@ -39,9 +40,6 @@ Item {
         id: content
 
         PrescriptionsContentList {
-            // Qt 6.4's Loader cannot make a bound component, so the page's id is unqualified.
-            sections: page.prescriptions.sections // qmllint disable unqualified
-            onOpen: (prescribedExerciseId, position) => page.prescriptions.open(prescribedExerciseId, position)
         }
     }
 }

@@ -8,8 +8,8 @@ import Kelu.Features.Relief
 Item {
     id: root
 
-    required property ReliefFlowViewModel flow
-    property double assessmentId
+    required property ReliefFlowViewModel model
+    readonly property double assessmentId: model.pageId
 
     objectName: "reliefAssessment"
 
@@ -45,7 +45,7 @@ Item {
 
         AssessmentContent {
             assessment: root.loader.assessment // qmllint disable unqualified
-            customAction: values => root.flow.submitAnswers(values)
+            customAction: values => root.model.submitAnswers(values)
         }
     }
 }

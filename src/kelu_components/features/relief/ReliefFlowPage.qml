@@ -36,6 +36,7 @@ Item {
         placeholder: loading
         failureScreen: errorScreen
         readyScreen: page.step
+        model: page.flow
     }
 
     Component {
@@ -63,8 +64,6 @@ Item {
         id: assessment
 
         ReliefAssessment {
-            flow: page.flow // qmllint disable unqualified
-            assessmentId: page.flow.pageId // qmllint disable unqualified
         }
     }
 
@@ -72,8 +71,6 @@ Item {
         id: prescription
 
         ReliefPrescription {
-            flow: page.flow // qmllint disable unqualified
-            prescribedExerciseId: page.flow.pageId // qmllint disable unqualified
         }
     }
 
@@ -81,7 +78,6 @@ Item {
         id: infographic
 
         ReliefInfographic {
-            flow: page.flow // qmllint disable unqualified
         }
     }
 
@@ -89,7 +85,6 @@ Item {
         id: ended
 
         ReliefFlowSuccessPage {
-            flow: page.flow // qmllint disable unqualified
         }
     }
 }

@@ -6,7 +6,7 @@ import Kelu.Features.Relief
 ReliefMessagePage {
     id: page
 
-    required property ReliefFlowViewModel flow
+    required property ReliefFlowViewModel model
 
     objectName: "reliefFlowSuccessPage"
     title: "Confirmation message"
@@ -16,7 +16,7 @@ ReliefMessagePage {
     KeluFilledButton {
         objectName: "reliefTryAnotherMove"
         text: "TRY ANOTHER MOVE"
-        onClicked: page.flow.tryAnotherMove()
+        onClicked: page.model.tryAnotherMove()
     }
 
     KeluTextButton {

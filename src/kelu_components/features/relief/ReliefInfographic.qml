@@ -6,7 +6,7 @@ import Kelu.Features.Relief
 Rectangle {
     id: root
 
-    required property ReliefFlowViewModel flow
+    required property ReliefFlowViewModel model
 
     objectName: "reliefInfographic"
     color: "white"
@@ -24,6 +24,6 @@ Rectangle {
         anchors.bottomMargin: 40
         anchors.horizontalCenter: parent.horizontalCenter
         text: "Continue"
-        onClicked: root.flow.moveOn()
+        onClicked: root.model.moveOn()
     }
 }

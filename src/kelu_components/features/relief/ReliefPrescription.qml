@@ -8,8 +8,8 @@ import Kelu.Features.Relief
 Item {
     id: root
 
-    required property ReliefFlowViewModel flow
-    property double prescribedExerciseId
+    required property ReliefFlowViewModel model
+    readonly property double prescribedExerciseId: model.pageId
 
     readonly property PrescribedExerciseViewModel exercise: PrescribedExerciseViewModel {
         prescribedExerciseId: root.prescribedExerciseId
@@ -46,7 +46,7 @@ Item {
         PrescriptionScreen {
             exercise: root.exercise // qmllint disable unqualified
             hasCustomAction: true
-            onCustomAction: root.flow.moveOn() // qmllint disable unqualified
+            onCustomAction: root.model.moveOn() // qmllint disable unqualified
         }
     }
 }

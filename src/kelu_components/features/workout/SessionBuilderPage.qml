@@ -19,6 +19,7 @@ Item {
         placeholder: loading
         failureScreen: errorScreen
         readyScreen: input
+        model: page.builder
     }
 
     Component {
@@ -39,7 +40,6 @@ Item {
         id: input
 
         SessionBuilderInput {
-            model: page.builder // qmllint disable unqualified
         }
     }
 }

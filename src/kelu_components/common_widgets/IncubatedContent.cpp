@@ -1,0 +1,115 @@
+#include "IncubatedContent.h"
+
+#include <QQmlComponent>
+#include <QQmlContext>
+#include <QQmlIncubator>
+#include <QtQml/qqmlinfo.h>
+
+namespace kelu {
+
+class IncubatedContent::Incubator : public QQmlIncubator {
+public:
+    explicit Incubator(IncubatedContent* owner)
+        : QQmlIncubator(Asynchronous)
+        , m_owner(owner) {}
+
+protected:
+    // In the tree (under whatever covers it) while it is being made, at this item's size.
+    void setInitialState(QObject* object) override {
+        object->setParent(m_owner);
+        if (auto* item = qobject_cast<QQuickItem*>(object)) {
+            item->setParentItem(m_owner);
+            item->setSize(m_owner->size());
+        }
+    }
+
+    void statusChanged(Status status) override {
+        if (status == Ready || status == Error)
+            m_owner->made(this);
+    }
+
+private:
+    IncubatedContent* m_owner;
+};
+
+IncubatedContent::IncubatedContent(QQuickItem* parent)
+    : QQuickItem(parent) {}
+
+// The incubator goes first: it may hold the half-made content.
+IncubatedContent::~IncubatedContent() {
+    m_incubator.reset();
+}
+
+void IncubatedContent::setComponent(QQmlComponent* component) {
+    if (m_component == component)
+        return;
+    m_component = component;
+    emit componentChanged();
+    restart();
+}
+
+void IncubatedContent::setModel(QObject* model) {
+    if (m_model == model)
+        return;
+    m_model = model;
+    emit modelChanged();
+    restart();
+}
+
+void IncubatedContent::componentComplete() {
+    QQuickItem::componentComplete();
+    restart();
+}
+
+void IncubatedContent::geometryChange(const QRectF& newGeometry, const QRectF& oldGeometry) {
+    QQuickItem::geometryChange(newGeometry, oldGeometry);
+    if (m_item)
+        m_item->setSize(newGeometry.size());
+}
+
+void IncubatedContent::drop() {
+    // Clearing an incubation that has not begun costs nothing; one under way stops there.
+    m_incubator.reset();
+    if (QQuickItem* old = m_item) {
+        m_item = nullptr;
+        old->setVisible(false);
+        old->setParentItem(nullptr);
+        old->deleteLater();
+        emit itemChanged();
+    }
+}
+
+void IncubatedContent::restart() {
+    drop();
+    if (!isComponentComplete() || !m_component)
+        return;
+    QQmlContext* context = m_component->creationContext();
+    if (!context)
+        context = qmlContext(this);
+    if (!context)
+        return;
+    m_incubator = std::make_unique<Incubator>(this);
+    if (m_model)
+        m_incubator->setInitialProperties(
+            {{QStringLiteral("model"), QVariant::fromValue(m_model.data())}});
+    m_component->create(*m_incubator, context);
+}
+
+void IncubatedContent::made(Incubator* incubator) {
+    if (incubator != m_incubator.get())
+        return;
+    if (incubator->isError()) {
+        qmlWarning(this, incubator->errors());
+        return;
+    }
+    auto* item = qobject_cast<QQuickItem*>(incubator->object());
+    if (!item) {
+        qmlWarning(this) << "the content is not an Item";
+        delete incubator->object();
+        return;
+    }
+    m_item = item;
+    emit itemChanged();
+}
+
+} // namespace kelu
