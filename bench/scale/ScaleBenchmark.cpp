@@ -14,7 +14,8 @@
 //   the peak resident memory of the process by then.
 // Runs are interleaved (small, large; then large, small) so both sizes see the same load;
 // medians. A page whose content has not come within 60 s counts as -1 ms to content (and its
-// ratio as -1). Needs a display (run under xvfb-run). `--runs N` (default 3).
+// ratio as -1). Needs a display (run under xvfb-run). `--runs N` (default 3); `--only NAME`
+// (catalogue, prescriptions or overview) measures one list.
 //
 // Goals, the large list against the small: time to content at most 1.2 times; no frame after
 // the page's first over 50 ms; a flick's 90th percentile at most 16.7 ms and its worst at most
@@ -443,9 +444,12 @@ void printRun(const List& list, int size, const Figures& f) {
 
 int main(int argc, char** argv) {
     int runs = 3;
+    const char* only = nullptr;
     for (int i = 1; i + 1 < argc; ++i)
         if (std::strcmp(argv[i], "--runs") == 0)
             runs = std::max(1, std::atoi(argv[i + 1]));
+        else if (std::strcmp(argv[i], "--only") == 0)
+            only = argv[i + 1];
     for (int i = 1; i + 2 < argc; ++i)
         if (std::strcmp(argv[i], "--child") == 0) {
             QGuiApplication app(argc, argv);
@@ -461,6 +465,13 @@ int main(int argc, char** argv) {
         }
 
     QGuiApplication app(argc, argv);
+    if (only && !listNamed(QString::fromLocal8Bit(only))) {
+        std::fprintf(stderr, "no list named %s (catalogue, prescriptions, overview)\n", only);
+        return 2;
+    }
+    const auto measured = [only](const List& list) {
+        return !only || std::strcmp(only, list.name) == 0;
+    };
     QTemporaryDir dir;
     const std::filesystem::path small = std::filesystem::path(dir.path().toStdString()) / "small";
     const std::filesystem::path large = std::filesystem::path(dir.path().toStdString()) / "large";
@@ -471,6 +482,8 @@ int main(int argc, char** argv) {
     std::map<std::string, std::vector<Figures>> smallRuns, largeRuns;
     for (int r = 0; r < runs; ++r)
         for (const List& list : kLists) {
+            if (!measured(list))
+                continue;
             const bool smallFirst = r % 2 == 0;
             for (int k = 0; k < 2; ++k) {
                 const bool isSmall = (k == 0) == smallFirst;
@@ -484,6 +497,8 @@ int main(int argc, char** argv) {
         }
 
     for (const List& list : kLists) {
+        if (!measured(list))
+            continue;
         const Medians s(smallRuns[list.name]), l(largeRuns[list.name]);
         // A run whose content never came counts as -1, so a median below 0 says so.
         const double contentRatio =

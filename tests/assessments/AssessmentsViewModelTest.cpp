@@ -39,25 +39,26 @@ AssessmentCategory category(const char* name, std::vector<AssessmentInfo> infos)
     return AssessmentCategory({.id = 1, .name = name, .order = 0, .assessmentInfos = infos});
 }
 
-// A category as "Heading: title (description, image) [done]; ...".
+// The flat list as one line per row: "[Heading]" opening a category (heading empty for one
+// without a name), then the entry as "title (description, image) [done] @category/entry".
 std::vector<std::string> shown(AssessmentsViewModel& model) {
     std::vector<std::string> out;
-    auto* rows = model.categories();
+    auto* rows = model.rows();
     const auto roles = rows->roleNames();
     for (int r = 0; r < rows->rowCount(); ++r) {
-        const QModelIndex at = rows->index(r);
-        std::string line = rows->data(at, roles.key("heading")).toString().toStdString() + ":";
-        auto* entries = qobject_cast<QAbstractItemModel*>(
-            rows->data(at, roles.key("entries")).value<QObject*>());
-        const auto entryRoles = entries->roleNames();
-        for (int e = 0; e < entries->rowCount(); ++e) {
-            auto value = [&](const char* name) {
-                return entries->data(entries->index(e, 0), entryRoles.key(name));
-            };
-            line += " " + value("title").toString().toStdString() + " (" +
+        auto value = [&](const char* name) { return rows->data(rows->index(r), roles.key(name)); };
+        std::string line;
+        if (value("startsCategory").toBool())
+            line = "[" + value("heading").toString().toStdString() + "]";
+        else if (!value("heading").toString().isEmpty())
+            line = "(heading on a later row)";
+        if (value("hasEntry").toBool()) {
+            line += (line.empty() ? "" : " ") + value("title").toString().toStdString() + " (" +
                     value("description").toString().toStdString() + ", " +
                     value("imageUrl").toString().toStdString() + ")" +
-                    (value("isComplete").toBool() ? " [done]" : "") + ";";
+                    (value("isComplete").toBool() ? " [done]" : "");
+            line += " @" + std::to_string(value("category").toInt()) + "/" +
+                    std::to_string(value("entry").toInt());
         }
         out.push_back(line);
     }
@@ -71,8 +72,8 @@ PageRoute firstRoute() {
     return route;
 }
 
-class Catalogue : public ::testing::Test {
-protected:
+// A catalogue on its own module instance (a cell is given its value once per container).
+struct Screen {
     void show(std::vector<AssessmentCategory> list) {
         context.container().overrideWithValue(
             assessment_catalogue::assessmentsProvider.cell(),
@@ -90,18 +91,56 @@ protected:
     AssessmentsViewModel model{{.context = &context, .navigator = &navigator}};
 };
 
-TEST_F(Catalogue, CategoriesBecomeRowsWithTitleCaseHeadingsAndTheCounterCountsEntries) {
-    show({category("lower body", {info("Squat", true, 1), info("Lunge", false, 2)}),
-          category("", {info("Reach", false, 3)})});
-    EXPECT_EQ(model.status(), AsyncStatus::Ready);
-    EXPECT_EQ(shown(model),
-              (std::vector<std::string>{
-                  "Lower Body: Squat (About Squat, http://x/Squat.png) [done]; Lunge (About "
-                  "Lunge, http://x/Lunge.png);",
-                  ": Reach (About Reach, http://x/Reach.png);"}));
-    EXPECT_EQ(model.completed(), 1);
-    EXPECT_EQ(model.total(), 3);
-    EXPECT_EQ(model.counterText(), "1/3 complete");
+class Catalogue : public ::testing::Test, protected Screen {};
+
+TEST(CatalogueRows, CategoriesBecomeOneFlatListWithEachTitleCaseHeadingOnItsFirstRow) {
+    struct Case {
+        const char* name;
+        std::vector<AssessmentCategory> categories;
+        std::vector<std::string> rows;
+        int completed;
+        int total;
+    };
+    const Case cases[] = {
+        {"no category: no row", {}, {}, 0, 0},
+        {"the heading in title case on the first entry, the order kept",
+         {category("lower body", {info("Squat", true, 1), info("Lunge", false, 2)}),
+          category("upper body", {info("Reach", false, 3)})},
+         {"[Lower Body] Squat (About Squat, http://x/Squat.png) [done] @0/0",
+          "Lunge (About Lunge, http://x/Lunge.png) @0/1",
+          "[Upper Body] Reach (About Reach, http://x/Reach.png) @1/0"},
+         1,
+         3},
+        {"a category without a name opens with no heading",
+         {category("", {info("Reach", false, 3), info("Bend", true, 4)})},
+         {"[] Reach (About Reach, http://x/Reach.png) @0/0",
+          "Bend (About Bend, http://x/Bend.png) [done] @0/1"},
+         1,
+         2},
+        {"an empty category is a row of its heading alone, and the next keeps its index",
+         {category("quick checks", {}), category("", {}),
+          category("last", {info("End", false, 5)})},
+         {"[Quick Checks]", "[]", "[Last] End (About End, http://x/End.png) @2/0"},
+         0,
+         1},
+        {"two neighbours with one name keep a heading each",
+         {category("core", {info("Plank", false, 6)}), category("core", {info("Twist", false, 7)})},
+         {"[Core] Plank (About Plank, http://x/Plank.png) @0/0",
+          "[Core] Twist (About Twist, http://x/Twist.png) @1/0"},
+         0,
+         2},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Screen screen;
+        screen.show(c.categories);
+        EXPECT_EQ(screen.model.status(), AsyncStatus::Ready);
+        EXPECT_EQ(shown(screen.model), c.rows);
+        EXPECT_EQ(screen.model.completed(), c.completed);
+        EXPECT_EQ(screen.model.total(), c.total);
+        EXPECT_EQ(screen.model.counterText(),
+                  QStringLiteral("%1/%2 complete").arg(c.completed).arg(c.total));
+    }
 }
 
 TEST_F(Catalogue, ATapCountsAStartAndOpensTheAssessmentElseTheSeriesElseNothing) {

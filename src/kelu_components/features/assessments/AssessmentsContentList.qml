@@ -23,8 +23,11 @@ KeluScaffold {
         }
     }
 
-    // One row per category, made as it comes into view. The title and the counter are part of
-    // the first row: Qt 6.4 makes no header from a bound component.
+    // One flat list of entries, made as they come into view and reused as they scroll: a
+    // category's heading is part of its first row (a category without entries is a row of its
+    // heading alone), and the title and the counter are part of the very first row (Qt 6.4
+    // makes no header or section from a bound component). Each category starts 8 px further
+    // down than the 12 between rows.
     ListView {
         id: scroller
 
@@ -38,13 +41,20 @@ KeluScaffold {
         boundsBehavior: Flickable.DragAndOvershootBounds
         clip: true
         reuseItems: true
-        model: root.model.categories
+        model: root.model.rows
 
         delegate: Column {
-            id: block
+            id: row
 
+            required property bool startsCategory
             required property string heading
-            required property RecordListModel entries
+            required property bool hasEntry
+            required property string title
+            required property string description
+            required property bool isComplete
+            required property string imageUrl
+            required property int category
+            required property int entry
             required property int index
 
             width: scroller.width - 40
@@ -53,7 +63,7 @@ KeluScaffold {
             Column {
                 width: parent.width
                 spacing: 12
-                visible: block.index === 0
+                visible: row.index === 0
 
                 Text {
                     width: parent.width
@@ -72,28 +82,25 @@ KeluScaffold {
             Column {
                 width: parent.width
                 spacing: 12
-                topPadding: 8
+                topPadding: row.startsCategory ? 8 : 0
 
                 Text {
                     objectName: "assessmentCategoryHeading"
                     width: parent.width
-                    visible: block.heading !== ""
-                    text: block.heading
+                    visible: row.heading !== ""
+                    text: row.heading
                     font: KeluTheme.titleLarge
                     color: KeluTheme.assessments
                 }
 
-                Repeater {
-                    model: block.entries
-
-                    delegate: AssessmentListItemInfo {
-                        id: entry
-
-                        required property int index
-
-                        width: block.width
-                        onTap: root.model.openEntry(block.index, entry.index)
-                    }
+                AssessmentListItemInfo {
+                    width: parent.width
+                    visible: row.hasEntry
+                    title: row.title
+                    description: row.description
+                    isComplete: row.isComplete
+                    imageUrl: row.imageUrl
+                    onTap: root.model.openEntry(row.category, row.entry)
                 }
             }
         }

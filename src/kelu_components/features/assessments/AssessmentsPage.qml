@@ -19,6 +19,7 @@ Item {
         placeholder: loading
         failureScreen: errorScreen
         readyScreen: content
+        model: page.catalogue
     }
 
     Component {
@@ -39,7 +40,6 @@ Item {
         id: content
 
         AssessmentsContentList {
-            model: page.catalogue // qmllint disable unqualified
         }
     }
 }

@@ -14,7 +14,7 @@ using assessments_repository::AssessmentCategory;
 void AssessmentsViewModel::bind() {
     watch(assessmentsProvider.cell(), [this](const std::vector<AssessmentCategory>* data) {
         m_categories = data ? *data : std::vector<AssessmentCategory>{};
-        m_rows.setRows(AssessmentsCategoryRow::of(m_categories));
+        m_rows.setRows(AssessmentsListRow::of(m_categories));
         // The counter is derived from the same list (assessmentsCounterProvider).
         const AssessmentsCounter counter = countAssessments(m_categories);
         show(AssessmentsView(

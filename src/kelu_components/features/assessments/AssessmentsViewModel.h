@@ -1,6 +1,6 @@
 #pragma once
 
-#include "AssessmentsCategoryRow.h"
+#include "AssessmentsListRow.h"
 #include "AssessmentsView.h"
 #include "kelu_components/common_widgets/RecordListModel.h"
 #include "kelu_components/common_widgets/ViewModel.h"
@@ -12,18 +12,20 @@
 
 namespace kelu::assessment_catalogue {
 
-// The catalogue screen's view of assessmentsProvider: the categories with their entries, the
-// counter line, and the tap on an entry.
+// The catalogue screen's view of assessmentsProvider: the entries of every category as one
+// flat list with the categories' headings on their first rows, the counter line, and the tap
+// on an entry.
 class AssessmentsViewModel : public kelu::ViewModel {
     Q_OBJECT
     QML_ELEMENT
     KELU_VIEW_PROPERTIES(AssessmentsView, KELU_ASSESSMENTS_VIEW_FIELDS)
-    // AssessmentsCategoryRow: heading, entries (AssessmentsEntry).
-    Q_PROPERTY(kelu::RecordListModelBase* categories READ categories CONSTANT)
+    // AssessmentsListRow: startsCategory, heading, hasEntry, title, description, isComplete,
+    // imageUrl, category, entry.
+    Q_PROPERTY(kelu::RecordListModelBase* rows READ rows CONSTANT)
 public:
     using ViewModel::ViewModel;
 
-    RecordListModel<AssessmentsCategoryRow>* categories() { return &m_rows; }
+    RecordListModel<AssessmentsListRow>* rows() { return &m_rows; }
 
     // Counts a started assessment (for every tap), then opens the entry's assessment, else its
     // series, else nothing.
@@ -34,7 +36,7 @@ protected:
 
 private:
     std::vector<assessments_repository::AssessmentCategory> m_categories;
-    RecordListModel<AssessmentsCategoryRow> m_rows;
+    RecordListModel<AssessmentsListRow> m_rows;
 };
 
 } // namespace kelu::assessment_catalogue
