@@ -3,6 +3,7 @@
 #include "kelu_components/state/AsyncBehavior.h"
 #include "kelu_components/state/AsyncNotifier.h"
 #include "kelu_components/state/CellOptions.h"
+#include "kelu_components/state/HolderProvider.h"
 
 namespace kelu::state {
 
@@ -35,39 +36,11 @@ private:
 
 // An async holder cell: state AsyncValue<N::Value>, operations N's.
 template<class N>
-class AsyncNotifierProvider final : public CellDefinition {
-public:
-    using T = typename N::Value;
-    explicit AsyncNotifierProvider(std::string name, Lifetime lifetime = Lifetime::AutoDispose)
-        : CellDefinition(std::move(name), lifetime == Lifetime::AutoDispose) {}
-
-    operator Cell<AsyncValue<T>>() const { return Cell<AsyncValue<T>>{this, {}}; }
-    Cell<AsyncValue<T>> cell() const { return *this; }
-    NotifierHandle<N> notifier() const { return NotifierHandle<N>{this, {}}; }
-
-    std::unique_ptr<CellBehavior> createBehavior(const CellArg& arg) const override {
-        return std::make_unique<AsyncNotifierBehavior<N>>(arg);
-    }
-};
+using AsyncNotifierProvider =
+    HolderProvider<N, AsyncValue<typename N::Value>, AsyncNotifierBehavior, Lifetime::AutoDispose>;
 
 template<class N, class A>
-class AsyncNotifierProviderFamily final : public CellDefinition {
-public:
-    using T = typename N::Value;
-    explicit AsyncNotifierProviderFamily(std::string name,
-                                         Lifetime lifetime = Lifetime::AutoDispose)
-        : CellDefinition(std::move(name), lifetime == Lifetime::AutoDispose) {}
-
-    Cell<AsyncValue<T>> operator()(A arg) const {
-        return Cell<AsyncValue<T>>{this, CellArg::of<A>(std::move(arg))};
-    }
-    NotifierHandle<N> notifier(A arg) const {
-        return NotifierHandle<N>{this, CellArg::of<A>(std::move(arg))};
-    }
-
-    std::unique_ptr<CellBehavior> createBehavior(const CellArg& arg) const override {
-        return std::make_unique<AsyncNotifierBehavior<N>>(arg);
-    }
-};
+using AsyncNotifierProviderFamily =
+    HolderProviderFamily<N, A, AsyncValue<typename N::Value>, AsyncNotifierBehavior>;
 
 } // namespace kelu::state

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "kelu_components/state/CellOptions.h"
+#include "kelu_components/state/HolderProvider.h"
 #include "kelu_components/state/Notifier.h"
 
 #include <optional>
@@ -53,37 +54,11 @@ private:
 
 // A holder cell whose state is N::State and whose operations are N's.
 template<class N>
-class NotifierProvider final : public CellDefinition {
-public:
-    using T = typename N::State;
-    explicit NotifierProvider(std::string name, Lifetime lifetime = Lifetime::KeepAlive)
-        : CellDefinition(std::move(name), lifetime == Lifetime::AutoDispose) {}
-
-    operator Cell<T>() const { return Cell<T>{this, {}}; }
-    Cell<T> cell() const { return *this; }
-    NotifierHandle<N> notifier() const { return NotifierHandle<N>{this, {}}; }
-
-    std::unique_ptr<CellBehavior> createBehavior(const CellArg& arg) const override {
-        return std::make_unique<NotifierBehavior<N>>(arg);
-    }
-};
+using NotifierProvider =
+    HolderProvider<N, typename N::State, NotifierBehavior, Lifetime::KeepAlive>;
 
 // A family of holder cells keyed by A; the notifier reads it with arg<A>().
 template<class N, class A>
-class NotifierProviderFamily final : public CellDefinition {
-public:
-    using T = typename N::State;
-    explicit NotifierProviderFamily(std::string name, Lifetime lifetime = Lifetime::AutoDispose)
-        : CellDefinition(std::move(name), lifetime == Lifetime::AutoDispose) {}
-
-    Cell<T> operator()(A arg) const { return Cell<T>{this, CellArg::of<A>(std::move(arg))}; }
-    NotifierHandle<N> notifier(A arg) const {
-        return NotifierHandle<N>{this, CellArg::of<A>(std::move(arg))};
-    }
-
-    std::unique_ptr<CellBehavior> createBehavior(const CellArg& arg) const override {
-        return std::make_unique<NotifierBehavior<N>>(arg);
-    }
-};
+using NotifierProviderFamily = HolderProviderFamily<N, A, typename N::State, NotifierBehavior>;
 
 } // namespace kelu::state
