@@ -1,8 +1,6 @@
 #include "kelu_components/theme/ColorThemeNotifier.h"
 
-#include "kelu_components/persistence/LaunchLog.h"
-#include "kelu_components/persistence/ModuleKeysManager.h"
-#include "kelu_components/theme/ThemeValueError.h"
+#include "kelu_components/theme/HostThemePart.h"
 
 namespace kelu {
 
@@ -10,15 +8,7 @@ const state::NotifierProvider<ColorThemeNotifier>
     colorThemeNotifierProvider("colorThemeNotifierProvider");
 
 ColorTheme ColorThemeNotifier::build() {
-    const auto colors = ref().watch(state::select(
-        moduleKeysManagerProvider.cell(), [](const ModuleKeys& keys) { return keys.colorTheme; }));
-    try {
-        return ColorTheme::fromHostMap(colors.isSet() ? *colors : nlohmann::json());
-    } catch (const ThemeValueError& e) {
-        // The pages that read the theme show their error state; the host hears why.
-        qCWarning(lcLaunch).noquote() << "the theme's colours cannot be read:" << e.what();
-        throw;
-    }
+    return readHostThemePart<ColorTheme, &ModuleKeys::colorTheme>(ref(), "colours");
 }
 
 } // namespace kelu
