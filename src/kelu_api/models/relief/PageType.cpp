@@ -1,33 +1,24 @@
 #include "kelu_api/models/relief/PageType.h"
 
-#include <array>
-#include <utility>
+#include "kelu_api/models/WireTexts.h"
 
 namespace kelu::relief {
 namespace {
 
-constexpr std::array<std::pair<PageType, std::string_view>, 3> kTexts{{
+constexpr records::WireTexts<PageType, 3> kTexts{{{
     {PageType::assessment, "Assessment"},
     {PageType::prescription, "Prescription"},
     {PageType::infographic, "Infographic"},
-}};
+}}};
 
 } // namespace
 
 std::string_view toText(PageType type) {
-    for (const auto& [value, text] : kTexts) {
-        if (value == type)
-            return text;
-    }
-    return {};
+    return kTexts.textOf(type);
 }
 
 std::optional<PageType> pageTypeFromText(std::string_view text) {
-    for (const auto& [value, wireText] : kTexts) {
-        if (wireText == text)
-            return value;
-    }
-    return std::nullopt;
+    return kTexts.valueOf(text);
 }
 
 } // namespace kelu::relief
