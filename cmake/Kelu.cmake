@@ -110,7 +110,8 @@ function(kelu_add_test name)
                          PROPERTIES ${properties})
 endfunction()
 
-# Called once at the end of the top-level list: links every QML module into kelu_module.
+# Called once at the end of the top-level list: imports every QML module from the shell, so
+# both kelu_module and kelu_module_internal carry them.
 function(kelu_finish_module)
     get_property(plugins GLOBAL PROPERTY KELU_QML_PLUGINS)
     get_property(classes GLOBAL PROPERTY KELU_QML_PLUGIN_CLASSES)
@@ -121,10 +122,9 @@ function(kelu_finish_module)
     endforeach()
     string(APPEND lines "namespace kelu { void importQmlPlugins() {} }\n")
     file(CONFIGURE OUTPUT ${CMAKE_BINARY_DIR}/generated/KeluQmlPlugins.cpp CONTENT "${lines}")
-    target_sources(kelu_module PRIVATE ${CMAKE_BINARY_DIR}/generated/KeluQmlPlugins.cpp)
-    target_link_libraries(kelu_module PRIVATE ${plugins})
-    # Every object of the QML modules, so tools and screen tests that link only kelu_module
-    # find all of the module's types.
+    target_sources(kelu_shell PRIVATE ${CMAKE_BINARY_DIR}/generated/KeluQmlPlugins.cpp)
+    target_link_libraries(kelu_shell PUBLIC ${plugins})
+    # Every object of the QML modules, so the shared library holds all of the module's types.
     get_property(backing GLOBAL PROPERTY KELU_QML_BACKING)
     foreach(target IN LISTS backing)
         target_sources(kelu_module PRIVATE $<TARGET_OBJECTS:${target}>)
