@@ -31,7 +31,7 @@ namespace kelu {
 
 class KeluModulePrivate;
 
-struct KeluModuleOptions {
+struct KELU_EXPORT KeluModuleOptions {
     // Reverse-domain prefix agreed with the module; the channel is
     // prefix + ".test_kelu_module/result".
     QString channelPrefix = QStringLiteral("com.kelu.host");
@@ -40,7 +40,7 @@ struct KeluModuleOptions {
 };
 
 // The reply to a call on the channel.
-struct KeluReply {
+struct KELU_EXPORT KeluReply {
     bool ok = false;      // false: error reply, or nobody handled the method
     QVariant value;       // the reply's value when ok
     QString errorCode;    // when !ok

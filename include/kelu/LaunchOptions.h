@@ -11,14 +11,14 @@
 namespace kelu {
 
 // One text style of the theme; a field not set keeps the style's default.
-struct TextStyleOptions {
+struct KELU_EXPORT TextStyleOptions {
     std::optional<QString> font; // a family packaged with the module, e.g. "Volte"
     std::optional<int> weight;   // 100, 200, ... 900; any other number gives 400
     std::optional<int> size;     // in pixels
 };
 
 // The theme's colours: hexadecimal texts ("#3E66B9", or eight digits with alpha first).
-struct ColorOptions {
+struct KELU_EXPORT ColorOptions {
     std::optional<QString> keluBeige;                   // "kelu_beige"
     std::optional<QString> keluNavy;                    // "kelu_navy"
     std::optional<QString> keluBlack;                   // "kelu_black"
@@ -38,7 +38,7 @@ struct ColorOptions {
 };
 
 // The fifteen text styles.
-struct TextStylesOptions {
+struct KELU_EXPORT TextStylesOptions {
     std::optional<TextStyleOptions> displayLarge;
     std::optional<TextStyleOptions> displayMedium;
     std::optional<TextStyleOptions> displaySmall;
@@ -58,13 +58,13 @@ struct TextStylesOptions {
 
 // "theme": without it every colour and style goes back to its default; with it, a part not set
 // keeps what the last launch message gave.
-struct ThemeOptions {
+struct KELU_EXPORT ThemeOptions {
     std::optional<ColorOptions> colors;
     std::optional<TextStylesOptions> textStyles;
 };
 
 // A host category of pre-made sessions: the templates carrying any of its tags.
-struct WorkoutCategoryOptions {
+struct KELU_EXPORT WorkoutCategoryOptions {
     QString name;
     QStringList tags;
 };

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "kelu/KeluExport.h"
+
 #include <QMetaType>
 #include <QString>
 
@@ -8,7 +10,7 @@ namespace kelu {
 // Something went wrong that the host may want to know about (KeluModule::errorOccurred). The
 // user sees the page's own error state; this is for the host's logs and metrics. No message
 // ever carries the API key or a query value.
-struct ModuleError {
+struct KELU_EXPORT ModuleError {
     // Stable codes.
     static constexpr const char* kLaunchRefused = "launch-refused"; // error reply to "getResult"
     static constexpr const char* kServiceFailed =

@@ -1,12 +1,14 @@
 #pragma once
 
+#include "kelu/KeluExport.h"
+
 #include <QMetaType>
 #include <QString>
 
 namespace kelu {
 
 // What the user did between the last launch message and leaving the module.
-struct UsageReport {
+struct KELU_EXPORT UsageReport {
     int assessmentsStarted = 0;   // assessments and series the user opened
     int assessmentsSubmitted = 0; // assessments and series whose answers were posted
     int exercisesViewed = 0;      // exercises whose timer started in a player
