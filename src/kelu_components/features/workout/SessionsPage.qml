@@ -35,6 +35,8 @@ Item {
         }
     }
 
+    // Made elsewhere in a context of its own, which Qt 6.4 refuses to a bound
+    // component: it reads outer ids unbound.
     Component {
         id: content
 

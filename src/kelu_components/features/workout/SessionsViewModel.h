@@ -1,39 +1,30 @@
 #pragma once
 
+#include "SessionsRow.h"
+#include "SessionsView.h"
+#include "kelu_components/common_widgets/RecordListModel.h"
 #include "kelu_components/common_widgets/ViewModel.h"
+#include "kelu_components/common_widgets/ViewProperties.h"
 #include "kelu_components/features/workout/domain/WorkoutPregeneratedState.h"
 
-#include <QVariantList>
 #include <QtQml/qqmlregistration.h>
-
-#include <optional>
 
 namespace kelu::workout {
 
-// The pre-made sessions page's view of its lists: which screen and which of the three layouts
-// to show, the templates of each, and the tap that generates one.
+// The pre-made sessions page's view of its lists: which of the three layouts to show, its rows,
+// and the tap that generates a template.
 class SessionsViewModel : public kelu::ViewModel {
     Q_OBJECT
     QML_ELEMENT
-    Q_PROPERTY(Layout layout READ layout NOTIFY changed)
-    // Templates: {id, name, imageUrl, durationText, description}.
-    Q_PROPERTY(QVariantList workouts READ workouts NOTIFY changed)
-    Q_PROPERTY(QVariantList recommendedWorkouts READ recommendedWorkouts NOTIFY changed)
-    // Categories: {name, workouts: [template]}.
-    Q_PROPERTY(QVariantList categories READ categories NOTIFY changed)
+    KELU_VIEW_PROPERTIES(SessionsView, KELU_SESSIONS_VIEW_FIELDS)
+    // The page's rows (SessionsRow), each with its templates (SessionTemplateRow).
+    Q_PROPERTY(kelu::RecordListModelBase* rows READ rows CONSTANT)
 public:
-    enum class Layout { Empty, Grid, RecommendedAndCategories };
-    Q_ENUM(Layout)
+    using ViewModel::ViewModel;
 
-    explicit SessionsViewModel(QObject* parent = nullptr);
-    ~SessionsViewModel() override;
+    RecordListModel<SessionsRow>* rows() { return &m_rows; }
 
-    static Layout layoutOf(const WorkoutPregeneratedState& state);
-
-    Layout layout() const;
-    QVariantList workouts() const;
-    QVariantList recommendedWorkouts() const;
-    QVariantList categories() const;
+    static SessionsLayout::Value layoutOf(const WorkoutPregeneratedState& state);
 
     // Chooses the template and opens the loading page, which generates it.
     Q_INVOKABLE void openTemplate(qint64 templateId);
@@ -42,7 +33,7 @@ protected:
     void bind() override;
 
 private:
-    std::optional<WorkoutPregeneratedState> m_state;
+    RecordListModel<SessionsRow> m_rows;
 };
 
 } // namespace kelu::workout

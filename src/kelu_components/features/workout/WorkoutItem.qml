@@ -5,17 +5,19 @@ import Kelu.Components
 Column {
     id: root
 
-    property var template: ({})
+    required property double templateId
+    required property string name
+    required property string imageUrl
 
     signal tap
 
     spacing: 8
     Accessible.role: Accessible.Button
-    Accessible.name: template.name ?? ""
+    Accessible.name: name
     Accessible.onPressAction: root.tap()
 
     RoundedContainer {
-        objectName: "workoutItem-" + (root.template.id ?? "")
+        objectName: "workoutItem-" + root.templateId
         width: root.width
         height: root.width
         borderRadius: KeluTheme.smallRadius
@@ -24,7 +26,7 @@ Column {
 
         CachedImage {
             anchors.fill: parent
-            imageUrl: root.template.imageUrl ?? ""
+            imageUrl: root.imageUrl
             fit: Image.PreserveAspectCrop
         }
     }
@@ -32,7 +34,7 @@ Column {
     Text {
         width: root.width
         horizontalAlignment: Text.AlignHCenter
-        text: root.template.name ?? ""
+        text: root.name
         font: KeluTheme.bodyMedium
         color: KeluTheme.keluNavy
         wrapMode: Text.WordWrap

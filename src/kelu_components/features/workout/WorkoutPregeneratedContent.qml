@@ -1,33 +1,48 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import Kelu.Components
 import Kelu.Features.Workout
 
 // "Your Sessions" and exactly one of: the empty text, the grid of every template, or the
-// recommended list followed by the host's categories, each a row that scrolls sideways.
+// recommended list followed by the host's categories, each a row that scrolls sideways. The
+// rows (a pair of the grid, the heading, a recommended template, a category) are made as they
+// come into view and reused; the title belongs to the first row (Qt 6.4 makes no header from a
+// bound component).
 StackScaffold {
     id: root
 
     required property SessionsViewModel model
+    readonly property bool grid: model.layout === SessionsLayout.Grid
 
     objectName: "workoutPregeneratedContent"
     backgroundColor: KeluTheme.sessionLight
 
-    Flickable {
+    ListView {
         id: scroller
 
+        objectName: root.grid ? "sliverWorkouts" : "sliverRecommendedWorkouts"
         anchors.fill: parent
-        contentHeight: content.height + 40
+        leftMargin: 20
+        rightMargin: 20
+        bottomMargin: 40
         clip: true
         boundsBehavior: Flickable.StopAtBounds
+        reuseItems: true
+        model: root.model.rows
 
-        Column {
-            id: content
+        delegate: Column {
+            id: row
 
-            x: 20
+            required property int index
+            required property string categoryName
+            required property RecordListModel templates
+
             width: scroller.width - 40
+            topPadding: index === 0 ? 0 : root.grid ? 16 : 12
             spacing: 16
 
             Text {
+                visible: row.index === 0
                 width: parent.width
                 horizontalAlignment: Text.AlignHCenter
                 text: "Your Sessions"
@@ -37,7 +52,7 @@ StackScaffold {
 
             Text {
                 objectName: "emptyWorkouts"
-                visible: root.model.layout === SessionsViewModel.Empty
+                visible: root.model.layout === SessionsLayout.Empty
                 width: parent.width
                 topPadding: 40
                 horizontalAlignment: Text.AlignHCenter
@@ -47,91 +62,63 @@ StackScaffold {
                 wrapMode: Text.WordWrap
             }
 
-            Grid {
-                id: grid
+            Text {
+                visible: row.index === 0 && root.model.layout === SessionsLayout.RecommendedAndCategories
+                text: "Recommended for you"
+                font: KeluTheme.titleLarge
+                color: KeluTheme.keluNavy
+            }
 
-                objectName: "sliverWorkouts"
-                visible: root.model.layout === SessionsViewModel.Grid
+            Row {
+                visible: root.grid
                 width: parent.width
-                columns: 2
-                columnSpacing: 16
-                rowSpacing: 16
+                spacing: 16
 
                 Repeater {
-                    model: grid.visible ? root.model.workouts : []
+                    model: root.grid ? row.templates : null
 
                     delegate: WorkoutItem {
-                        required property var modelData
-
-                        width: (grid.width - grid.columnSpacing) / 2 // qmllint disable unqualified
-                        template: modelData
-                        onTap: root.model.openTemplate(modelData.id) // qmllint disable unqualified
+                        width: (row.width - 16) / 2
+                        onTap: root.model.openTemplate(templateId)
                     }
                 }
             }
 
-            Column {
-                id: recommendedAndCategories
+            Repeater {
+                model: !root.grid && row.categoryName === "" ? row.templates : null
 
-                objectName: "sliverRecommendedWorkouts"
-                visible: root.model.layout === SessionsViewModel.RecommendedAndCategories
+                delegate: WorkoutRecommendedItem {
+                    width: row.width
+                    onTap: root.model.openTemplate(templateId)
+                }
+            }
+
+            Column {
+                objectName: "workoutCategory-" + row.categoryName
+                visible: row.categoryName !== ""
                 width: parent.width
-                spacing: 12
+                spacing: 8
 
                 Text {
-                    text: "Recommended for you"
+                    topPadding: 8
+                    text: row.categoryName
                     font: KeluTheme.titleLarge
                     color: KeluTheme.keluNavy
                 }
 
-                Repeater {
-                    model: recommendedAndCategories.visible ? root.model.recommendedWorkouts : []
+                ListView {
+                    width: parent.width
+                    height: 200
+                    orientation: ListView.Horizontal
+                    spacing: 16
+                    clip: true
+                    reuseItems: true
+                    boundsBehavior: Flickable.StopAtBounds
+                    model: row.categoryName !== "" ? row.templates : null
 
-                    delegate: WorkoutRecommendedItem {
-                        required property var modelData
-
-                        width: recommendedAndCategories.width // qmllint disable unqualified
-                        template: modelData
-                        onTap: root.model.openTemplate(modelData.id) // qmllint disable unqualified
-                    }
-                }
-
-                Repeater {
-                    model: recommendedAndCategories.visible ? root.model.categories : []
-
-                    delegate: Column {
-                        id: category
-
-                        required property var modelData
-
-                        objectName: "workoutCategory-" + modelData.name
-                        width: recommendedAndCategories.width // qmllint disable unqualified
-                        spacing: 8
-
-                        Text {
-                            topPadding: 8
-                            text: category.modelData.name
-                            font: KeluTheme.titleLarge
-                            color: KeluTheme.keluNavy
-                        }
-
-                        ListView {
-                            width: parent.width
-                            height: 200
-                            orientation: ListView.Horizontal
-                            spacing: 16
-                            clip: true
-                            boundsBehavior: Flickable.StopAtBounds
-                            model: category.modelData.workouts
-
-                            delegate: WorkoutItem {
-                                required property var modelData
-
-                                width: 150
-                                template: modelData
-                                onTap: root.model.openTemplate(modelData.id) // qmllint disable unqualified
-                            }
-                        }
+                    delegate: WorkoutItem {
+                        width: 150
+                        onTap: root.model.openTemplate(templateId)
                     }
                 }
             }

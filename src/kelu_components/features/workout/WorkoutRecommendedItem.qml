@@ -6,15 +6,19 @@ import Kelu.Components
 RoundedContainer {
     id: root
 
-    property var template: ({})
+    required property double templateId
+    required property string name
+    required property string imageUrl
+    required property string durationText
+    required property string description
 
-    objectName: "workoutRecommendedItem-" + (template.id ?? "")
+    objectName: "workoutRecommendedItem-" + templateId
     implicitWidth: 350
     implicitHeight: 104
     padding: 12
     borderRadius: KeluTheme.smallRadius
     Accessible.role: Accessible.Button
-    Accessible.name: template.name ?? ""
+    Accessible.name: name
     Accessible.onPressAction: root.tap()
 
     Item {
@@ -28,7 +32,7 @@ RoundedContainer {
             anchors.verticalCenter: parent.verticalCenter
             width: parent.height
             height: parent.height
-            imageUrl: root.template.imageUrl ?? ""
+            imageUrl: root.imageUrl
             fit: Image.PreserveAspectCrop
         }
 
@@ -49,7 +53,7 @@ RoundedContainer {
                     anchors.left: parent.left
                     anchors.right: durationText.left
                     anchors.rightMargin: 8
-                    text: root.template.name ?? ""
+                    text: root.name
                     font: KeluTheme.titleSmall
                     color: KeluTheme.keluNavy
                     elide: Text.ElideRight
@@ -61,7 +65,7 @@ RoundedContainer {
 
                     anchors.right: parent.right
                     anchors.verticalCenter: parent.verticalCenter
-                    text: root.template.durationText ?? ""
+                    text: root.durationText
                     font: KeluTheme.labelSmall
                     color: KeluTheme.keluNavy
                 }
@@ -69,7 +73,7 @@ RoundedContainer {
 
             Text {
                 width: parent.width
-                text: root.template.description ?? ""
+                text: root.description
                 font: KeluTheme.bodySmall
                 color: KeluTheme.keluBlack
                 wrapMode: Text.WordWrap
