@@ -1,5 +1,4 @@
 import QtQuick
-import QtQuick.Layouts
 import Kelu.Components
 
 // A white card of three parts in the width ratio 1 : 4 : 1: the tinted picture, the title and

@@ -37,45 +37,32 @@ Column {
         columnSpacing: 12
         rowSpacing: 12
 
-        Repeater {
-            model: [{
-                    "name": "durationCard",
-                    "icon": "assets/clock_icon.svg",
-                    "label": root.overview.durationText
-                }, {
-                    "name": "exercisesCard",
-                    "icon": "assets/stat_icon.svg",
-                    "label": root.overview.exercisesText
-                }, {
-                    "name": "modalityCard",
-                    "icon": "assets/type_icon.svg",
-                    "label": root.overview.modality
-                }, {
-                    "name": "equipmentCard",
-                    "icon": "assets/weight_icon.svg",
-                    "label": root.overview.equipmentText
-                }]
+        SessionDetailsCard {
+            objectName: "durationCard"
+            width: cards.cardWidth
+            asset: "assets/clock_icon.svg"
+            label: root.overview.durationText
+        }
 
-            delegate: RoundedContainer {
-                required property var modelData
+        SessionDetailsCard {
+            objectName: "exercisesCard"
+            width: cards.cardWidth
+            asset: "assets/stat_icon.svg"
+            label: root.overview.exercisesText
+        }
 
-                objectName: modelData.name
-                width: cards.cardWidth // qmllint disable unqualified
-                height: Math.max(56, label.implicitHeight + 24)
-                padding: 12
-                tappable: false
-                borderRadius: KeluTheme.smallRadius
+        SessionDetailsCard {
+            objectName: "modalityCard"
+            width: cards.cardWidth
+            asset: "assets/type_icon.svg"
+            label: root.overview.modality
+        }
 
-                IconLabel {
-                    id: label
-
-                    width: parent.width
-                    anchors.verticalCenter: parent.verticalCenter
-                    asset: modelData.icon // qmllint disable unqualified
-                    label: modelData.label // qmllint disable unqualified
-                    iconSize: 24
-                }
-            }
+        SessionDetailsCard {
+            objectName: "equipmentCard"
+            width: cards.cardWidth
+            asset: "assets/weight_icon.svg"
+            label: root.overview.equipmentText
         }
     }
 

@@ -1,5 +1,5 @@
+pragma ComponentBehavior: Bound
 import QtQuick
-import QtQuick.Controls.Basic
 import Kelu.Components
 import Kelu.Features.Workout
 
@@ -62,14 +62,14 @@ KeluScaffold {
             required property string imageUrl
             required property string videoUrl
 
-            width: scroller.width - 40 // qmllint disable unqualified
+            width: scroller.width - 40
             topPadding: row.index === 0 ? 0 : row.opensBlock ? 12 : 8
 
             SessionDetailsIntro {
                 width: parent.width
                 bottomPadding: row.opensBlock || row.hasExercise ? 12 : 0
                 visible: row.index === 0
-                overview: details // qmllint disable unqualified
+                overview: details
             }
 
             Text {
@@ -92,7 +92,7 @@ KeluScaffold {
                 title: row.exerciseName
                 imageUrl: row.imageUrl
                 onPressed: {
-                    info.exerciseName = row.exerciseName; // qmllint disable unqualified
+                    info.exerciseName = row.exerciseName;
                     info.videoUrl = row.videoUrl;
                     info.show();
                 }
@@ -120,14 +120,19 @@ KeluScaffold {
                 wrapMode: Text.WordWrap
             }
 
-            Loader {
+            // The video only while the dialog is open. A repeater, not a loader: Qt 6.4's
+            // loader gives what it makes a context of its own, which a bound component refuses.
+            Item {
                 width: parent.width
                 height: 260
-                active: info.opened && info.videoUrl !== ""
 
-                sourceComponent: CachedVideoPlayerWidget {
-                    url: info.videoUrl // qmllint disable unqualified
-                    height: 260
+                Repeater {
+                    model: info.opened && info.videoUrl !== "" ? 1 : 0
+
+                    delegate: CachedVideoPlayerWidget {
+                        anchors.fill: parent
+                        url: info.videoUrl
+                    }
                 }
             }
         }
