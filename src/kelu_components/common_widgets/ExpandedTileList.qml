@@ -4,13 +4,16 @@ import Kelu.Components
 
 // A scrolling list of `itemCount` ExpandedTiles of which at most one is open (accordion).
 // `itemBuilder` is a Component whose root is an ExpandedTile; it is created with `index` and
-// its `controller` set. A new `key` starts afresh with every tile closed.
+// its `controller` set. Given `rows` (a list model), there is one tile per row, also made with
+// `row`: the row's roles, which follow the model's changes. A new `key` starts afresh with every
+// tile closed.
 ListView {
     id: root
 
     property Component itemBuilder: null
     property Component seperatorBuilder: null
-    property int itemCount: 0
+    property int itemCount: rows ? rows.count : 0
+    property RecordListModel rows: null
     property int maxOpened: 1
     property bool reverse: false
     property bool shrinkWrap: false
@@ -28,7 +31,7 @@ ListView {
     clip: !shrinkWrap
     interactive: !shrinkWrap
     boundsBehavior: Flickable.StopAtBounds
-    model: rules.itemCount
+    model: rows ? rows : rules.itemCount
 
     ExpandedTileListState {
         id: rules
@@ -42,6 +45,7 @@ ListView {
         id: entry
 
         required property int index
+        required property var model
         property Item tile: null
         property Item separator: null
 
@@ -50,11 +54,14 @@ ListView {
 
         Component.onCompleted: {
             if (root.itemBuilder) {
-                tile = root.itemBuilder.createObject(entry, {
-                        "index": entry.index,
-                        "trailingRotation": 0,
-                        "expansionDuration": 200
-                    });
+                const initial = {
+                    "index": entry.index,
+                    "trailingRotation": 0,
+                    "expansionDuration": 200
+                };
+                if (root.rows)
+                    initial.row = entry.model;
+                tile = root.itemBuilder.createObject(entry, initial);
                 if (tile) {
                     // Re-read when the list starts afresh with new controllers.
                     tile.controller = Qt.binding(() => rules.itemCount >= 0 ? rules.controllerAt(entry.index) : null);

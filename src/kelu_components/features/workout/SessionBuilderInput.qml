@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import Kelu.Components
 import Kelu.Features.Workout
@@ -52,7 +53,7 @@ KeluScaffold {
             width: parent.width
             height: parent.height - y - 80
             key: "list-questions-" + root.model.currentKey
-            itemCount: root.model.questions.length
+            rows: root.model.questions
             maxOpened: 1
             spacing: 12
             itemBuilder: questionTile
@@ -65,16 +66,25 @@ KeluScaffold {
         ExpandedTile {
             id: tile
 
-            readonly property var question: root.model.questions[index] ?? ({}) // qmllint disable unqualified
+            // The question's roles (SessionQuestionRow).
+            property var row
+            readonly property double questionId: row.questionId
+            readonly property string type: row.type
+            readonly property string icon: row.icon
+            readonly property string question: row.question
+            readonly property string answersSelected: row.answersSelected
+            readonly property real answerWidth: row.answerWidth
+            readonly property real answerHeight: row.answerHeight
+            readonly property RecordListModel answers: row.answers
 
-            objectName: "question-" + question.id
-            enabled: question.enabled === true
-            accessibleName: tile.question.type ?? ""
+            objectName: "question-" + questionId
+            enabled: row.enabled
+            accessibleName: tile.type
 
             leading: KeluIcon {
                 width: 28
                 height: 28
-                source: tile.question.icon ?? ""
+                source: tile.icon
                 color: KeluTheme.iconsColor
             }
 
@@ -86,7 +96,7 @@ KeluScaffold {
 
                     anchors.left: parent.left
                     anchors.verticalCenter: parent.verticalCenter
-                    text: tile.question.type ?? ""
+                    text: tile.type
                     font: KeluTheme.titleLarge
                     color: KeluTheme.keluNavy
                 }
@@ -100,7 +110,7 @@ KeluScaffold {
                     anchors.leftMargin: 8
                     anchors.verticalCenter: parent.verticalCenter
                     horizontalAlignment: Text.AlignRight
-                    text: tile.question.answersSelected ?? ""
+                    text: tile.answersSelected
                     font: KeluTheme.bodyMedium
                     color: KeluTheme.bodyMediumColor
                     elide: Text.ElideRight
@@ -115,7 +125,7 @@ KeluScaffold {
                     id: status
 
                     objectName: "questionComplete"
-                    visible: (tile.question.answersSelected ?? "") !== ""
+                    visible: tile.answersSelected !== ""
                     isComplete: true
                     size: 25
                 }
@@ -132,7 +142,7 @@ KeluScaffold {
 
                 Text {
                     width: parent.width
-                    text: tile.question.question ?? ""
+                    text: tile.question
                     font: KeluTheme.bodyMedium
                     color: KeluTheme.bodyMediumColor
                     wrapMode: Text.WordWrap
@@ -143,17 +153,21 @@ KeluScaffold {
                     spacing: 8
 
                     Repeater {
-                        model: tile.question.answers ?? []
+                        model: tile.answers
 
                         delegate: CustomRectableButton {
-                            required property var modelData
+                            id: answer
 
-                            objectName: "answer-" + tile.question.id + "-" + modelData.id // qmllint disable unqualified
+                            required property double answerId
+                            required property string description
+                            required property bool chosen
+
+                            objectName: "answer-" + tile.questionId + "-" + answerId
                             // Never wider than the open tile.
-                            buttonSize: Qt.size(Math.min(tile.question.answerWidth, parent.width), tile.question.answerHeight) // qmllint disable unqualified
-                            text: modelData.description
-                            selected: modelData.selected
-                            onTap: root.model.toggleAnswer(tile.question.id, modelData.id) // qmllint disable unqualified
+                            buttonSize: Qt.size(Math.min(tile.answerWidth, parent.width), tile.answerHeight)
+                            text: description
+                            selected: chosen
+                            onTap: root.model.toggleAnswer(tile.questionId, answer.answerId)
                         }
                     }
                 }
