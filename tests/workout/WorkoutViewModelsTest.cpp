@@ -2,7 +2,11 @@
 // on view-models made without a QML engine, read back through their properties and the list
 // models' roles as the pages read them.
 #include "kelu_components/common_widgets/navigation/Navigator.h"
+#include "kelu_components/features/workout/SessionBuilderViewModel.h"
+#include "kelu_components/features/workout/SessionDetailsViewModel.h"
 #include "kelu_components/features/workout/SessionsViewModel.h"
+#include "kelu_components/features/workout/domain/BuildrSessionInputController.h"
+#include "kelu_components/features/workout/domain/BuildrSessionLoadingController.h"
 #include "kelu_components/features/workout/domain/SelectedWorkoutId.h"
 #include "kelu_components/features/workout/domain/WorkoutPregeneratedController.h"
 #include "kelu_components/platform/DesktopPlatformServices.h"
@@ -151,6 +155,186 @@ TEST(SessionsViewMapping, ATapChoosesTheTemplateWithItsWholeIdAndOpensTheLoading
               std::optional<std::int64_t>(kWide));
     ASSERT_EQ(module.navigator.routes().size(), 2);
     EXPECT_EQ(module.navigator.routes().back().name, "buildr-session-loading");
+}
+
+// ---- the builder
+
+QuestionAnswer answer(std::int64_t id, std::int64_t question, const std::string& text,
+                      bool selected = false) {
+    return QuestionAnswer({.id = id,
+                           .questionId = question,
+                           .description = text,
+                           .value = text,
+                           .selected = selected});
+}
+
+WorkoutQuestion question(std::int64_t id, const std::string& type,
+                         std::vector<QuestionAnswer> answers, const std::string& chosen = "") {
+    return WorkoutQuestion({.id = id,
+                            .question = type + "?",
+                            .answers = std::move(answers),
+                            .multipleChoice = type == "Equipment",
+                            .type = type,
+                            .icon = "assets/" + type + ".svg",
+                            .answersSelected = chosen});
+}
+
+// A tile as "id type icon prompt [chosen] open|closed WxH: answers", an answer as "id text"
+// with a "*" when selected.
+std::string questionTile(const QAbstractItemModel& rows, int row) {
+    std::string out = std::to_string(role(rows, row, "questionId").toLongLong()) + " " +
+                      text(role(rows, row, "type")) + " " + text(role(rows, row, "icon")) + " " +
+                      text(role(rows, row, "question")) + " [" +
+                      text(role(rows, row, "answersSelected")) + "] " +
+                      (role(rows, row, "enabled").toBool() ? "open " : "closed ") +
+                      std::to_string(role(rows, row, "answerWidth").toInt()) + "x" +
+                      std::to_string(role(rows, row, "answerHeight").toInt()) + ":";
+    if (QAbstractItemModel* answers = inner(rows, row, "answers"))
+        for (int a = 0; a < answers->rowCount(); ++a)
+            out += " " + std::to_string(role(*answers, a, "answerId").toLongLong()) + " " +
+                   text(role(*answers, a, "description")) +
+                   (role(*answers, a, "chosen").toBool() ? "*" : "");
+    return out;
+}
+
+TEST(SessionBuilderViewMapping, EachQuestionIsATileWithItsAnswersAndItsOpenRule) {
+    struct Case {
+        const char* name;
+        std::vector<WorkoutQuestion> questions;
+        bool canBuild;
+        std::vector<std::string> tiles;
+    };
+    const std::vector<Case> cases{
+        {"nothing loaded yet builds", {}, true, {}},
+        {"the first tile opens, the next once the one before is answered; sizes by type",
+         {question(0, "Time", {answer(0, 0, "20 min", true)}, "20 min"),
+          question(1, "Equipment", {answer(kWide, 1, "Mat"), answer(7, 1, "Band")}),
+          question(2, "Body Area", {answer(0, 2, "Core")}),
+          question(3, "Focus", {answer(0, 3, "Mobility")})},
+         false,
+         {"0 Time assets/Time.svg Time? [20 min] open 75x75: 0 20 min*",
+          "1 Equipment assets/Equipment.svg Equipment? [] open 140x40: " + std::to_string(kWide) +
+              " Mat 7 Band",
+          "2 Body Area assets/Body Area.svg Body Area? [] closed 350x53: 0 Core",
+          "3 Focus assets/Focus.svg Focus? [] closed 93x166: 0 Mobility"}},
+        {"four answers over all questions build",
+         {question(0, "Time", {answer(0, 0, "20 min", true)}, "20 min"),
+          question(1, "Equipment", {answer(1, 1, "Mat", true), answer(2, 1, "Band", true)},
+                   "Mat\nBand"),
+          question(2, "Body Area", {answer(0, 2, "Core", true)}, "Core"),
+          question(3, "Focus", {answer(0, 3, "Mobility")})},
+         true,
+         {"0 Time assets/Time.svg Time? [20 min] open 75x75: 0 20 min*",
+          "1 Equipment assets/Equipment.svg Equipment? [Mat\nBand] open 140x40: 1 Mat* 2 Band*",
+          "2 Body Area assets/Body Area.svg Body Area? [Core] open 350x53: 0 Core*",
+          "3 Focus assets/Focus.svg Focus? [] open 93x166: 0 Mobility"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Module module;
+        module.context.container().overrideWithValue(
+            buildrSessionInputControllerProvider.cell(),
+            state::AsyncValue<std::vector<WorkoutQuestion>>::data(c.questions));
+        SessionBuilderViewModel model(module.dependencies);
+        model.start();
+        EXPECT_EQ(model.status(), AsyncStatus::Ready);
+        EXPECT_EQ(model.canBuild(), c.canBuild);
+        std::vector<std::string> tiles;
+        for (int r = 0; r < model.questions()->rowCount(); ++r)
+            tiles.push_back(questionTile(*model.questions(), r));
+        EXPECT_EQ(tiles, c.tiles);
+    }
+}
+
+TEST(SessionBuilderViewMapping, BuildingClosesTheTilesAndOpensTheLoadingPageOnlyWhenValid) {
+    for (const bool valid : {false, true}) {
+        SCOPED_TRACE(valid ? "valid" : "not valid");
+        // Four pieces of equipment alone are four answers.
+        std::vector<WorkoutQuestion> questions{
+            question(0, "Time", {answer(0, 0, "20 min")}),
+            question(1, "Equipment",
+                     {answer(1, 1, "A", true), answer(2, 1, "B", true), answer(3, 1, "C", true),
+                      answer(4, 1, "D", valid)}),
+            question(2, "Body Area", {answer(0, 2, "Core")}),
+            question(3, "Focus", {answer(0, 3, "Mobility")})};
+        Module module;
+        module.context.container().overrideWithValue(
+            buildrSessionInputControllerProvider.cell(),
+            state::AsyncValue<std::vector<WorkoutQuestion>>::data(questions));
+        SessionBuilderViewModel model(module.dependencies);
+        model.start();
+        int keys = 0;
+        QObject::connect(&model, &SessionBuilderViewModel::currentKeyChanged, [&] { ++keys; });
+        model.buildSession();
+        EXPECT_EQ(model.currentKey(), valid ? 1 : 0);
+        EXPECT_EQ(keys, valid ? 1 : 0);
+        ASSERT_EQ(module.navigator.routes().size(), valid ? 2u : 1u);
+        if (valid)
+            EXPECT_EQ(module.navigator.routes().back().name, "buildr-session-loading");
+    }
+}
+
+// ---- the overview
+
+Workout workoutOf(std::vector<WorkoutBlock> blocks, std::vector<std::string> equipment) {
+    return Workout({.workoutTemplateBody =
+                        WorkoutTemplateBody({.workoutName = "morning mobility",
+                                             .workoutBlocks = std::move(blocks),
+                                             .workoutDuration = 15,
+                                             .workoutModality = "Mobility",
+                                             .workoutDescription = "A gentle flow.",
+                                             .workoutAreaOfBody = "Full body",
+                                             .requiredEquipmentLabels = std::move(equipment)})});
+}
+
+WorkoutBlock blockOf(const std::string& name, int exercises, std::int64_t repetitions) {
+    std::vector<WorkoutExercise> list;
+    for (int i = 0; i < exercises; ++i)
+        list.push_back(
+            WorkoutExercise({.exerciseData = ExerciseData({.name = name + std::to_string(i)})}));
+    return WorkoutBlock(
+        {.workoutExercises = list, .blockName = name, .numberOfRepetitions = repetitions});
+}
+
+std::string overview(const SessionDetailsViewModel& model) {
+    return std::string(model.ready() ? "ready" : "not ready") + " | " +
+           model.areaOfBody().toStdString() + " | " + model.name().toStdString() + " | " +
+           model.durationText().toStdString() + " | " + model.exercisesText().toStdString() +
+           " | " + model.modality().toStdString() + " | " + model.equipmentText().toStdString() +
+           " | " + model.description().toStdString();
+}
+
+TEST(SessionDetailsViewMapping, TheTopPartFollowsTheWorkout) {
+    struct Case {
+        const char* name;
+        std::optional<Workout> workout;
+        std::string shown;
+        int rows;
+    };
+    const std::vector<Case> cases{
+        {"no workout yet", std::nullopt, "not ready |  |  |  |  |  |  | ", 0},
+        {"exercises counted once whatever the repetitions; no equipment is None",
+         workoutOf({blockOf("Warm-up", 3, 2), blockOf("Flow", 2, 2)}, {}),
+         "ready | FULL BODY | Morning Mobility | 15 minutes | 5 exercises | Mobility | None | "
+         "A gentle flow.",
+         5},
+        {"equipment one a line", workoutOf({}, {"Mat", "Band"}),
+         "ready | FULL BODY | Morning Mobility | 15 minutes | 0 exercises | Mobility | Mat\nBand | "
+         "A gentle flow.",
+         1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Module module;
+        module.context.container().overrideWithValue(
+            buildrSessionLoadingControllerProvider.cell(),
+            c.workout ? state::AsyncValue<Workout>::data(*c.workout)
+                      : state::AsyncValue<Workout>::loading());
+        SessionDetailsViewModel model(module.dependencies);
+        model.start();
+        EXPECT_EQ(overview(model), c.shown);
+        EXPECT_EQ(model.rows()->rowCount(), c.rows);
+    }
 }
 
 } // namespace
