@@ -19,6 +19,7 @@ Item {
         placeholder: loading
         failureScreen: errorScreen
         readyScreen: content
+        model: page.sessions
     }
 
     Component {
@@ -35,13 +36,10 @@ Item {
         }
     }
 
-    // Made elsewhere in a context of its own, which Qt 6.4 refuses to a bound
-    // component: it reads outer ids unbound.
     Component {
         id: content
 
         WorkoutPregeneratedContent {
-            model: page.sessions // qmllint disable unqualified
         }
     }
 }

@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import Kelu.Components
 
@@ -34,7 +35,7 @@ StackScaffold {
                     model: 6
 
                     delegate: Column {
-                        width: (shapes.width - 16) / 2 // qmllint disable unqualified
+                        width: (shapes.width - 16) / 2
                         spacing: 8
 
                         Rectangle {

@@ -117,6 +117,8 @@ KeluScaffold {
                 // The cue texts and controls at the bottom of the screen, when there is room.
                 minimumHeight: content.height - content.bottomMargin - exerciseName.height - column.spacing
                 spinnerWhileLoading: false
+                // Made by the view's loader in a context of its own, which Qt 6.4 refuses to a
+                // bound component: it reads outer ids unbound.
                 controlsHeader: RowLayout {
                     IconLabel {
                         objectName: "sessionModality"
