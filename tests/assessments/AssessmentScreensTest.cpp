@@ -6,6 +6,8 @@
 #include "kelu_components/features/assessment/VideoSliderValuesModel.h"
 #include "kelu_components/features/assessment/domain/GetAssessmentProvider.h"
 #include "kelu_components/features/assessment_series/routes/AssessmentSeriesRoutes.h"
+#include "kelu_components/features/assessments/domain/AssessmentsProvider.h"
+#include "kelu_components/features/assessments/routes/AssessmentsRoutes.h"
 #include "kelu_module/ModuleRuntime.h"
 #include "kelu_sandbox/SandboxServer.h"
 
@@ -140,6 +142,56 @@ TEST_F(AssessmentScreensTest, FromTheCatalogueThroughTheCompletionDialogToTheNex
     const json usage = report();
     EXPECT_EQ(usage["assessmentsStarted"], 2);
     EXPECT_EQ(usage["assessmentsSubmitted"], 1);
+}
+
+// A long catalogue costs what is on screen: of 2,000 entries in 200 categories only the rows
+// near the view are made, and far down the list the last category has its heading and its
+// last entry.
+TEST(LongCatalogue, MakesOnlyTheRowsNearTheScreen) {
+    using kelu::assessments_repository::AssessmentCategory;
+    using kelu::assessments_repository::AssessmentInfo;
+    std::vector<AssessmentCategory> categories;
+    for (int c = 0; c < 200; ++c) {
+        std::vector<AssessmentInfo> infos;
+        for (int e = 0; e < 10; ++e)
+            infos.push_back(AssessmentInfo({.id = c * 10 + e,
+                                            .name = "Entry " + std::to_string(c * 10 + e + 1),
+                                            .description = "About it",
+                                            .assessmentId = c * 10 + e}));
+        categories.push_back(AssessmentCategory(
+            {.id = c, .name = "group " + std::to_string(c + 1), .assessmentInfos = infos}));
+    }
+    kelu::test::ModuleHarness h;
+    h.container().overrideWithValue(
+        kelu::assessment_catalogue::assessmentsProvider.cell(),
+        kelu::state::AsyncValue<std::vector<AssessmentCategory>>::data(std::move(categories)));
+    ASSERT_TRUE(h.launch(R"({"startingPage":"directory","userId":"u"})").ok);
+    kelu::ModuleScope::ofEngine(h.runtime().engine())
+        ->navigator()
+        ->push(kelu::AssessmentsRoutes::assessmentsPage());
+    ASSERT_TRUE(h.waitForText("0/2000 complete", 10000));
+    h.settle();
+    QQuickItem* list = h.findObject("assessmentsList");
+    ASSERT_NE(list, nullptr);
+    EXPECT_EQ(list->property("count").toInt(), 2000);
+    // The entry cards in the list's content (the rows' parent item), made and not yet dropped.
+    const auto made = [&] {
+        int cards = 0;
+        for (const QQuickItem* row :
+             list->property("contentItem").value<QQuickItem*>()->childItems())
+            cards += !row->findChildren<QQuickItem*>("assessmentListItemInfo").isEmpty();
+        return cards;
+    };
+    EXPECT_GT(made(), 3);
+    EXPECT_LT(made(), 40);
+
+    // The last category from its first row: the heading over its first entry.
+    QMetaObject::invokeMethod(list, "positionViewAtIndex", Q_ARG(int, 1990), Q_ARG(int, 0));
+    EXPECT_TRUE(h.waitForText("Group 200", 5000));
+    EXPECT_TRUE(h.waitForText("Entry 1991", 5000));
+    QMetaObject::invokeMethod(list, "positionViewAtEnd");
+    EXPECT_TRUE(h.waitForText("Entry 2000", 5000));
+    EXPECT_LT(made(), 40);
 }
 
 TEST_F(AssessmentScreensTest, ABilateralAssessmentAsksLeftThenRightAndSendsBothSides) {

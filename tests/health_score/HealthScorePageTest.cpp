@@ -258,6 +258,42 @@ TEST_P(HealthScoreContent, ShowsTheScoreRingAndEveryListedFlag) {
     }
 }
 
+// A long list of flags costs what is on screen: all of them listed, only the rows near the
+// view are made, and scrolling to the end shows the last one.
+TEST(HealthScoreLongList, MakesOnlyTheRowsNearTheScreen) {
+    constexpr int kFlags = 300;
+    ModuleHarness h;
+    h.container().overrideWithValue<std::shared_ptr<IHealthScoreRepository>>(
+        kelu::health_score::healthScoreRepositoryProvider.cell(),
+        std::make_shared<FixedRepository>(
+            50, flagsWithStatuses(std::vector<const char*>(kFlags, "RED"))));
+    ASSERT_TRUE(h.launch(R"({"startingPage":"movement-health-dashboard","userId":"u"})").ok);
+    kelu::ModuleScope::ofEngine(h.runtime().engine())
+        ->navigator()
+        ->push(kelu::HealthScoreRoutes::healthScorePage());
+    ASSERT_TRUE(h.waitForText("SEE ALL", 10000));
+    h.settle();
+    ASSERT_TRUE(h.tap("SEE ALL"));
+    h.settle();
+    QQuickItem* list = h.findObject("healthScoreFlags");
+    ASSERT_NE(list, nullptr);
+    EXPECT_EQ(list->property("count").toInt(), kFlags);
+    // The rows in the list's content (the delegates' parent item), made and not yet dropped.
+    const auto made = [&] {
+        int rows = 0;
+        for (const QQuickItem* item :
+             list->property("contentItem").value<QQuickItem*>()->childItems())
+            rows += item->objectName().startsWith(QLatin1String("bodyFlag_"));
+        return rows;
+    };
+    EXPECT_GT(made(), 3);
+    EXPECT_LT(made(), 40);
+
+    QMetaObject::invokeMethod(list, "positionViewAtEnd");
+    EXPECT_TRUE(h.waitForText(QStringLiteral("Part %1").arg(kFlags), 5000));
+    EXPECT_LT(made(), 40);
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Cases, HealthScoreContent,
     ::testing::Values(

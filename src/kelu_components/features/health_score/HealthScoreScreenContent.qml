@@ -13,26 +13,61 @@ StackScaffold {
     readonly property bool seeAll: model.seeAll
     readonly property int sizeDuration: 500
     readonly property real gap: 20
-    // Set by the first "see all" or "see less".
-    property bool listToggled: false
 
     objectName: "healthScoreContent"
-    onSeeAllChanged: listToggled = true
     backgroundColor: Qt.rgba(KeluTheme.keluNavy.r, KeluTheme.keluNavy.g, KeluTheme.keluNavy.b, 0.1)
 
-    Flickable {
+    // The flags are rows made as they come into view. The part above them (header,
+    // score card, "Body Segments") is no row: it sits in the list's top margin and scrolls with
+    // it, so it is there with no flag at all, and the list, at its start, follows its size.
+    ListView {
         id: scroller
 
+        objectName: "healthScoreFlags"
         anchors.fill: parent
-        contentWidth: width
-        contentHeight: column.height + 40
+        topMargin: column.height
+        leftMargin: 20
+        rightMargin: 20
+        bottomMargin: 40
+        spacing: 12
         boundsBehavior: Flickable.StopAtBounds
         clip: true
+        // Not reused: rows "see less" takes away leave the tree at once (a pooled row stays in
+        // it, undrawn, and would still be found as shown). A flag's row is cheap to make.
+        model: root.model.bodyFlags
 
+        delegate: BodyFlagTile {
+            required property double bodySegmentId
+            required property int index
+
+            objectName: "bodyFlag_" + bodySegmentId
+            width: scroller.width - 40
+            color: index % 2 === 0 ? KeluTheme.keluBeige : "white"
+        }
+
+        // Rows that "see all" brings fade in (rows made with the page come without).
+        add: Transition {
+            NumberAnimation {
+                property: "opacity"
+                from: 0
+                to: 1
+                duration: root.sizeDuration
+            }
+        }
+
+        displaced: Transition {
+            NumberAnimation {
+                property: "y"
+                duration: root.sizeDuration
+            }
+        }
+
+        // In the content, not on the view, so it scrolls.
         Column {
             id: column
 
-            x: 20
+            parent: scroller.contentItem
+            y: -height
             width: scroller.width - 40
 
             // Folds away while every flag is listed.
@@ -208,53 +243,6 @@ StackScaffold {
             Item {
                 width: 1
                 height: 12
-            }
-
-            Column {
-                id: flagList
-
-                objectName: "healthScoreFlags"
-                width: column.width
-                spacing: 12
-
-                Repeater {
-                    model: root.model.bodyFlags
-
-                    delegate: BodyFlagTile {
-                        required property double bodySegmentId
-                        required property int index
-
-                        objectName: "bodyFlag_" + bodySegmentId
-                        width: flagList.width
-                        color: index % 2 === 0 ? KeluTheme.keluBeige : "white"
-                    }
-                }
-
-                // Only rows that "see all" brings fade in: rows made with the page, a little in
-                // each frame, would count as added and could be left at no opacity.
-                add: root.listToggled ? rowAdded : null
-
-                move: root.listToggled ? rowMoved : null
-
-                Transition {
-                    id: rowAdded
-
-                    NumberAnimation {
-                        property: "opacity"
-                        from: 0
-                        to: 1
-                        duration: root.sizeDuration
-                    }
-                }
-
-                Transition {
-                    id: rowMoved
-
-                    NumberAnimation {
-                        property: "y"
-                        duration: root.sizeDuration
-                    }
-                }
             }
         }
     }
