@@ -415,10 +415,10 @@ TEST(VideoSliderValues, ADragEndAnswersWholeNonNegativeSecondsOnly) {
         if (c.answer) {
             ASSERT_EQ(answers.size(), 1);
             EXPECT_EQ(answers.at(0).at(0).toString(), c.answer);
-            EXPECT_EQ(model.value(), QString(c.answer).toInt());
+            EXPECT_EQ(model.position(), QString(c.answer).toInt());
         } else {
             EXPECT_EQ(answers.size(), 0);
-            EXPECT_EQ(model.value(), 0);
+            EXPECT_EQ(model.position(), 0);
         }
     }
 }

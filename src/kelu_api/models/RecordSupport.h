@@ -5,6 +5,7 @@
 
 #include <QDateTime>
 #include <QHashFunctions>
+#include <QVariant>
 #include <nlohmann/json.hpp>
 
 #include <cstddef>
@@ -31,7 +32,7 @@ inline void combine(std::size_t& seed, std::size_t hash) noexcept {
 }
 
 // Consistent with ==: lists element by element, optionals by presence then value, date-times by
-// instant (QDateTime compares instants, not zones).
+// instant (QDateTime compares instants, not zones), variants by their type.
 template<class T>
 std::size_t hashOf(const T& value) noexcept {
     if constexpr (IsVector<T>::value) {
@@ -43,6 +44,9 @@ std::size_t hashOf(const T& value) noexcept {
         return value ? hashOf(*value) ^ 0x5bd1e995U : 0x27d4eb2fU;
     } else if constexpr (std::is_same_v<T, QDateTime>) {
         return value.isValid() ? std::hash<qint64>{}(value.toMSecsSinceEpoch()) : 0x165667b1U;
+    } else if constexpr (std::is_same_v<T, QVariant>) {
+        // A page's record handed on whole (QVariant has no hash): equal values have one type.
+        return std::hash<int>{}(value.metaType().id());
     } else if constexpr (requires { value.hashValue(); }) {
         return value.hashValue(); // a record inside a record
     } else if constexpr (requires { std::hash<T>{}(value); }) {

@@ -97,7 +97,7 @@ KeluScaffold {
     AssessmentCompleteDialog {
         id: completeDialog
 
-        assessmentId: content.assessmentId // qmllint disable
+        assessmentId: content.assessmentId
         label: content.label
         videoUrl: content.videoUrl
         onSeeAll: content.seeAllAssessments()

@@ -1,6 +1,5 @@
 #include "AssessmentContentModel.h"
 
-#include "kelu_components/common_widgets/ModuleScope.h"
 #include "kelu_components/common_widgets/navigation/Navigator.h"
 #include "kelu_components/features/assessment/domain/AssessmentInput.h"
 #include "kelu_components/features/assessments/routes/AssessmentsRoutes.h"
@@ -9,7 +8,6 @@
 
 #include <QJSEngine>
 #include <QJsonDocument>
-#include <QQmlEngine>
 
 namespace kelu::assessment {
 
@@ -26,27 +24,25 @@ QString spanHtml(const TextSpan& span) {
         .arg(span.style.color->name(QColor::HexRgb), text);
 }
 
-} // namespace
+// The texts that follow the side of a bilateral assessment: its word, the button, the form key.
+struct SideTexts {
+    const char* sideWord;
+    const char* buttonText;
+    const char* formKey;
+};
 
-AssessmentContentModel::AssessmentContentModel(QObject* parent)
-    : QObject(parent) {}
+SideTexts sideTextsOf(const AssessmentInputState& state) {
+    if (!state.assessment().isBilateral())
+        return {"", "Confirm", "assesment"};
+    if (state.answers().size() == 2)
+        return {"Right", "Confirm Values", "assesment-right"};
+    return {"Left", "Confirm Side", "assesment-left"};
+}
+
+} // namespace
 
 AssessmentContentModel::~AssessmentContentModel() {
     m_infoTimer.cancel();
-}
-
-void AssessmentContentModel::setAssessment(const QVariant& assessment) {
-    if (!assessment.canConvert<assessments::Assessment>())
-        return;
-    const auto next = assessment.value<assessments::Assessment>();
-    if (m_hasAssessment && next == m_assessment)
-        return;
-    m_assessment = next;
-    m_hasAssessment = true;
-    m_lastStatus.reset();
-    emit assessmentChanged();
-    if (m_complete)
-        subscribe();
 }
 
 void AssessmentContentModel::setCustomAction(const QJSValue& action) {
@@ -59,120 +55,96 @@ void AssessmentContentModel::setCustomAction(std::function<void(const nlohmann::
     emit customActionChanged();
 }
 
-void AssessmentContentModel::componentComplete() {
-    m_complete = true;
-    m_context = ModuleContext::fromObject(this);
-    subscribe();
-}
-
-void AssessmentContentModel::subscribe() {
-    if (!m_context || !m_hasAssessment)
+void AssessmentContentModel::setQuestionColor(const QColor& color) {
+    if (color == m_questionColor)
         return;
-    m_input = m_context->container().listenAny(assessmentInputProvider(m_assessment),
-                                               [this] { refresh(); });
-    refresh();
+    m_questionColor = color;
+    emit colorsChanged();
+    if (m_state)
+        show(viewOf(*m_state, m_questionColor, m_sideColor));
 }
 
-std::optional<FormSubmissionStatus> AssessmentContentModel::status() const {
-    if (!m_context || !m_hasAssessment || !m_input.isActive())
-        return std::nullopt;
-    return m_context->container().read(assessmentInputProvider(m_assessment)).status();
+void AssessmentContentModel::setSideColor(const QColor& color) {
+    if (color == m_sideColor)
+        return;
+    m_sideColor = color;
+    emit colorsChanged();
+    if (m_state)
+        show(viewOf(*m_state, m_questionColor, m_sideColor));
 }
 
-void AssessmentContentModel::refresh() {
-    const std::optional<FormSubmissionStatus> now = status();
-    const bool becameSuccess =
-        now == FormSubmissionStatus::success && m_lastStatus != FormSubmissionStatus::success;
-    m_lastStatus = now;
-    emit changed();
-    if (becameSuccess)
-        emit submitted();
-}
-
-QString AssessmentContentModel::directions() const {
-    return QString::fromStdString(m_assessment.assessmentVideo().empty()
-                                      ? m_assessment.assessmentQuestion()
-                                      : m_assessment.answeringDirections());
-}
-
-QStringList AssessmentContentModel::cues() const {
-    QStringList out;
-    for (const std::string& cue : m_assessment.cues())
-        out << QString::fromStdString(cue);
-    return out;
-}
-
-QString AssessmentContentModel::question() const {
-    const std::string& text = m_assessment.assessmentQuestion().empty()
-                                  ? m_assessment.label()
-                                  : m_assessment.assessmentQuestion();
+AssessmentContentView AssessmentContentModel::viewOf(const AssessmentInputState& state,
+                                                     const QColor& question, const QColor& side) {
+    const assessments::Assessment& a = state.assessment();
+    const SideTexts texts = sideTextsOf(state);
+    const QString label = QString::fromStdString(a.label());
+    QStringList cues;
+    for (const std::string& cue : a.cues())
+        cues << QString::fromStdString(cue);
     KeluTextStyle plain;
-    plain.color = m_questionColor;
+    plain.color = question;
     KeluTextStyle accent;
-    accent.color = m_sideColor;
+    accent.color = side;
+    const std::string& text = a.assessmentQuestion().empty() ? a.label() : a.assessmentQuestion();
     QString html;
-    for (const TextSpan& span : generateListText(sideWord(), m_assessment.isBilateral(), plain,
-                                                 accent, QString::fromStdString(text)))
+    for (const TextSpan& span :
+         generateListText(QString::fromLatin1(texts.sideWord), a.isBilateral(), plain, accent,
+                          QString::fromStdString(text)))
         html += spanHtml(span);
-    return html;
+    return AssessmentContentView(
+        {.assessmentId = static_cast<double>(a.id()),
+         .label = label,
+         .capitalLabel = label.toUpper(),
+         .directions = QString::fromStdString(
+             a.assessmentVideo().empty() ? a.assessmentQuestion() : a.answeringDirections()),
+         .videoUrl = QString::fromStdString(a.assessmentVideo()),
+         .cues = cues,
+         .question = html,
+         .sideWord = QString::fromLatin1(texts.sideWord),
+         .buttonText = QString::fromLatin1(texts.buttonText),
+         .formKey = QString::fromLatin1(texts.formKey),
+         .showButton = state.isValid(),
+         .inProgress = state.status() == FormSubmissionStatus::inProgress});
 }
 
-namespace {
-std::size_t answerCount(ModuleContext* context, bool active,
-                        const assessments::Assessment& assessment) {
-    if (!context || !active)
-        return 0;
-    return context->container().read(assessmentInputProvider(assessment)).answers().size();
-}
-} // namespace
-
-QString AssessmentContentModel::sideWord() const {
-    if (!m_assessment.isBilateral())
-        return {};
-    return answerCount(m_context, m_input.isActive(), m_assessment) == 2 ? QStringLiteral("Right")
-                                                                         : QStringLiteral("Left");
+void AssessmentContentModel::assessmentSet() {
+    m_state.reset();
+    rebind();
 }
 
-QString AssessmentContentModel::buttonText() const {
-    if (!m_assessment.isBilateral())
-        return QStringLiteral("Confirm");
-    return answerCount(m_context, m_input.isActive(), m_assessment) == 2
-               ? QStringLiteral("Confirm Values")
-               : QStringLiteral("Confirm Side");
+void AssessmentContentModel::bind() {
+    const assessments::Assessment* assessment = record();
+    if (!assessment)
+        return;
+    watch(assessmentInputProvider(*assessment), [this](const AssessmentInputState& state) {
+        const bool becameSuccess = state.status() == FormSubmissionStatus::success &&
+                                   (!m_state || m_state->status() != FormSubmissionStatus::success);
+        m_state = state;
+        const bool changed = show(viewOf(state, m_questionColor, m_sideColor));
+        if (becameSuccess)
+            emit submitted();
+        return changed;
+    });
 }
 
-QString AssessmentContentModel::formKey() const {
-    if (!m_assessment.isBilateral())
-        return QStringLiteral("assesment");
-    return answerCount(m_context, m_input.isActive(), m_assessment) == 2
-               ? QStringLiteral("assesment-right")
-               : QStringLiteral("assesment-left");
-}
-
-bool AssessmentContentModel::showButton() const {
-    if (!m_context || !m_input.isActive())
-        return false;
-    return m_context->container().read(assessmentInputProvider(m_assessment)).isValid();
-}
-
-bool AssessmentContentModel::inProgress() const {
-    return status() == FormSubmissionStatus::inProgress;
+const AssessmentInputState* AssessmentContentModel::input() const {
+    return status() == AsyncStatus::Ready && m_state && record() ? &*m_state : nullptr;
 }
 
 void AssessmentContentModel::addAnswer(const QString& value) {
-    if (!m_context || !m_input.isActive())
+    if (!input())
         return;
-    m_context->container()
-        .notifier(assessmentInputProvider.notifier(m_assessment))
+    container()
+        ->notifier(assessmentInputProvider.notifier(*record()))
         .addAnswer(value.toStdString());
 }
 
 void AssessmentContentModel::confirm() {
-    if (!m_context || !m_input.isActive() || !showButton() || inProgress())
+    const AssessmentInputState* state = input();
+    if (!state || !state->isValid() || state->status() == FormSubmissionStatus::inProgress)
         return;
-    const auto& state = m_context->container().read(assessmentInputProvider(m_assessment));
     if (m_action) {
-        m_action(state.mapValues());
+        m_action(state->mapValues());
         return;
     }
     if (m_jsAction.isCallable()) {
@@ -180,32 +152,31 @@ void AssessmentContentModel::confirm() {
         if (!engine)
             return;
         const QVariant values =
-            QJsonDocument::fromJson(QByteArray::fromStdString(state.mapValues().dump()))
+            QJsonDocument::fromJson(QByteArray::fromStdString(state->mapValues().dump()))
                 .toVariant();
         m_jsAction.call({engine->toScriptValue(values)});
         return;
     }
-    m_context->container().notifier(assessmentInputProvider.notifier(m_assessment)).confirmAnswer();
+    container()->notifier(assessmentInputProvider.notifier(*record())).confirmAnswer();
 }
 
 void AssessmentContentModel::firstFrameShown() {
-    if (m_firstFrameSeen || !m_context)
+    if (m_firstFrameSeen || !context())
         return;
     m_firstFrameSeen = true;
     // Cancelled by the destructor, so it never runs after this model.
     m_infoTimer =
-        m_context->clock().schedule(kInfoSheetDelayMs, [this] { emit infoSheetRequested(); });
+        context()->clock().schedule(kInfoSheetDelayMs, [this] { emit infoSheetRequested(); });
 }
 
 void AssessmentContentModel::seeAllAssessments() {
-    ModuleScope* scope = ModuleScope::of(this);
-    Navigator* navigator = scope ? scope->navigator() : nullptr;
-    if (!navigator)
+    Navigator* to = navigator();
+    if (!to)
         return;
-    if (navigator->routeNames().contains(QStringLiteral("assessments")))
-        navigator->popUntil(QStringLiteral("assessments"));
+    if (to->routeNames().contains(QStringLiteral("assessments")))
+        to->popUntil(QStringLiteral("assessments"));
     else
-        navigator->pushReplacement(AssessmentsRoutes::assessmentsPage());
+        to->pushReplacement(AssessmentsRoutes::assessmentsPage());
 }
 
 } // namespace kelu::assessment

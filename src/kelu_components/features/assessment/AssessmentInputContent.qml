@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls.Basic
 import Kelu.Components
@@ -67,28 +68,58 @@ Item {
                 wrapMode: Text.WordWrap
             }
 
-            // One delegate per key: a new key destroys the control and builds a fresh one.
+            // The control the form's type takes, one delegate per key: a new key destroys the
+            // control and builds a fresh one.
             Repeater {
-                model: [root.formKey]
+                model: form.control === AnswerControl.DropDown ? [root.formKey] : []
 
-                delegate: Loader {
-                    width: column.width // qmllint disable unqualified
-                    sourceComponent: {
-                        const control = form.control; // qmllint disable unqualified
-                        switch (control) {
-                        case AssessmentFormModel.DropDown:
-                            return dropDown;
-                        case AssessmentFormModel.MultipleChoice:
-                            return multipleChoice;
-                        case AssessmentFormModel.DiscreteSlider:
-                            return discreteSlider;
-                        case AssessmentFormModel.VideoSlider:
-                            return videoSlider;
-                        default:
-                            return noAnswers;
-                        }
-                    }
+                delegate: DropDownValues {
+                    width: column.width
+                    assessment: root.assessment
+                    onValueChanged: value => root.valueChanged(value)
                 }
+            }
+
+            Repeater {
+                model: form.control === AnswerControl.MultipleChoice ? [root.formKey] : []
+
+                delegate: MultipleChoiceValues {
+                    width: column.width
+                    assessment: root.assessment
+                    selectedValue: root.selectedValue
+                    onValueChanged: value => root.valueChanged(value)
+                }
+            }
+
+            Repeater {
+                model: form.control === AnswerControl.DiscreteSlider ? [root.formKey] : []
+
+                delegate: DiscreteSliderValues {
+                    width: column.width
+                    assessment: root.assessment
+                    onValueChanged: value => root.valueChanged(value)
+                }
+            }
+
+            Repeater {
+                model: form.control === AnswerControl.VideoSlider ? [root.formKey] : []
+
+                delegate: VideoSliderValues {
+                    width: column.width
+                    videoUrl: form.videoUrl
+                    onValueChanged: value => root.valueChanged(value)
+                }
+            }
+
+            Text {
+                objectName: "assessmentNoAnswers"
+                width: parent.width
+                visible: form.control === AnswerControl.NoAnswers
+                text: "No answers are available for this assessment."
+                font: KeluTheme.bodyLarge
+                color: KeluTheme.bodyLargeColor
+                horizontalAlignment: Text.AlignHCenter
+                wrapMode: Text.WordWrap
             }
         }
     }
@@ -113,57 +144,6 @@ Item {
             visible: !root.inProgress && root.showButton
             text: root.actionText
             onClicked: root.pressed()
-        }
-    }
-
-    Component {
-        id: dropDown
-
-        DropDownValues {
-            availableAssessmentValues: form.values // qmllint disable unqualified
-            onValueChanged: value => root.valueChanged(value)
-        }
-    }
-
-    Component {
-        id: multipleChoice
-
-        MultipleChoiceValues {
-            videoUrl: form.videoUrl // qmllint disable unqualified
-            availableAssessmentValues: form.values // qmllint disable unqualified
-            selectedValue: root.selectedValue // qmllint disable unqualified
-            onValueChanged: value => root.valueChanged(value)
-        }
-    }
-
-    Component {
-        id: discreteSlider
-
-        DiscreteSliderValues {
-            availableAssessmentValues: form.values // qmllint disable unqualified
-            onValueChanged: value => root.valueChanged(value)
-        }
-    }
-
-    Component {
-        id: videoSlider
-
-        VideoSliderValues {
-            videoUrl: form.videoUrl // qmllint disable unqualified
-            onValueChanged: value => root.valueChanged(value)
-        }
-    }
-
-    Component {
-        id: noAnswers
-
-        Text {
-            objectName: "assessmentNoAnswers"
-            text: "No answers are available for this assessment."
-            font: KeluTheme.bodyLarge
-            color: KeluTheme.bodyLargeColor
-            horizontalAlignment: Text.AlignHCenter
-            wrapMode: Text.WordWrap
         }
     }
 }

@@ -12,7 +12,7 @@ Item {
     objectName: "assessmentPage"
 
     readonly property AssessmentPageModel loader: AssessmentPageModel {
-        assessmentId: page.assessmentId // qmllint disable
+        assessmentId: page.assessmentId
     }
 
     StatusContent {

@@ -4,17 +4,10 @@
 
 namespace kelu::assessment {
 
-void AssessmentPageModel::setAssessmentId(qint64 id) {
-    if (id == m_assessmentId)
-        return;
-    m_assessmentId = id;
-    emit assessmentIdChanged();
-    rebind();
-}
-
 void AssessmentPageModel::bind() {
-    watch(getAssessmentProvider(m_assessmentId), [this](const assessments::Assessment* data) {
-        m_assessment = data ? QVariant::fromValue(*data) : QVariant();
+    watch(getAssessmentProvider(assessmentId()), [this](const assessments::Assessment* data) {
+        return show(
+            AssessmentPageView({.assessment = data ? QVariant::fromValue(*data) : QVariant()}));
     });
 }
 

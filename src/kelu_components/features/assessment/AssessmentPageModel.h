@@ -1,36 +1,24 @@
 #pragma once
 
-#include "kelu_components/common_widgets/ViewModel.h"
+#include "AssessmentIdModel.h"
+#include "AssessmentPageView.h"
+#include "kelu_components/common_widgets/ViewProperties.h"
 
-#include <QVariant>
 #include <QtQml/qqmlregistration.h>
 
 namespace kelu::assessment {
 
 // The question page's view of getAssessmentProvider(assessmentId): `status` says which screen
 // to show and, with the data, `assessment` is the record (for AssessmentContent).
-class AssessmentPageModel : public kelu::ViewModel {
+class AssessmentPageModel : public kelu::assessment::AssessmentIdModel {
     Q_OBJECT
     QML_ELEMENT
-    Q_PROPERTY(
-        qint64 assessmentId READ assessmentId WRITE setAssessmentId NOTIFY assessmentIdChanged)
-    Q_PROPERTY(QVariant assessment READ assessment NOTIFY changed)
+    KELU_VIEW_PROPERTIES(AssessmentPageView, KELU_ASSESSMENT_PAGE_VIEW_FIELDS)
 public:
-    using ViewModel::ViewModel;
-
-    qint64 assessmentId() const { return m_assessmentId; }
-    void setAssessmentId(qint64 id);
-    QVariant assessment() const { return m_assessment; }
-
-signals:
-    void assessmentIdChanged();
+    using AssessmentIdModel::AssessmentIdModel;
 
 protected:
     void bind() override;
-
-private:
-    qint64 m_assessmentId = 0;
-    QVariant m_assessment;
 };
 
 } // namespace kelu::assessment

@@ -5,23 +5,6 @@
 
 namespace kelu::assessment {
 
-CustomSliderModel::CustomSliderModel(QObject* parent)
-    : QObject(parent) {}
-
-void CustomSliderModel::setMin(int min) {
-    if (min == m_min)
-        return;
-    m_min = min;
-    emit rangeChanged();
-}
-
-void CustomSliderModel::setMax(int max) {
-    if (max == m_max)
-        return;
-    m_max = max;
-    emit rangeChanged();
-}
-
 int CustomSliderModel::stepAt(qreal fraction) const {
     if (m_max <= m_min || !std::isfinite(fraction))
         return m_min;

@@ -1,23 +1,19 @@
 #pragma once
 
-#include <QObject>
+#include "kelu_components/common_widgets/ViewModel.h"
+
 #include <QtQml/qqmlregistration.h>
 
 namespace kelu::assessment {
 
-// The steps of the module's slider: whole numbers from min to max.
-class CustomSliderModel : public QObject {
+// The steps of the module's slider: whole numbers from min to max. It follows no cell.
+class CustomSliderModel : public kelu::ViewModel {
     Q_OBJECT
     QML_ELEMENT
-    Q_PROPERTY(int min READ min WRITE setMin NOTIFY rangeChanged)
-    Q_PROPERTY(int max READ max WRITE setMax NOTIFY rangeChanged)
+    Q_PROPERTY(int min MEMBER m_min NOTIFY rangeChanged)
+    Q_PROPERTY(int max MEMBER m_max NOTIFY rangeChanged)
 public:
-    explicit CustomSliderModel(QObject* parent = nullptr);
-
-    int min() const { return m_min; }
-    void setMin(int min);
-    int max() const { return m_max; }
-    void setMax(int max);
+    using ViewModel::ViewModel;
 
     // The step nearest to `fraction` (0 at min, 1 at max) of the track.
     Q_INVOKABLE int stepAt(qreal fraction) const;
@@ -26,6 +22,9 @@ public:
 
 signals:
     void rangeChanged();
+
+protected:
+    void bind() override {}
 
 private:
     int m_min = 0;

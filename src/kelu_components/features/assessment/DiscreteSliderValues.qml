@@ -7,7 +7,7 @@ import Kelu.Features.Assessment
 Column {
     id: root
 
-    property var availableAssessmentValues: []
+    property var assessment
 
     signal valueChanged(string value)
 
@@ -17,7 +17,7 @@ Column {
     DiscreteSliderValuesModel {
         id: slider
 
-        values: root.availableAssessmentValues
+        assessment: root.assessment
         onValueChanged: value => root.valueChanged(value)
     }
 

@@ -1,27 +1,16 @@
 #include "DiscreteSliderValuesModel.h"
 
-#include <QVariantMap>
-
 #include <cmath>
 
 namespace kelu::assessment {
 
-DiscreteSliderValuesModel::DiscreteSliderValuesModel(QObject* parent)
-    : QObject(parent) {}
-
-void DiscreteSliderValuesModel::setValues(const QVariantList& values) {
-    m_values = values;
-    m_imageList.clear();
-    for (const QVariant& value : values)
-        m_imageList << value.toMap().value(QStringLiteral("image")).toString();
-    m_current = 1;
-    emit valuesChanged();
-    emit positionChanged();
-}
-
-QString DiscreteSliderValuesModel::currentImage() const {
-    const int index = m_current - 1;
-    return index >= 0 && index < m_imageList.size() ? m_imageList[index] : QString();
+DiscreteSliderValuesView DiscreteSliderValuesModel::viewOf(const std::vector<AnswerValueRow>& rows,
+                                                           int step) {
+    const auto index = static_cast<std::size_t>(step - 1);
+    return DiscreteSliderValuesView(
+        {.currentSliderValue = step,
+         .currentImage = step >= 1 && index < rows.size() ? rows[index].image() : QString(),
+         .max = static_cast<int>(rows.size())});
 }
 
 void DiscreteSliderValuesModel::dragCompleted(const QVariant& position) {
@@ -30,11 +19,10 @@ void DiscreteSliderValuesModel::dragCompleted(const QVariant& position) {
     if (!position.isValid() || !ok || !std::isfinite(number))
         return;
     const auto step = static_cast<int>(std::lround(number));
-    if (step < min() || step > max())
+    if (step < min() || step > count())
         return;
-    m_current = step;
-    emit positionChanged();
-    emit valueChanged(m_values[step - 1].toMap().value(QStringLiteral("value")).toString());
+    show(viewOf(values()->rows(), step));
+    emit valueChanged(answerAt(step - 1));
 }
 
 } // namespace kelu::assessment

@@ -8,7 +8,7 @@ import Kelu.Features.Assessment
 Item {
     id: root
 
-    property var availableAssessmentValues: []
+    property var assessment
 
     signal valueChanged(string value)
 
@@ -19,7 +19,7 @@ Item {
     DropDownValuesModel {
         id: selection
 
-        values: root.availableAssessmentValues
+        assessment: root.assessment
         onValueChanged: value => root.valueChanged(value)
     }
 
@@ -31,22 +31,27 @@ Item {
         onExpansionCallback: (index, isExpanded) => selection.panelChanged(index, isExpanded)
 
         Repeater {
-            model: root.availableAssessmentValues
+            model: selection.values
 
             delegate: KeluExpansionPanelRadio {
                 id: panel
 
-                required property var modelData
-                readonly property bool selected: selection.selectedIndex === panel.index // qmllint disable unqualified
+                required property double valueId
+                required property string description
+                required property string image
+                required property bool selected
 
-                value: modelData.id
+                value: valueId
                 canTapOnHeader: !selected
                 backgroundColor: KeluTheme.assessmentsLight
                 elevation: KeluTheme.hideDropShadow ? 0 : 2
+                // The panel's Loaders make the header and the body, and Qt 6.4 lets no Loader
+                // make a component of a file with "pragma ComponentBehavior: Bound"; in an
+                // unbound file the linter of 6.4 takes the panel's id in them as unqualified.
                 // The panel's own icon turns into the gold check while it is open.
                 headerBuilder: Component {
                     Text {
-                        text: panel.modelData.description // qmllint disable unqualified
+                        text: panel.description // qmllint disable unqualified
                         font: KeluTheme.titleMedium
                         color: KeluTheme.keluNavy
                         wrapMode: Text.WordWrap
@@ -60,7 +65,7 @@ Item {
                         CachedImage {
                             anchors.fill: parent
                             anchors.margins: 10
-                            imageUrl: panel.modelData.image // qmllint disable unqualified
+                            imageUrl: panel.image // qmllint disable unqualified
                         }
                     }
                 }

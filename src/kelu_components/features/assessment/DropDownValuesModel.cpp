@@ -1,25 +1,13 @@
 #include "DropDownValuesModel.h"
 
-#include <QVariantMap>
-
 namespace kelu::assessment {
 
-DropDownValuesModel::DropDownValuesModel(QObject* parent)
-    : QObject(parent) {}
-
-void DropDownValuesModel::setValues(const QVariantList& values) {
-    m_values = values;
-    m_selectedIndex = -1;
-    emit valuesChanged();
-    emit selectionChanged();
-}
-
 void DropDownValuesModel::panelChanged(int index, bool isExpanded) {
-    if (!isExpanded || !canTap(index) || index < 0 || index >= m_values.size())
+    if (!isExpanded || index == m_selectedIndex || index < 0 || index >= count())
         return;
     m_selectedIndex = index;
-    emit selectionChanged();
-    emit valueChanged(m_values[index].toMap().value(QStringLiteral("value")).toString());
+    select([index](int i, const QString&) { return i == index; });
+    emit valueChanged(answerAt(index));
 }
 
 } // namespace kelu::assessment

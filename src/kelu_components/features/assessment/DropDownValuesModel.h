@@ -1,37 +1,29 @@
 #pragma once
 
-#include <QObject>
-#include <QVariantList>
+#include "AnswerValuesModel.h"
+
 #include <QtQml/qqmlregistration.h>
 
 namespace kelu::assessment {
 
 // The drop-down's selection: opening a panel selects its value and reports it; the selected
-// panel takes no taps, so tapping it again reports nothing.
-class DropDownValuesModel : public QObject {
+// panel takes no taps (its row is `selected`), so tapping it again reports nothing.
+class DropDownValuesModel : public kelu::assessment::AnswerValuesModel {
     Q_OBJECT
     QML_ELEMENT
-    Q_PROPERTY(QVariantList values READ values WRITE setValues NOTIFY valuesChanged)
-    // -1 while nothing is selected.
-    Q_PROPERTY(int selectedIndex READ selectedIndex NOTIFY selectionChanged)
 public:
-    explicit DropDownValuesModel(QObject* parent = nullptr);
+    using AnswerValuesModel::AnswerValuesModel;
 
-    QVariantList values() const { return m_values; }
-    void setValues(const QVariantList& values);
+    // -1 while nothing is selected.
     int selectedIndex() const { return m_selectedIndex; }
 
-    Q_INVOKABLE bool canTap(int index) const { return index != m_selectedIndex; }
     // A panel was opened (or closed: `isExpanded` false, which reports nothing).
     Q_INVOKABLE void panelChanged(int index, bool isExpanded);
 
-signals:
-    void valuesChanged();
-    void selectionChanged();
-    void valueChanged(const QString& value);
+protected:
+    void started() override { m_selectedIndex = -1; }
 
 private:
-    QVariantList m_values;
     int m_selectedIndex = -1;
 };
 

@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import Kelu.Components
 import Kelu.Features.Assessment
@@ -8,8 +9,7 @@ import Kelu.Features.Assessment
 Column {
     id: root
 
-    property string videoUrl
-    property var availableAssessmentValues: []
+    property var assessment
     property string selectedValue
 
     signal valueChanged(string value)
@@ -20,19 +20,21 @@ Column {
     MultipleChoiceValuesModel {
         id: choice
 
-        values: root.availableAssessmentValues
-        videoUrl: root.videoUrl
+        assessment: root.assessment
         Component.onCompleted: selectedValue = root.selectedValue
         onValueChanged: value => root.valueChanged(value)
     }
 
-    Loader {
-        width: parent.width
-        active: root.videoUrl !== ""
-        visible: active
-        sourceComponent: CachedVideoPlayerWidget {
-            url: root.videoUrl // qmllint disable unqualified
+    // The video, when the assessment has one.
+    Repeater {
+        model: choice.videoUrl !== "" ? [choice.videoUrl] : []
+
+        delegate: CachedVideoPlayerWidget {
+            required property string modelData
+
+            width: root.width
             height: 260
+            url: modelData
         }
     }
 
@@ -45,31 +47,31 @@ Column {
         rowSpacing: 12
 
         Repeater {
-            model: root.availableAssessmentValues
+            model: choice.values
 
             delegate: ShadowSurface {
                 id: tile
 
-                required property var modelData
+                required property string description
+                required property bool selected
                 required property int index
-                readonly property bool selected: choice.selectedValue !== "" && choice.selectedValue === modelData.value // qmllint disable unqualified
 
                 objectName: "multipleChoiceTile"
-                width: (grid.width - (grid.columns - 1) * grid.columnSpacing) / grid.columns // qmllint disable unqualified
+                width: (grid.width - (grid.columns - 1) * grid.columnSpacing) / grid.columns
                 height: Math.max(56, label.implicitHeight + 24)
                 radius: 8
                 color: KeluTheme.keluBeige
                 border.width: 2
                 border.color: selected ? KeluTheme.assessments : "transparent"
                 Accessible.role: Accessible.Button
-                Accessible.name: modelData.description
+                Accessible.name: description
 
                 Text {
                     id: label
 
                     anchors.fill: parent
                     anchors.margins: 12
-                    text: tile.modelData.description
+                    text: tile.description
                     font: KeluTheme.bodyLarge
                     color: KeluTheme.keluBlack
                     horizontalAlignment: Text.AlignHCenter
@@ -79,7 +81,7 @@ Column {
 
                 MouseArea {
                     anchors.fill: parent
-                    onClicked: choice.press(tile.index) // qmllint disable unqualified
+                    onClicked: choice.press(tile.index)
                 }
             }
         }

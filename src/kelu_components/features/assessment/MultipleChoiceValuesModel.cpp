@@ -1,48 +1,34 @@
 #include "MultipleChoiceValuesModel.h"
 
-#include <QVariantMap>
-
 namespace kelu::assessment {
 
-namespace {
-QString valueAt(const QVariantList& values, int index) {
-    return values[index].toMap().value(QStringLiteral("value")).toString();
-}
-} // namespace
-
-MultipleChoiceValuesModel::MultipleChoiceValuesModel(QObject* parent)
-    : QObject(parent) {}
-
-void MultipleChoiceValuesModel::setValues(const QVariantList& values) {
-    m_values = values;
-    emit valuesChanged();
-    emit selectionChanged();
+MultipleChoiceValuesView MultipleChoiceValuesModel::viewOf(const assessments::Assessment& a) {
+    const QString video = QString::fromStdString(a.assessmentVideo());
+    return MultipleChoiceValuesView({.videoUrl = video, .columns = video.isEmpty() ? 1 : 2});
 }
 
-void MultipleChoiceValuesModel::setVideoUrl(const QString& url) {
-    if (url == m_videoUrl)
-        return;
-    m_videoUrl = url;
-    emit valuesChanged();
+void MultipleChoiceValuesModel::started() {
+    show(record() ? viewOf(*record()) : MultipleChoiceValuesView());
+    showSelection();
 }
 
 void MultipleChoiceValuesModel::setSelectedValue(const QString& value) {
     if (value == m_selectedValue)
         return;
     m_selectedValue = value;
-    emit selectionChanged();
+    emit selectedValueChanged();
+    showSelection();
 }
 
-bool MultipleChoiceValuesModel::isSelected(int index) const {
-    return index >= 0 && index < m_values.size() && !m_selectedValue.isEmpty() &&
-           valueAt(m_values, index) == m_selectedValue;
+void MultipleChoiceValuesModel::showSelection() {
+    const QString chosen = m_selectedValue;
+    select([&chosen](int, const QString& answer) { return !chosen.isEmpty() && answer == chosen; });
 }
 
 void MultipleChoiceValuesModel::press(int index) {
-    if (index < 0 || index >= m_values.size())
+    if (index < 0 || index >= count())
         return;
-    m_selectedValue = valueAt(m_values, index);
-    emit selectionChanged();
+    setSelectedValue(answerAt(index));
     emit valueChanged(m_selectedValue);
 }
 

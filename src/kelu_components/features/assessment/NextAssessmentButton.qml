@@ -22,6 +22,6 @@ KeluFilledButton {
     NextAssessmentModel {
         id: next
 
-        assessmentId: root.assessmentId // qmllint disable
+        assessmentId: root.assessmentId
     }
 }

@@ -1,6 +1,5 @@
 #include "NextAssessmentModel.h"
 
-#include "kelu_components/common_widgets/ModuleScope.h"
 #include "kelu_components/common_widgets/navigation/Navigator.h"
 #include "kelu_components/features/assessment/domain/NextAssessmentId.h"
 #include "kelu_components/features/assessment/routes/AssessmentRoutes.h"
@@ -8,17 +7,17 @@
 
 namespace kelu::assessment {
 
-void NextAssessmentModel::setAssessmentId(qint64 id) {
-    if (id == m_assessmentId)
-        return;
-    m_assessmentId = id;
-    emit assessmentIdChanged();
-    rebind();
+NextAssessmentView NextAssessmentModel::viewOf(const std::optional<std::int64_t>& next) {
+    return NextAssessmentView(
+        {.hasNext = next.has_value(), .nextId = next ? static_cast<double>(*next) : 0.0});
 }
 
 void NextAssessmentModel::bind() {
-    watch(nextAssessmentIdProvider(m_assessmentId),
-          [this](const std::optional<std::int64_t>& next) { return assign(m_next, next); });
+    watch(nextAssessmentIdProvider(assessmentId()),
+          [this](const std::optional<std::int64_t>& next) {
+              m_next = next;
+              return show(viewOf(next));
+          });
 }
 
 void NextAssessmentModel::openNext() {
@@ -27,9 +26,8 @@ void NextAssessmentModel::openNext() {
         return;
     const std::int64_t next = *m_next;
     c->notifier(usageDataManagerProvider.notifier()).incrementAssessmentsStarted();
-    ModuleScope* scope = ModuleScope::of(this);
-    if (Navigator* navigator = scope ? scope->navigator() : nullptr)
-        navigator->pushReplacement(AssessmentRoutes::assessmentPage(next));
+    if (Navigator* to = navigator())
+        to->pushReplacement(AssessmentRoutes::assessmentPage(next));
 }
 
 } // namespace kelu::assessment

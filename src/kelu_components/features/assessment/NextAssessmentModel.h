@@ -1,6 +1,8 @@
 #pragma once
 
-#include "kelu_components/common_widgets/ViewModel.h"
+#include "AssessmentIdModel.h"
+#include "NextAssessmentView.h"
+#include "kelu_components/common_widgets/ViewProperties.h"
 
 #include <QtQml/qqmlregistration.h>
 
@@ -11,33 +13,23 @@ namespace kelu::assessment {
 
 // The "Continue" button of the completion dialog: follows nextAssessmentIdProvider and opens the
 // next assessment in place of the finished one.
-class NextAssessmentModel : public kelu::ViewModel {
+class NextAssessmentModel : public kelu::assessment::AssessmentIdModel {
     Q_OBJECT
     QML_ELEMENT
-    Q_PROPERTY(
-        qint64 assessmentId READ assessmentId WRITE setAssessmentId NOTIFY assessmentIdChanged)
-    Q_PROPERTY(bool hasNext READ hasNext NOTIFY changed)
-    Q_PROPERTY(qint64 nextId READ nextId NOTIFY changed)
+    KELU_VIEW_PROPERTIES(NextAssessmentView, KELU_NEXT_ASSESSMENT_VIEW_FIELDS)
 public:
-    using ViewModel::ViewModel;
+    using AssessmentIdModel::AssessmentIdModel;
 
-    qint64 assessmentId() const { return m_assessmentId; }
-    void setAssessmentId(qint64 id);
-    bool hasNext() const { return m_next.has_value(); }
-    qint64 nextId() const { return m_next.value_or(0); }
+    static NextAssessmentView viewOf(const std::optional<std::int64_t>& next);
 
     // Counts a started assessment and replaces the question page by the next one (the caller
     // closes its dialog first).
     Q_INVOKABLE void openNext();
 
-signals:
-    void assessmentIdChanged();
-
 protected:
     void bind() override;
 
 private:
-    qint64 m_assessmentId = 0;
     std::optional<std::int64_t> m_next;
 };
 

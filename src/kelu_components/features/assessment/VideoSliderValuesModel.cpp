@@ -39,12 +39,8 @@ QCoro::Task<> downloadInBackground(QPointer<ModuleContext> context, QUrl url) {
 
 } // namespace
 
-VideoSliderValuesModel::VideoSliderValuesModel(QObject* parent)
-    : QObject(parent) {}
-
 VideoSliderValuesModel::~VideoSliderValuesModel() {
-    if (m_controller)
-        m_controller->dispose();
+    releasePlayer();
 }
 
 void VideoSliderValuesModel::setVideoUrl(const QString& url) {
@@ -52,76 +48,66 @@ void VideoSliderValuesModel::setVideoUrl(const QString& url) {
         return;
     m_videoUrl = url;
     emit videoUrlChanged();
-    if (m_complete)
-        initializePlayer();
-}
-
-VideoController* VideoSliderValuesModel::controller() const {
-    return m_controller.get();
-}
-
-qreal VideoSliderValuesModel::aspectRatio() const {
-    return m_controller && m_initialized ? m_controller->aspectRatio() : 1.0;
+    rebind();
 }
 
 int VideoSliderValuesModel::wholeSeconds(qint64 durationMs) {
     return durationMs > 0 ? static_cast<int>(durationMs / 1000) : 0;
 }
 
-int VideoSliderValuesModel::max() const {
-    return m_controller && m_initialized ? wholeSeconds(m_controller->duration()) : 0;
+VideoSliderValuesView VideoSliderValuesModel::viewOf(VideoController* controller, bool initialized,
+                                                     int position) {
+    const bool open = controller && initialized;
+    return VideoSliderValuesView({.controller = controller,
+                                  .initialized = open,
+                                  .aspectRatio = open ? controller->aspectRatio() : 1.0,
+                                  .max = open ? wholeSeconds(controller->duration()) : 0,
+                                  .position = position});
 }
 
-void VideoSliderValuesModel::componentComplete() {
-    m_complete = true;
-    initializePlayer();
-}
-
-void VideoSliderValuesModel::initializePlayer() {
+void VideoSliderValuesModel::releasePlayer() {
     m_player.supersede();
     if (m_controller)
         m_controller->dispose();
-    m_controller.reset();
-    m_initialized = false;
-    m_value = 0;
-    emit valuePositionChanged();
-    emit changed();
+}
+
+void VideoSliderValuesModel::bind() {
+    releasePlayer();
+    std::shared_ptr<VideoController> previous = std::move(m_controller);
+    show(viewOf(nullptr, false, 0));
+    previous.reset();
     if (m_videoUrl.isEmpty())
         return;
-    ModuleContext* context = ModuleContext::fromObject(this);
+    ModuleContext* module = context();
     const QUrl url(m_videoUrl);
     QUrl source = url;
     bool stored = false;
-    if (context) {
-        try {
-            if (const auto entry = context->mediaCache().lookup(url)) {
-                source = QUrl::fromLocalFile(entry->localPath);
-                stored = true;
-            }
-        } catch (...) {
-            // No usable cache: play from the network.
+    try {
+        if (const auto entry = module->mediaCache().lookup(url)) {
+            source = QUrl::fromLocalFile(entry->localPath);
+            stored = true;
         }
+    } catch (...) {
+        // No usable cache: play from the network.
     }
     VideoPlayerOptions options;
     options.mixWithOthers = true;
     options.allowBackgroundPlayback = false;
-    m_controller = CachedVideoPlayerService::makeController(
-        source, options, context ? &context->platform() : nullptr);
+    m_controller = CachedVideoPlayerService::makeController(source, options, &module->platform());
     const state::Guard guard = m_player.renew();
     initializeThen(m_controller, [this, guard](bool ok) {
         if (!guard)
             return;
-        m_initialized = ok;
         // A loaded video draws nothing until it is moved: show its first frame, not a blank.
         if (ok) {
             m_controller->pause();
             m_controller->seekTo(0);
         }
-        emit changed();
+        show(viewOf(m_controller.get(), ok, view().position()));
     });
-    if (!stored && context)
-        downloadInBackground(QPointer<ModuleContext>(context), url);
-    emit changed();
+    if (!stored)
+        downloadInBackground(QPointer<ModuleContext>(module), url);
+    show(viewOf(m_controller.get(), false, 0));
 }
 
 void VideoSliderValuesModel::dragCompleted(const QVariant& position) {
@@ -130,8 +116,7 @@ void VideoSliderValuesModel::dragCompleted(const QVariant& position) {
     if (!position.isValid() || !ok || !std::isfinite(number) || number < 0)
         return;
     const auto seconds = static_cast<int>(number);
-    m_value = seconds;
-    emit valuePositionChanged();
+    show(view().copyWith({.position = seconds}));
     emit valueChanged(QString::number(seconds));
     if (m_controller)
         m_controller->seekTo(static_cast<qint64>(seconds) * 1000);

@@ -4,20 +4,45 @@
 #include "kelu_components/common_widgets/navigation/Navigator.h"
 #include "kelu_components/features/assessment_series/domain/AssessmentSeries.h"
 
+#include <cmath>
+
 namespace kelu::assessment_series {
 
 using assessment::FormSubmissionStatus;
 
-void AssessmentSeriesViewModel::setSerieId(qint64 id) {
-    if (id == m_serieId)
+void AssessmentSeriesViewModel::setSerieId(double id) {
+    const auto next = static_cast<qint64>(std::llround(id));
+    if (next == m_serieId)
         return;
-    m_serieId = id;
+    m_serieId = next;
     emit serieIdChanged();
     rebind();
 }
 
+AssessmentSeriesView AssessmentSeriesViewModel::viewOf(const AssessmentSeriesState* state) {
+    if (!state)
+        return AssessmentSeriesView({.onFirstQuestion = true});
+    const assessments::Assessment& current = state->currentAssessment();
+    return AssessmentSeriesView(
+        {.currentAssessment = QVariant::fromValue(current),
+         .question = QString::fromStdString(current.label()).toHtmlEscaped(),
+         .questionCounter = QStringLiteral("QUESTION %1/%2")
+                                .arg(state->currentNumberQuestion())
+                                .arg(state->totalQuestions()),
+         .selectedValue = QString::fromStdString(state->currentAnswerQuestion()),
+         .buttonText =
+             state->isLastQuestion() ? QStringLiteral("Complete") : QStringLiteral("Continue"),
+         .showButton = !state->currentAnswerQuestion().empty(),
+         .inProgress = state->status() == FormSubmissionStatus::inProgress,
+         .onFirstQuestion = state->currentNumberQuestion() <= 1,
+         .formKey = QString::number(current.id()),
+         .serieName = QString::fromStdString(state->assessmentInfo().name()),
+         .serieThumbnailUrl = QString::fromStdString(state->assessmentInfo().thumbnailUrl())});
+}
+
 void AssessmentSeriesViewModel::bind() {
     m_state.reset();
+    show(viewOf(nullptr));
     // The platform's back steps back a question as the page's arrow does.
     if (ModuleScope* scope = ModuleScope::of(this))
         scope->setBackAction(this, [this] { back(); });
@@ -25,8 +50,10 @@ void AssessmentSeriesViewModel::bind() {
         const bool becameSuccess = state.status() == FormSubmissionStatus::success &&
                                    (!m_state || m_state->status() != FormSubmissionStatus::success);
         m_state = state;
+        const bool changed = show(viewOf(&state));
         if (becameSuccess)
             emit submitted();
+        return changed;
     });
 }
 
@@ -37,85 +64,6 @@ const AssessmentSeriesState* AssessmentSeriesViewModel::current() const {
 AssessmentSeries* AssessmentSeriesViewModel::series() const {
     state::Container* c = container();
     return c ? &c->notifier(assessmentSeriesProvider.notifier(m_serieId)) : nullptr;
-}
-
-QVariant AssessmentSeriesViewModel::currentAssessment() const {
-    const AssessmentSeriesState* state = current();
-    if (!state)
-        return QVariant();
-    return QVariant::fromValue(state->currentAssessment());
-}
-
-int AssessmentSeriesViewModel::currentAssessmentId() const {
-    const AssessmentSeriesState* state = current();
-    if (!state)
-        return 0;
-    return static_cast<int>(state->currentAssessment().id());
-}
-
-QString AssessmentSeriesViewModel::questionLabel() const {
-    const AssessmentSeriesState* state = current();
-    if (!state)
-        return QString();
-    return QString::fromStdString(state->currentAssessment().label());
-}
-
-QString AssessmentSeriesViewModel::questionCounter() const {
-    const AssessmentSeriesState* state = current();
-    if (!state)
-        return QString();
-    return QStringLiteral("QUESTION %1/%2")
-        .arg(state->currentNumberQuestion())
-        .arg(state->totalQuestions());
-}
-
-QString AssessmentSeriesViewModel::selectedValue() const {
-    const AssessmentSeriesState* state = current();
-    if (!state)
-        return QString();
-    return QString::fromStdString(state->currentAnswerQuestion());
-}
-
-QString AssessmentSeriesViewModel::buttonText() const {
-    const AssessmentSeriesState* state = current();
-    if (!state)
-        return QString();
-    return state->isLastQuestion() ? QStringLiteral("Complete") : QStringLiteral("Continue");
-}
-
-bool AssessmentSeriesViewModel::showButton() const {
-    const AssessmentSeriesState* state = current();
-    if (!state)
-        return false;
-    return !state->currentAnswerQuestion().empty();
-}
-
-bool AssessmentSeriesViewModel::inProgress() const {
-    const AssessmentSeriesState* state = current();
-    if (!state)
-        return false;
-    return state->status() == FormSubmissionStatus::inProgress;
-}
-
-bool AssessmentSeriesViewModel::onFirstQuestion() const {
-    const AssessmentSeriesState* state = current();
-    if (!state)
-        return true;
-    return state->currentNumberQuestion() <= 1;
-}
-
-QString AssessmentSeriesViewModel::serieName() const {
-    const AssessmentSeriesState* state = current();
-    if (!state)
-        return QString();
-    return QString::fromStdString(state->assessmentInfo().name());
-}
-
-QString AssessmentSeriesViewModel::serieThumbnailUrl() const {
-    const AssessmentSeriesState* state = current();
-    if (!state)
-        return QString();
-    return QString::fromStdString(state->assessmentInfo().thumbnailUrl());
 }
 
 void AssessmentSeriesViewModel::addAnswer(const QString& value) {
@@ -140,7 +88,8 @@ void AssessmentSeriesViewModel::proceed() {
 }
 
 bool AssessmentSeriesViewModel::back() {
-    if (onFirstQuestion()) {
+    const AssessmentSeriesState* state = current();
+    if (!state || state->currentNumberQuestion() <= 1) {
         leave();
         return true;
     }
@@ -150,9 +99,8 @@ bool AssessmentSeriesViewModel::back() {
 }
 
 void AssessmentSeriesViewModel::leave() {
-    ModuleScope* scope = ModuleScope::of(this);
-    if (Navigator* navigator = scope ? scope->navigator() : nullptr)
-        navigator->pop();
+    if (Navigator* to = navigator())
+        to->pop();
 }
 
 } // namespace kelu::assessment_series

@@ -14,7 +14,7 @@ Item {
     objectName: "reliefAssessment"
 
     readonly property AssessmentPageModel loader: AssessmentPageModel {
-        assessmentId: root.assessmentId // qmllint disable
+        assessmentId: root.assessmentId
     }
 
     StatusContent {
