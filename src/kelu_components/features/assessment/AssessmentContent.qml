@@ -10,7 +10,9 @@ import Kelu.Features.Assessment
 KeluScaffold {
     id: root
 
-    property var assessment
+    // The page's loader, when StatusContent makes this screen; the record otherwise.
+    property AssessmentPageModel model: null
+    property var assessment: model ? model.assessment : undefined
     property var customAction: null
 
     objectName: "assessmentContent"

@@ -22,6 +22,7 @@ Item {
         placeholder: loading
         failureScreen: errorScreen
         readyScreen: content
+        model: page.loader
     }
 
     Component {
@@ -42,7 +43,6 @@ Item {
         id: content
 
         AssessmentContent {
-            assessment: page.loader.assessment // qmllint disable unqualified
         }
     }
 }

@@ -10,7 +10,7 @@ import Kelu.Features.AssessmentSeries
 KeluScaffold {
     id: root
 
-    required property AssessmentSeriesViewModel series
+    required property AssessmentSeriesViewModel model
 
     objectName: "assessmentSeriesContent"
     backgroundColor: KeluTheme.assessmentsLight
@@ -24,7 +24,7 @@ KeluScaffold {
             source: "assets/icon_arrow_back.svg"
             foregroundColor: KeluTheme.iconsColor
             accessibleName: "Back"
-            onTap: root.series.back()
+            onTap: root.model.back()
         }
 
         Item {
@@ -42,7 +42,7 @@ KeluScaffold {
 
                 objectName: "assessmentSeriesCounter"
                 anchors.centerIn: parent
-                text: root.series.questionCounter
+                text: root.model.questionCounter
                 font: KeluTheme.labelMedium
                 color: KeluTheme.assessments
                 horizontalAlignment: Text.AlignHCenter
@@ -65,16 +65,16 @@ KeluScaffold {
     AssessmentInputContent {
         anchors.fill: parent
         anchors.topMargin: 100
-        assessment: root.series.currentAssessment
-        question: root.series.question
+        assessment: root.model.currentAssessment
+        question: root.model.question
         directions: ""
-        selectedValue: root.series.selectedValue
-        actionText: root.series.buttonText
-        showButton: root.series.showButton
-        inProgress: root.series.inProgress
-        formKey: root.series.formKey
-        onValueChanged: value => root.series.addAnswer(value)
-        onPressed: root.series.proceed()
+        selectedValue: root.model.selectedValue
+        actionText: root.model.buttonText
+        showButton: root.model.showButton
+        inProgress: root.model.inProgress
+        formKey: root.model.formKey
+        onValueChanged: value => root.model.addAnswer(value)
+        onPressed: root.model.proceed()
     }
 
     KeluDialog {
@@ -92,7 +92,7 @@ KeluScaffold {
             onConfirm: leaveDialog.finish()
             onCancel: {
                 leaveDialog.finish();
-                root.series.leave();
+                root.model.leave();
             }
         }
     }

@@ -25,6 +25,7 @@ Item {
         placeholder: loading
         failureScreen: errorScreen
         readyScreen: content
+        model: page.series
     }
 
     Component {
@@ -45,7 +46,6 @@ Item {
         id: content
 
         AssessmentSeriesContent {
-            series: page.series // qmllint disable unqualified
         }
     }
 
