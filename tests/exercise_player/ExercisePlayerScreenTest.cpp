@@ -65,9 +65,11 @@ protected:
 
 TEST_F(ExercisePlayerScreen, PrescriptionPreviewPlaysTheVideoAndTheSpokenCues) {
     push("exercise-player-preview", QUrl(kPreviewPage), {{"prescribedExerciseId", 1}});
-    // Caught as soon as the fetched exercise builds it, before its video can be ready.
+    // Caught as soon as the fetched exercise has built it (the content is made over several
+    // frames, so the player is in the tree before it is set up), before its video can be ready.
     ExercisePlayerElement* model = nullptr;
-    ASSERT_TRUE(processEventsUntil([&] { return (model = shownPlayer()) != nullptr; }, 10000));
+    ASSERT_TRUE(processEventsUntil(
+        [&] { return (model = shownPlayer()) != nullptr && model->isSetUp(); }, 10000));
     ASSERT_FALSE(model->isVideoReady());
     // The spinner shows while the video loads, and only then.
     QQuickItem* spinner = harness->findObject("exerciseVideoSpinner");

@@ -16,6 +16,7 @@ public:
 protected:
     // In the tree (under whatever covers it) while it is being made, at this item's size.
     void setInitialState(QObject* object) override {
+        QQmlIncubator::setInitialState(object);
         object->setParent(m_owner);
         if (auto* item = qobject_cast<QQuickItem*>(object)) {
             item->setParentItem(m_owner);
@@ -79,9 +80,21 @@ void IncubatedContent::drop() {
     }
 }
 
+// What was made goes at once (a failure replaces the content in the same frame); the new one
+// starts on the next turn of the event loop, once every change of this turn is in: a page often
+// changes its status and its component one after the other, and an incubation begun and then
+// cleared is never taken off the engine's count of creations under way.
 void IncubatedContent::restart() {
     drop();
-    if (!isComponentComplete() || !m_component)
+    if (!isComponentComplete() || !m_component || m_startQueued)
+        return;
+    m_startQueued = true;
+    QMetaObject::invokeMethod(this, &IncubatedContent::start, Qt::QueuedConnection);
+}
+
+void IncubatedContent::start() {
+    m_startQueued = false;
+    if (m_incubator || m_item || !m_component)
         return;
     QQmlContext* context = m_component->creationContext();
     if (!context)

@@ -47,6 +47,7 @@ private:
     class Incubator;
 
     void restart();
+    void start();
     void drop();
     void made(Incubator* incubator);
 
@@ -54,6 +55,7 @@ private:
     QPointer<QObject> m_model;
     std::unique_ptr<Incubator> m_incubator;
     QPointer<QQuickItem> m_item;
+    bool m_startQueued = false;
 };
 
 } // namespace kelu

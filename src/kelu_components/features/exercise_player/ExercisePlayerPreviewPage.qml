@@ -19,134 +19,63 @@ Item {
     implicitWidth: 390
     implicitHeight: 844
 
-    ExercisePreviewViewModel {
-        id: exercise
-
+    readonly property ExercisePreviewViewModel exercise: ExercisePreviewViewModel {
         prescribedExerciseId: root.prescribedExerciseId
     }
 
-    BusyIndicator {
-        anchors.centerIn: parent
-        visible: exercise.status === AsyncStatus.Loading
-        running: visible
+    StatusContent {
+        anchors.fill: parent
+        ready: root.exercise.status === AsyncStatus.Ready
+        failed: root.exercise.status === AsyncStatus.Failed
+        placeholder: loading
+        failureScreen: errorScreen
+        readyScreen: root.workout ? workoutScreen : prescriptionScreen
+        model: root.exercise
     }
 
-    Loader {
-        anchors.fill: parent
-        active: exercise.status === AsyncStatus.Failed
-        sourceComponent: ErrorScreen {
+    Component {
+        id: loading
+
+        Item {
+            BusyIndicator {
+                anchors.centerIn: parent
+                running: true
+            }
         }
     }
 
-    Loader {
-        anchors.fill: parent
-        active: exercise.status === AsyncStatus.Ready
-        sourceComponent: root.workout ? workoutScreen : prescriptionScreen
+    Component {
+        id: errorScreen
+
+        ErrorScreen {
+        }
     }
 
-    // Made elsewhere in a context of its own, which Qt 6.4 refuses to a bound
-    // component: it reads outer ids unbound.
     Component {
         id: prescriptionScreen
 
-        KeluScaffold {
-            id: scaffold
+        PrescriptionPlayerLayout {
+            id: screen
 
-            backgroundColor: KeluTheme.prescriptionsLight
+            required property ExercisePreviewViewModel model
+
             heightTop: 170
-            contentTopPadding: 150
+            title: screen.model.name
 
-            ExercisePlayer {
-                id: player
-
+            player: ExercisePlayer {
                 host: ExercisePlayer.Prescription
-                media: exercise.media // qmllint disable unqualified
-            }
-
-            appBar: RowLayout {
-                spacing: 12
-
-                CustomBackButton {
-                    Layout.alignment: Qt.AlignTop
-                }
-
-                RoundedContainer {
-                    Layout.fillWidth: true
-                    Layout.alignment: Qt.AlignTop
-                    padding: 12
-                    tappable: false
-
-                    Column {
-                        width: parent.width
-                        spacing: 2
-
-                        Text {
-                            width: parent.width
-                            text: "PRESCRIPTION"
-                            font: KeluTheme.labelMedium
-                            color: KeluTheme.prescriptions
-                            horizontalAlignment: Text.AlignHCenter
-                        }
-
-                        Text {
-                            width: parent.width
-                            text: exercise.name // qmllint disable unqualified
-                            font: KeluTheme.headlineMedium
-                            color: KeluTheme.headlineMediumColor
-                            horizontalAlignment: Text.AlignHCenter
-                            wrapMode: Text.WordWrap
-                        }
-                    }
-                }
-
-                Column {
-                    Layout.alignment: Qt.AlignTop
-                    spacing: 8
-
-                    ExerciseSoundButton {
-                        player: player
-                    }
-
-                    ExerciseCueListButton {
-                        player: player
-                    }
-                }
-            }
-
-            bottomBar: PoweredByBottom {
-                backgroundColor: "white"
-            }
-
-            Flickable {
-                id: content
-
-                anchors.fill: parent
-                anchors.leftMargin: 20
-                anchors.rightMargin: 20
-                contentHeight: view.implicitHeight + 24
-                clip: true
-                boundsBehavior: Flickable.StopAtBounds
-
-                ExerciseView {
-                    id: view
-
-                    width: parent.width
-                    player: player
-                    // A tall video would push the controls below the fold; the preview keeps
-                    // the whole player in sight.
-                    videoMaxHeight: Math.max(200, content.height - 200)
-                }
+                media: screen.model.media
             }
         }
     }
 
-    // Made elsewhere in a context of its own, which Qt 6.4 refuses to a bound
-    // component: it reads outer ids unbound.
     Component {
         id: workoutScreen
 
         KeluScaffold {
             id: scaffold
+
+            required property ExercisePreviewViewModel model
 
             backgroundColor: "white"
             contentTopPadding: 100
@@ -155,7 +84,7 @@ Item {
                 id: player
 
                 host: ExercisePlayer.Workout
-                media: exercise.media // qmllint disable unqualified
+                media: scaffold.model.media
             }
 
             appBar: RowLayout {
@@ -207,7 +136,7 @@ Item {
 
                     Text {
                         width: parent.width
-                        text: exercise.name // qmllint disable unqualified
+                        text: scaffold.model.name
                         font: KeluTheme.headlineMedium
                         color: KeluTheme.keluNavy
                         horizontalAlignment: Text.AlignHCenter

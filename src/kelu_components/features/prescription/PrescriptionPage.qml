@@ -3,7 +3,8 @@ import Kelu.Components
 import Kelu.Features.Prescription
 
 // One prescribed exercise, fetched afresh for this page: the placeholder while loading, the
-// shared error screen on failure, the prescription screen with the exercise.
+// shared error screen on failure, the prescription screen with the exercise. The relief flow
+// shows it as a step, with a custom action in place of the next prescription.
 Item {
     id: page
 
@@ -11,10 +12,21 @@ Item {
     property double prescribedExerciseId
     // The prescription position in the list; below 0 when there is none.
     property int index: -1
+    // The end of the exercise and the next button run customAction() instead of offering the
+    // next prescription.
+    property bool hasCustomAction: false
 
     readonly property PrescribedExerciseViewModel exercise: PrescribedExerciseViewModel {
         prescribedExerciseId: page.prescribedExerciseId
     }
+    readonly property PrescriptionParameters parameters: PrescriptionParameters {
+        exercise: page.exercise
+        index: page.index
+        hasCustomAction: page.hasCustomAction
+        onCustomAction: page.customAction()
+    }
+
+    signal customAction
 
     objectName: "prescriptionPage"
 
@@ -25,6 +37,7 @@ Item {
         placeholder: loading
         failureScreen: errorScreen
         readyScreen: screen
+        model: page.parameters
     }
 
     Component {
@@ -45,8 +58,6 @@ Item {
         id: screen
 
         PrescriptionScreen {
-            exercise: page.exercise // qmllint disable unqualified
-            index: page.index // qmllint disable unqualified
         }
     }
 }

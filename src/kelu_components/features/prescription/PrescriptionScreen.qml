@@ -8,32 +8,30 @@ import Kelu.Features.Prescription
 Item {
     id: root
 
-    required property PrescribedExerciseViewModel exercise
-    property int index: -1
-    property bool hasCustomAction: false
-
-    signal customAction
+    // The page's: its exercise, position and custom action.
+    required property PrescriptionParameters model
+    readonly property CachedVideoPlayerViewModel video: CachedVideoPlayerViewModel {
+        url: root.model.exercise.videoUrl
+    }
+    // The same with the video's cache entry, for the content.
+    readonly property PrescriptionParameters withVideo: PrescriptionParameters {
+        exercise: root.model.exercise
+        index: root.model.index
+        hasCustomAction: root.model.hasCustomAction
+        cachedFile: root.video.file
+        onCustomAction: root.model.customAction()
+    }
 
     objectName: "prescriptionScreen"
 
-    CachedVideoPlayerViewModel {
-        id: video
-
-        url: root.exercise.videoUrl
-    }
-
-    Loader {
+    StatusContent {
         anchors.fill: parent
-        sourceComponent: {
-            switch (video.status) {
-            case AsyncStatus.Failed:
-                return errorScreen;
-            case AsyncStatus.Ready:
-                return content;
-            default:
-                return loading;
-            }
-        }
+        ready: root.video.status === AsyncStatus.Ready
+        failed: root.video.status === AsyncStatus.Failed
+        placeholder: loading
+        failureScreen: errorScreen
+        readyScreen: content
+        model: root.withVideo
     }
 
     Component {
@@ -54,11 +52,6 @@ Item {
         id: content
 
         PrescriptionContent {
-            exercise: root.exercise // qmllint disable unqualified
-            cachedFile: video.file // qmllint disable unqualified
-            index: root.index // qmllint disable unqualified
-            hasCustomAction: root.hasCustomAction // qmllint disable unqualified
-            onCustomAction: root.customAction() // qmllint disable unqualified
         }
     }
 }

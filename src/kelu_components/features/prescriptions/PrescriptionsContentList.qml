@@ -12,8 +12,9 @@ KeluScaffold {
     id: root
 
     // Its sections: label, items (prescribedExerciseId, title, imageUrl, position); a tap on
-    // an exercise opens it by its id (64-bit: a double holds it exactly) and position.
-    required property PrescriptionsViewModel model
+    // an exercise opens it by its id (64-bit: a double holds it exactly) and position. Without
+    // one it is the empty list.
+    property PrescriptionsViewModel model: null
 
     objectName: "prescriptionsContentList"
     backgroundColor: KeluTheme.prescriptionsLight
@@ -55,7 +56,7 @@ KeluScaffold {
         spacing: 24
         clip: true
         reuseItems: true
-        model: root.model.sections
+        model: root.model ? root.model.sections : null
 
         delegate: Column {
             id: section

@@ -24,6 +24,7 @@ Item {
         placeholder: loading
         failureScreen: errorScreen
         readyScreen: content
+        model: root
     }
 
     Component {
@@ -44,8 +45,12 @@ Item {
         id: content
 
         AssessmentContent {
-            assessment: root.loader.assessment // qmllint disable unqualified
-            customAction: values => root.model.submitAnswers(values)
+            id: step
+
+            required property ReliefAssessment model
+
+            assessment: step.model.loader.assessment
+            customAction: values => step.model.model.submitAnswers(values)
         }
     }
 }
