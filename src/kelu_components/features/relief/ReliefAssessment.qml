@@ -24,7 +24,7 @@ Item {
         placeholder: loading
         failureScreen: errorScreen
         readyScreen: content
-        model: root
+        model: root.loader
     }
 
     Component {
@@ -45,12 +45,7 @@ Item {
         id: content
 
         AssessmentContent {
-            id: step
-
-            required property ReliefAssessment model
-
-            assessment: step.model.loader.assessment
-            customAction: values => step.model.model.submitAnswers(values)
+            customAction: values => root.model.submitAnswers(values)
         }
     }
 }
