@@ -4,11 +4,17 @@
 #include "kelu_components/common_widgets/navigation/Navigator.h"
 #include "kelu_components/features/workout/SessionBuilderViewModel.h"
 #include "kelu_components/features/workout/SessionDetailsViewModel.h"
+#include "kelu_components/features/workout/SessionExercisesViewModel.h"
 #include "kelu_components/features/workout/SessionsViewModel.h"
+#include "kelu_components/features/workout/WorkoutSessionComingUpModel.h"
+#include "kelu_components/features/workout/WorkoutSessionCompleteModel.h"
+#include "kelu_components/features/workout/WorkoutSessionShowExerciseModel.h"
+#include "kelu_components/features/workout/WorkoutSessionShowPhaseModel.h"
 #include "kelu_components/features/workout/domain/BuildrSessionInputController.h"
 #include "kelu_components/features/workout/domain/BuildrSessionLoadingController.h"
 #include "kelu_components/features/workout/domain/SelectedWorkoutId.h"
 #include "kelu_components/features/workout/domain/WorkoutPregeneratedController.h"
+#include "kelu_components/features/workout/domain/WorkoutSessionController.h"
 #include "kelu_components/platform/DesktopPlatformServices.h"
 #include "kelu_components/platform/InProcessMessenger.h"
 #include "kelu_components/services/ModuleContext.h"
@@ -334,6 +340,175 @@ TEST(SessionDetailsViewMapping, TheTopPartFollowsTheWorkout) {
         model.start();
         EXPECT_EQ(overview(model), c.shown);
         EXPECT_EQ(model.rows()->rowCount(), c.rows);
+    }
+}
+
+// ---- the running session
+
+// Two blocks: "warm-up" of two exercises, "main flow" of one, each once.
+Workout sessionWorkout() {
+    auto exercise = [](const std::string& name, std::int64_t seconds) {
+        return WorkoutExercise(
+            {.duration = seconds,
+             .exerciseData = ExerciseData({.name = name,
+                                           .exerciseVideoUrl = name + ".mp4",
+                                           .exerciseAudioCueUrl = name + "-tips.mp3",
+                                           .exerciseAudioNameUrl = name + ".mp3"})});
+    };
+    return Workout(
+        {.workoutTemplateBody = WorkoutTemplateBody(
+             {.workoutName = "morning mobility",
+              .workoutBlocks = {WorkoutBlock({.workoutExercises = {exercise("Cat Cow", 30),
+                                                                   exercise("Rolls", 20)},
+                                              .blockName = "warm-up",
+                                              .numberOfRepetitions = 1}),
+                                WorkoutBlock({.workoutExercises = {exercise("Bridge", 45)},
+                                              .blockName = "main flow",
+                                              .numberOfRepetitions = 1})},
+              .workoutDuration = 15,
+              .workoutModality = "Mobility",
+              .workoutAreaOfBody = "Full body"})});
+}
+
+// The session page's values as "screen #serial | seconds | block n/total name | move n/total
+// (to go) bloc | exercise duration video name-clip tips-clip | workout duration modality area".
+std::string sessionShown(const SessionExercisesViewModel& m) {
+    return std::to_string(m.screen()) + " #" + std::to_string(m.serial()) + " | " +
+           std::to_string(m.seconds()) + " | " + std::to_string(m.currentNumberBlock()) + "/" +
+           std::to_string(m.totalBlocks()) + " " + m.blockName().toStdString() + " | " +
+           std::to_string(m.currentNumberExercise()) + "/" + std::to_string(m.totalExercises()) +
+           " (" + std::to_string(m.movesToGo()) + ") " + m.currentBlocName().toStdString() + " | " +
+           m.exerciseName().toStdString() + " " + std::to_string(m.exerciseDuration()) + " " +
+           m.exerciseVideoUrl().toStdString() + " " + m.exerciseAudioNameUrl().toStdString() + " " +
+           m.exerciseAudioCueUrl().toStdString() + " | " + m.workoutName().toStdString() + " " +
+           std::to_string(m.workoutDuration()) + " " + m.workoutModality().toStdString() + " " +
+           m.workoutAreaOfBody().toStdString();
+}
+
+// What the screen made for the current state shows.
+std::string screenShown(Module& module) {
+    const WorkoutSessionState state =
+        module.context.container().read(workoutSessionControllerProvider.cell());
+    switch (state.kind()) {
+    case WorkoutSessionState::Case::ShowPhase: {
+        WorkoutSessionShowPhaseModel m(module.dependencies);
+        m.start();
+        return m.phaseLabel().toStdString() + " | " + m.blockTitle().toStdString() + " | " +
+               m.timerText().toStdString();
+    }
+    case WorkoutSessionState::Case::ComingUp: {
+        WorkoutSessionComingUpModel m(module.dependencies);
+        m.start();
+        return m.countdownLabel().toStdString() + " | " + m.timerText().toStdString();
+    }
+    case WorkoutSessionState::Case::ShowExercise: {
+        WorkoutSessionShowExerciseModel m(module.dependencies);
+        m.start();
+        return m.moveLabel().toStdString() + " | " + (m.hasPreviousItem() ? "previous" : "first") +
+               " | " + std::to_string(m.videoBoxSize());
+    }
+    case WorkoutSessionState::Case::SessionComplete: {
+        WorkoutSessionCompleteModel m(module.dependencies);
+        m.start();
+        return m.title().toStdString() + " | " + m.timeText().toStdString() + " | " +
+               m.exercisesText().toStdString() + " | " + m.areaOfBody().toStdString() + " | " +
+               m.modality().toStdString();
+    }
+    }
+    return {};
+}
+
+TEST(SessionViewMapping, EachPublishedStateIsAScreenWithItsFields) {
+    using Step = void (WorkoutSessionController::*)();
+    struct Case {
+        const char* name;
+        std::vector<Step> steps;
+        std::string session;
+        std::string screen;
+    };
+    const std::vector<Case> cases{
+        {"the first phase",
+         {},
+         "1 #1 | 5 | 1/2 warm-up | 0/0 (0)  |  0    |  0  ",
+         "PHASE 1 / 2 | Warm-up | 0:05"},
+        {"the first coming-up gets ready",
+         {&WorkoutSessionController::showComingUp},
+         "2 #2 | 5 | 0/0  | 1/3 (0)  | Cat Cow 30 Cat Cow.mp4 Cat Cow.mp3 Cat Cow-tips.mp3 | "
+         "morning mobility 15 Mobility Full body",
+         "GET READY | 0:05"},
+        {"the first exercise has no previous",
+         {&WorkoutSessionController::showComingUp, &WorkoutSessionController::showExercise},
+         "3 #3 | 0 | 0/0  | 1/3 (2) warm-up | Cat Cow 30 Cat Cow.mp4 Cat Cow.mp3 Cat Cow-tips.mp3 "
+         "| morning mobility 15 Mobility Full body",
+         "Move 1 of 3 | first | 200"},
+        {"a later coming-up takes a rest",
+         {&WorkoutSessionController::showComingUp, &WorkoutSessionController::showExercise,
+          &WorkoutSessionController::setNextExercise},
+         "2 #4 | 5 | 0/0  | 2/3 (0)  | Rolls 20 Rolls.mp4 Rolls.mp3 Rolls-tips.mp3 | "
+         "morning mobility 15 Mobility Full body",
+         "TAKE A REST | 0:05"},
+        {"the second block's phase",
+         {&WorkoutSessionController::showComingUp, &WorkoutSessionController::showExercise,
+          &WorkoutSessionController::setNextExercise, &WorkoutSessionController::showExercise,
+          &WorkoutSessionController::setNextExercise},
+         "1 #6 | 5 | 2/2 main flow | 0/0 (0)  |  0    |  0  ",
+         "PHASE 2 / 2 | Main Flow | 0:05"},
+        {"the last move",
+         {&WorkoutSessionController::showComingUp, &WorkoutSessionController::showExercise,
+          &WorkoutSessionController::setNextExercise, &WorkoutSessionController::showExercise,
+          &WorkoutSessionController::setNextExercise, &WorkoutSessionController::showComingUp,
+          &WorkoutSessionController::showExercise},
+         "3 #8 | 0 | 0/0  | 3/3 (0) main flow | Bridge 45 Bridge.mp4 Bridge.mp3 Bridge-tips.mp3 | "
+         "morning mobility 15 Mobility Full body",
+         "Last move | previous | 200"},
+        {"complete",
+         {&WorkoutSessionController::showSuccess},
+         "4 #2 | 5 | 0/0  | 0/3 (0)  |  0    | morning mobility 15 Mobility Full body",
+         "MORNING MOBILITY | 15 min | 3 | Full body | Mobility"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Module module;
+        module.context.container().overrideWithValue(
+            buildrSessionLoadingControllerProvider.cell(),
+            state::AsyncValue<Workout>::data(sessionWorkout()));
+        SessionExercisesViewModel session(module.dependencies);
+        session.start();
+        auto& controller =
+            module.context.container().notifier(workoutSessionControllerProvider.notifier());
+        for (const Step step : c.steps)
+            (controller.*step)();
+        EXPECT_EQ(session.status(), AsyncStatus::Ready);
+        EXPECT_EQ(sessionShown(session), c.session);
+        EXPECT_EQ(screenShown(module), c.screen);
+    }
+}
+
+TEST(SessionViewMapping, AnEqualStateIsAFreshScreenAndAWorkoutWithNothingToRunFails) {
+    {
+        Module module;
+        module.context.container().overrideWithValue(
+            buildrSessionLoadingControllerProvider.cell(),
+            state::AsyncValue<Workout>::data(sessionWorkout()));
+        SessionExercisesViewModel session(module.dependencies);
+        session.start();
+        int serials = 0;
+        QObject::connect(&session, &SessionExercisesViewModel::serialChanged, [&] { ++serials; });
+        module.context.container()
+            .notifier(workoutSessionControllerProvider.notifier())
+            .showPhase();
+        EXPECT_EQ(serials, 1);
+        EXPECT_EQ(session.serial(), 2);
+        EXPECT_EQ(session.screen(), SessionScreen::Phase);
+    }
+    {
+        Module module;
+        module.context.container().overrideWithValue(buildrSessionLoadingControllerProvider.cell(),
+                                                     state::AsyncValue<Workout>::data(Workout()));
+        SessionExercisesViewModel session(module.dependencies);
+        session.start();
+        EXPECT_EQ(session.status(), AsyncStatus::Failed);
+        EXPECT_EQ(session.screen(), SessionScreen::None);
     }
 }
 

@@ -11,18 +11,19 @@ Item {
     property int shownSerial: -1
     property int shownScreen: -1
     readonly property SessionExercisesViewModel session: SessionExercisesViewModel {
-        onChanged: page.showScreen()
+        onSerialChanged: page.showScreen()
+        onScreenChanged: page.showScreen()
     }
 
     function screenFile(screen) {
         switch (screen) {
-        case SessionExercisesViewModel.Phase:
+        case SessionScreen.Phase:
             return "WorkoutSessionShowPhaseScreen.qml";
-        case SessionExercisesViewModel.ComingUp:
+        case SessionScreen.ComingUp:
             return "WorkoutSessionComingUpScreen.qml";
-        case SessionExercisesViewModel.Exercise:
+        case SessionScreen.Exercise:
             return "WorkoutSessionShowExerciseScreen.qml";
-        case SessionExercisesViewModel.Complete:
+        case SessionScreen.Complete:
             return "WorkoutSessionCompleteScreen.qml";
         default:
             return "";
@@ -54,7 +55,7 @@ Item {
 
     Loader {
         anchors.fill: parent
-        active: page.session.screen === SessionExercisesViewModel.Failed
+        active: page.session.status === AsyncStatus.Failed
 
         sourceComponent: ErrorScreen {
         }

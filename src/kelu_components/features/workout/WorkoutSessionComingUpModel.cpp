@@ -4,22 +4,15 @@
 
 namespace kelu::workout {
 
-WorkoutSessionComingUpModel::WorkoutSessionComingUpModel(QObject* parent)
-    : WorkoutSessionCountdownModel(parent) {}
-
-WorkoutSessionComingUpModel::~WorkoutSessionComingUpModel() = default;
-
-void WorkoutSessionComingUpModel::start() {
-    startCountdown();
-}
-
-void WorkoutSessionComingUpModel::countdownEnded() {
-    tapNext();
-}
-
-QString WorkoutSessionComingUpModel::countdownLabel() const {
-    return m_currentNumberExercise == 1 ? QStringLiteral("GET READY")
-                                        : QStringLiteral("TAKE A REST");
+bool WorkoutSessionComingUpModel::take(const WorkoutSessionState& state) {
+    const auto* comingUp = state.asComingUp();
+    if (!comingUp)
+        return false;
+    m_firstEntry = comingUp->currentNumberExercise == 1;
+    countFrom(comingUp->seconds);
+    return show(WorkoutSessionComingUpView(
+        {.countdownLabel =
+             m_firstEntry ? QStringLiteral("GET READY") : QStringLiteral("TAKE A REST")}));
 }
 
 void WorkoutSessionComingUpModel::tapNext() {
@@ -31,7 +24,7 @@ void WorkoutSessionComingUpModel::tapBack() {
     WorkoutSessionController* c = controllerForAction();
     if (!c)
         return;
-    if (m_currentNumberExercise == 1)
+    if (m_firstEntry)
         c->showPhase();
     else
         c->setPreviousExercise();

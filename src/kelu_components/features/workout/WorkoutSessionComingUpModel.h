@@ -1,44 +1,43 @@
 #pragma once
 
 #include "WorkoutSessionCountdownModel.h"
+#include "kelu_components/common_widgets/ViewProperties.h"
 
 #include <QString>
 #include <QtQml/qqmlregistration.h>
 
-#include <memory>
-
 namespace kelu::workout {
 
-// The count-down before an entry ("get ready" before the first, "take a rest" before the
-// others), then its exercise. Back on the first entry returns to the phase; on later entries to
-// the previous exercise. No audio.
+// What the coming-up screen shows besides its count-down: "GET READY" before the first entry,
+// "TAKE A REST" before the others.
+#define KELU_WORKOUT_SESSION_COMING_UP_VIEW_FIELDS(F) F(QString, countdownLabel, "", Local)
+
+class WorkoutSessionComingUpView {
+public:
+    KELU_RECORD(WorkoutSessionComingUpView, KELU_WORKOUT_SESSION_COMING_UP_VIEW_FIELDS)
+};
+
+// The count-down before an entry, then its exercise. Back on the first entry returns to the
+// phase; on later entries to the previous exercise. No audio.
 class WorkoutSessionComingUpModel : public kelu::workout::WorkoutSessionCountdownModel {
     Q_OBJECT
     QML_ELEMENT
-    Q_PROPERTY(int currentNumberExercise MEMBER m_currentNumberExercise NOTIFY inputChanged)
-    // "GET READY" or "TAKE A REST".
-    Q_PROPERTY(QString countdownLabel READ countdownLabel NOTIFY inputChanged)
+    KELU_VIEW_PROPERTIES(WorkoutSessionComingUpView, KELU_WORKOUT_SESSION_COMING_UP_VIEW_FIELDS)
 
 public:
-    explicit WorkoutSessionComingUpModel(QObject* parent = nullptr);
-    ~WorkoutSessionComingUpModel() override;
-
-    QString countdownLabel() const;
+    using WorkoutSessionCountdownModel::WorkoutSessionCountdownModel;
 
     // The next arrow (and the count-down's end).
     Q_INVOKABLE void tapNext();
     Q_INVOKABLE void tapBack();
 
-signals:
-    void inputChanged();
-
 protected:
+    bool take(const WorkoutSessionState& state) override;
     void platformBack() override { tapBack(); }
-    void start() override;
-    void countdownEnded() override;
+    void countdownEnded() override { tapNext(); }
 
 private:
-    int m_currentNumberExercise = 1;
+    bool m_firstEntry = true;
 };
 
 } // namespace kelu::workout

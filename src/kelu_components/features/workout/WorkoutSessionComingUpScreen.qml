@@ -15,9 +15,6 @@ Rectangle {
 
     WorkoutSessionComingUpModel {
         id: comingUpModel
-
-        seconds: root.session.seconds
-        currentNumberExercise: root.session.currentNumberExercise
     }
 
     Flickable {

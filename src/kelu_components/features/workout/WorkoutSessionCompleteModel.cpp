@@ -1,18 +1,29 @@
 #include "WorkoutSessionCompleteModel.h"
 
+#include "kelu_components/features/workout/domain/WorkoutSessionState.h"
 #include "kelu_components/services/ModuleContext.h"
 
 namespace kelu::workout {
-
-WorkoutSessionCompleteModel::WorkoutSessionCompleteModel(QObject* parent)
-    : WorkoutSessionScreenModel(parent) {}
 
 WorkoutSessionCompleteModel::~WorkoutSessionCompleteModel() {
     if (m_clip)
         m_clip->dispose();
 }
 
-void WorkoutSessionCompleteModel::start() {
+bool WorkoutSessionCompleteModel::take(const WorkoutSessionState& state) {
+    const auto* complete = state.asSessionComplete();
+    if (!complete)
+        return false;
+    const WorkoutTemplateBody& body = complete->workout.workoutTemplateBody();
+    return show(WorkoutSessionCompleteView(
+        {.title = QString::fromStdString(body.workoutName()).toUpper(),
+         .timeText = QStringLiteral("%1 min").arg(body.workoutDuration()),
+         .exercisesText = QString::number(complete->totalExercises),
+         .areaOfBody = QString::fromStdString(body.workoutAreaOfBody()),
+         .modality = QString::fromStdString(body.workoutModality())}));
+}
+
+void WorkoutSessionCompleteModel::opened() {
     m_clip = std::make_unique<SessionClipPlayer>(&context()->platform());
     m_clip->play(kCompleteClip);
 }

@@ -15,10 +15,6 @@ Rectangle {
 
     WorkoutSessionCompleteModel {
         id: completeModel
-
-        workoutName: root.session.workoutName
-        workoutDuration: root.session.workoutDuration
-        totalExercises: root.session.totalExercises
     }
 
     Flickable {
@@ -106,7 +102,7 @@ Rectangle {
                 width: parent.width
                 iconPath: "assets/icon_body.svg"
                 title: "Body Area"
-                subtitle: root.session.workoutAreaOfBody
+                subtitle: completeModel.areaOfBody
                 isComplete: true
             }
 
@@ -115,7 +111,7 @@ Rectangle {
                 width: parent.width
                 iconPath: "assets/type_icon.svg"
                 title: "Focus"
-                subtitle: root.session.workoutModality
+                subtitle: completeModel.modality
                 isComplete: true
             }
         }

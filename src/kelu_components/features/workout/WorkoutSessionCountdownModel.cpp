@@ -4,39 +4,41 @@
 #include "kelu_components/services/ModuleContext.h"
 #include "kelu_components/utils/StringExtensions.h"
 
+#include <algorithm>
+#include <limits>
+
 namespace kelu::workout {
+
+WorkoutSessionCountdownView WorkoutSessionCountdownView::of(int value) {
+    return WorkoutSessionCountdownView({.value = value, .timerText = toMinutesFormat(value)});
+}
 
 WorkoutSessionCountdownModel::WorkoutSessionCountdownModel(QObject* parent)
     : WorkoutSessionScreenModel(parent) {}
+
+WorkoutSessionCountdownModel::WorkoutSessionCountdownModel(ViewModelDependencies dependencies,
+                                                           QObject* parent)
+    : WorkoutSessionScreenModel(dependencies, parent) {}
 
 WorkoutSessionCountdownModel::~WorkoutSessionCountdownModel() {
     if (m_timer)
         m_timer->dispose();
 }
 
-void WorkoutSessionCountdownModel::setSeconds(int seconds) {
-    if (m_seconds == seconds)
-        return;
-    m_seconds = seconds;
-    emit secondsChanged();
-    emit valueChanged();
+void WorkoutSessionCountdownModel::countFrom(std::int64_t seconds) {
+    m_seconds = static_cast<int>(std::clamp<std::int64_t>(seconds, std::numeric_limits<int>::min(),
+                                                          std::numeric_limits<int>::max() - 1));
+    show(WorkoutSessionCountdownView::of(m_seconds + 1));
 }
 
-void WorkoutSessionCountdownModel::startCountdown() {
-    // One second more than shown: the display starts at `seconds` and holds 0 for a second.
+void WorkoutSessionCountdownModel::opened() {
+    // One second more than shown: the display starts at the seconds and holds 0 for a second.
     m_timer = std::make_unique<CountdownTimer>(
         context()->clock(), (static_cast<qint64>(m_seconds) + 1) * 1000,
-        [this] { countdownEnded(); }, [this](int) { emit valueChanged(); });
+        [this] { countdownEnded(); },
+        [this](int) { show(WorkoutSessionCountdownView::of(m_timer->value())); });
     m_timer->start();
-    emit valueChanged();
-}
-
-int WorkoutSessionCountdownModel::value() const {
-    return m_timer ? m_timer->value() : m_seconds + 1;
-}
-
-QString WorkoutSessionCountdownModel::timerText() const {
-    return toMinutesFormat(value());
+    show(WorkoutSessionCountdownView::of(m_timer->value()));
 }
 
 } // namespace kelu::workout

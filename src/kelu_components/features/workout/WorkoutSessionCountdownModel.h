@@ -1,8 +1,9 @@
 #pragma once
 
+#include "WorkoutSessionCountdownView.h"
 #include "WorkoutSessionScreenModel.h"
+#include "kelu_components/common_widgets/ViewProperties.h"
 
-#include <QString>
 #include <QtQml/qqmlregistration.h>
 
 #include <memory>
@@ -14,34 +15,25 @@ class CountdownTimer;
 namespace kelu::workout {
 
 // A session screen that counts down before it moves on (the phase and coming-up screens): the
-// count-down is shown from `seconds` down to 0 and ends a second after 0 is shown, as the next
-// arrow would. It runs on the module clock and cannot be paused.
+// count-down is shown from its state's seconds down to 0 and ends a second after 0 is shown, as
+// the next arrow would. It runs on the module clock and cannot be paused.
 class WorkoutSessionCountdownModel : public kelu::workout::WorkoutSessionScreenModel {
     Q_OBJECT
     QML_ANONYMOUS
-    Q_PROPERTY(int seconds READ seconds WRITE setSeconds NOTIFY secondsChanged)
-    Q_PROPERTY(QString timerText READ timerText NOTIFY valueChanged)
-    Q_PROPERTY(int value READ value NOTIFY valueChanged)
+    KELU_VIEW_PROPERTIES(WorkoutSessionCountdownView, KELU_WORKOUT_SESSION_COUNTDOWN_VIEW_FIELDS)
 
 public:
     explicit WorkoutSessionCountdownModel(QObject* parent = nullptr);
+    explicit WorkoutSessionCountdownModel(ViewModelDependencies dependencies,
+                                          QObject* parent = nullptr);
     ~WorkoutSessionCountdownModel() override;
-
-    int seconds() const { return m_seconds; }
-    void setSeconds(int seconds);
-    // The seconds shown now; `seconds` + 1 before the count-down starts.
-    int value() const;
-    QString timerText() const;
 
     CountdownTimer* timer() const { return m_timer.get(); }
 
-signals:
-    void secondsChanged();
-    void valueChanged();
-
 protected:
-    // Starts the count-down; its end calls countdownEnded().
-    void startCountdown();
+    // Counts from `seconds` once the screen is open; shows `seconds` + 1 until then.
+    void countFrom(std::int64_t seconds);
+    void opened() override;
     virtual void countdownEnded() {}
 
 private:

@@ -1,31 +1,38 @@
 #include "WorkoutSessionScreenModel.h"
 
 #include "kelu_components/common_widgets/ModuleScope.h"
+#include "kelu_components/common_widgets/navigation/Navigator.h"
 #include "kelu_components/features/workout/domain/WorkoutSessionController.h"
 #include "kelu_components/services/ModuleContext.h"
 
 namespace kelu::workout {
 
-WorkoutSessionScreenModel::WorkoutSessionScreenModel(QObject* parent)
-    : QObject(parent) {}
-
-WorkoutSessionScreenModel::~WorkoutSessionScreenModel() = default;
-
 void WorkoutSessionScreenModel::componentComplete() {
-    m_context = ModuleContext::fromObject(this);
-    if (!m_context)
+    ViewModel::componentComplete();
+    if (!context() || !m_taken)
         return;
     if (ModuleScope* scope = ModuleScope::of(this))
         scope->setBackAction(this, [this] { platformBack(); });
-    start();
+    opened();
+}
+
+void WorkoutSessionScreenModel::bind() {
+    // Never brings a discarded session back to life.
+    if (!container()->exists(workoutSessionControllerProvider.cell()))
+        return;
+    watch(workoutSessionControllerProvider.cell(), [this](const WorkoutSessionState& state) {
+        if (m_taken)
+            return false; // the next screen's
+        m_taken = true;
+        return take(state);
+    });
 }
 
 WorkoutSessionController* WorkoutSessionScreenModel::controller() const {
-    // Never brings a discarded session back to life.
-    if (!m_context || !m_context->container().exists(workoutSessionControllerProvider.cell()))
+    if (!context() || !container()->exists(workoutSessionControllerProvider.cell()))
         return nullptr;
     try {
-        return &m_context->container().notifier(workoutSessionControllerProvider.notifier());
+        return &container()->notifier(workoutSessionControllerProvider.notifier());
     } catch (...) {
         return nullptr; // the page shows the failure
     }
@@ -44,10 +51,9 @@ void WorkoutSessionScreenModel::leave(int pages) {
     if (m_acted)
         return;
     m_acted = true;
-    ModuleScope* scope = ModuleScope::of(this);
-    Navigator* navigator = scope ? scope->navigator() : nullptr;
-    for (int i = 0; i < pages && navigator; ++i)
-        navigator->pop();
+    Navigator* to = navigator();
+    for (int i = 0; i < pages && to; ++i)
+        to->pop();
 }
 
 } // namespace kelu::workout

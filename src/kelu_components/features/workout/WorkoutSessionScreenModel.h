@@ -1,37 +1,34 @@
 #pragma once
 
-#include <QObject>
-#include <QQmlParserStatus>
-#include <QtQml/qqmlregistration.h>
+#include "kelu_components/common_widgets/ViewModel.h"
 
-namespace kelu {
-class ModuleContext;
-}
+#include <QtQml/qqmlregistration.h>
 
 namespace kelu::workout {
 
 class WorkoutSessionController;
+class WorkoutSessionState;
 
-// What every session screen's model shares: the module instance it runs in, the session
-// controller it calls, and leaving the session page.
-class WorkoutSessionScreenModel : public QObject, public QQmlParserStatus {
+// What every session screen's model shares: the state it was made for (the one the controller
+// published when the screen was created; the page replaces the screen for the next), the
+// session controller it calls, and leaving the session page.
+class WorkoutSessionScreenModel : public kelu::ViewModel {
     Q_OBJECT
     QML_ANONYMOUS
-    Q_INTERFACES(QQmlParserStatus)
 
 public:
-    explicit WorkoutSessionScreenModel(QObject* parent = nullptr);
-    ~WorkoutSessionScreenModel() override;
+    using ViewModel::ViewModel;
 
-    void classBegin() override {}
     void componentComplete() override;
 
 protected:
-    // Runs once the model knows its module instance (not at all outside one).
-    virtual void start() {}
+    void bind() final;
+    // Maps the screen's state into what it shows, once; whether anything changed.
+    virtual bool take(const WorkoutSessionState& state) = 0;
+    // Runs once the state is taken (not at all outside a module instance).
+    virtual void opened() {}
     // What the platform's back does on this screen: what its own back (or close) button does.
     virtual void platformBack() = 0;
-    ModuleContext* context() const { return m_context; }
     // Null outside a module instance, and when the session could not be built.
     WorkoutSessionController* controller() const;
     // The controller for the one action that ends this screen (forward, back or leaving): null
@@ -44,7 +41,7 @@ protected:
     bool hasActed() const { return m_acted; }
 
 private:
-    ModuleContext* m_context = nullptr;
+    bool m_taken = false;
     bool m_acted = false;
 };
 

@@ -5,9 +5,6 @@
 
 namespace kelu::workout {
 
-WorkoutSessionShowExerciseModel::WorkoutSessionShowExerciseModel(QObject* parent)
-    : WorkoutSessionScreenModel(parent) {}
-
 WorkoutSessionShowExerciseModel::~WorkoutSessionShowExerciseModel() {
     disconnect(m_ended);
     disconnect(m_previous);
@@ -30,13 +27,28 @@ void WorkoutSessionShowExerciseModel::setPlayer(QObject* object) {
         m_previous = connect(m_player, &ExercisePlayerElement::previousRequested, this,
                              &WorkoutSessionShowExerciseModel::previousExercise);
     }
-    emit inputChanged();
+    emit playerChanged();
 }
 
-QString WorkoutSessionShowExerciseModel::moveLabel() const {
-    if (m_movesToGo == 0)
-        return QStringLiteral("Last move");
-    return QStringLiteral("Move %1 of %2").arg(m_currentNumberExercise).arg(m_totalNumberExercises);
+void WorkoutSessionShowExerciseModel::setScreenHeight(qreal height) {
+    if (m_screenHeight == height)
+        return;
+    m_screenHeight = height;
+    emit screenHeightChanged();
+    show(view().copyWith({.videoBoxSize = videoBoxSizeFor(height)}));
+}
+
+bool WorkoutSessionShowExerciseModel::take(const WorkoutSessionState& state) {
+    const auto* exercise = state.asShowExercise();
+    if (!exercise)
+        return false;
+    m_lastMove = exercise->movesToGo == 0;
+    return show(view().copyWith({.moveLabel = m_lastMove ? QStringLiteral("Last move")
+                                                         : QStringLiteral("Move %1 of %2")
+                                                               .arg(exercise->currentNumberExercise)
+                                                               .arg(exercise->totalExercises),
+                                 .hasPreviousItem = exercise->currentNumberExercise != 1,
+                                 .videoBoxSize = videoBoxSizeFor(m_screenHeight)}));
 }
 
 int WorkoutSessionShowExerciseModel::videoBoxSizeFor(qreal screenHeight) {
@@ -47,14 +59,14 @@ void WorkoutSessionShowExerciseModel::finishExercise() {
     WorkoutSessionController* c = controllerForAction();
     if (!c)
         return;
-    if (m_movesToGo != 0)
+    if (!m_lastMove)
         c->setNextExercise();
     else
         c->showSuccess();
 }
 
 void WorkoutSessionShowExerciseModel::previousExercise() {
-    if (!hasPreviousItem())
+    if (!view().hasPreviousItem())
         return;
     if (WorkoutSessionController* c = controllerForAction())
         c->setPreviousExercise();
@@ -69,7 +81,7 @@ void WorkoutSessionShowExerciseModel::tapBack() {
 }
 
 void WorkoutSessionShowExerciseModel::stayAndFinish() {
-    if (!m_leaveDialogOpen)
+    if (!view().leaveDialogOpen())
         return;
     setLeaveDialogOpen(false);
     // Goes on where it stopped: the playlist is not rebuilt.
@@ -78,7 +90,7 @@ void WorkoutSessionShowExerciseModel::stayAndFinish() {
 }
 
 void WorkoutSessionShowExerciseModel::leaveAnyway() {
-    if (!m_leaveDialogOpen)
+    if (!view().leaveDialogOpen())
         return;
     setLeaveDialogOpen(false);
     // The dialog is no page of the navigator: leaving the session page returns to the overview.
@@ -90,10 +102,7 @@ void WorkoutSessionShowExerciseModel::closeLeaveDialog() {
 }
 
 void WorkoutSessionShowExerciseModel::setLeaveDialogOpen(bool open) {
-    if (m_leaveDialogOpen == open)
-        return;
-    m_leaveDialogOpen = open;
-    emit leaveDialogOpenChanged();
+    show(view().copyWith({.leaveDialogOpen = open}));
 }
 
 } // namespace kelu::workout

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "WorkoutSessionScreenModel.h"
+#include "kelu_components/common_widgets/ViewProperties.h"
 
 #include <QPointer>
 #include <QString>
@@ -12,6 +13,20 @@ class ExercisePlayerElement;
 
 namespace kelu::workout {
 
+// What the exercise screen shows of its entry: "Move 2 of 5" (or "Last move" when none
+// follows), whether a double tap on previous goes back (not on the first entry), whether the
+// leave dialog is open, and the side of the square video box for the screen's height.
+#define KELU_WORKOUT_SESSION_EXERCISE_VIEW_FIELDS(F)                                               \
+    F(QString, moveLabel, "", Local)                                                               \
+    F(bool, hasPreviousItem, "", Local)                                                            \
+    F(bool, leaveDialogOpen, "", Local)                                                            \
+    F(int, videoBoxSize, "", Local)
+
+class WorkoutSessionExerciseView {
+public:
+    KELU_RECORD(WorkoutSessionExerciseView, KELU_WORKOUT_SESSION_EXERCISE_VIEW_FIELDS)
+};
+
 // The exercise screen's rules around its exercise player: the player's end moves on (or ends
 // the session on the last move), its previous-item action (not on the first entry) goes back
 // one entry, and the back arrow stops the exercise and asks whether to leave. The dialog's
@@ -20,33 +35,23 @@ namespace kelu::workout {
 class WorkoutSessionShowExerciseModel : public kelu::workout::WorkoutSessionScreenModel {
     Q_OBJECT
     QML_ELEMENT
-    Q_PROPERTY(int movesToGo MEMBER m_movesToGo NOTIFY inputChanged)
-    Q_PROPERTY(int currentNumberExercise MEMBER m_currentNumberExercise NOTIFY inputChanged)
-    Q_PROPERTY(int totalNumberExercises MEMBER m_totalNumberExercises NOTIFY inputChanged)
+    KELU_VIEW_PROPERTIES(WorkoutSessionExerciseView, KELU_WORKOUT_SESSION_EXERCISE_VIEW_FIELDS)
     // The screen's ExercisePlayerElement.
-    Q_PROPERTY(QObject* player READ player WRITE setPlayer NOTIFY inputChanged)
-    // "Move 2 of 5", or "Last move" when none follows.
-    Q_PROPERTY(QString moveLabel READ moveLabel NOTIFY inputChanged)
-    // Whether a double tap on previous goes back (not on the first entry).
-    Q_PROPERTY(bool hasPreviousItem READ hasPreviousItem NOTIFY inputChanged)
-    Q_PROPERTY(bool leaveDialogOpen READ leaveDialogOpen NOTIFY leaveDialogOpenChanged)
-    // The side of the square video box for a screen `screenHeight` high.
-    Q_PROPERTY(qreal screenHeight MEMBER m_screenHeight NOTIFY screenHeightChanged)
-    Q_PROPERTY(int videoBoxSize READ videoBoxSize NOTIFY screenHeightChanged)
+    Q_PROPERTY(QObject* player READ player WRITE setPlayer NOTIFY playerChanged)
+    // The screen's height, which decides the video box.
+    Q_PROPERTY(
+        qreal screenHeight MEMBER m_screenHeight WRITE setScreenHeight NOTIFY screenHeightChanged)
 
 public:
     static constexpr int kTallScreen = 670;
 
-    explicit WorkoutSessionShowExerciseModel(QObject* parent = nullptr);
+    using WorkoutSessionScreenModel::WorkoutSessionScreenModel;
     ~WorkoutSessionShowExerciseModel() override;
 
     QObject* player() const;
     void setPlayer(QObject* player);
-    QString moveLabel() const;
-    bool hasPreviousItem() const { return m_currentNumberExercise != 1; }
-    bool leaveDialogOpen() const { return m_leaveDialogOpen; }
+    void setScreenHeight(qreal height);
 
-    int videoBoxSize() const { return videoBoxSizeFor(m_screenHeight); }
     static int videoBoxSizeFor(qreal screenHeight);
 
     // The player's end action: the timer reached 0, or next was pressed.
@@ -61,23 +66,20 @@ public:
     Q_INVOKABLE void closeLeaveDialog();
 
 signals:
-    void inputChanged();
-    void leaveDialogOpenChanged();
+    void playerChanged();
     void screenHeightChanged();
 
 protected:
+    bool take(const WorkoutSessionState& state) override;
     void platformBack() override { tapBack(); }
 
 private:
     void setLeaveDialogOpen(bool open);
 
-    int m_movesToGo = 0;
-    int m_currentNumberExercise = 1;
-    int m_totalNumberExercises = 1;
+    bool m_lastMove = true;
     QPointer<ExercisePlayerElement> m_player;
     QMetaObject::Connection m_ended;
     QMetaObject::Connection m_previous;
-    bool m_leaveDialogOpen = false;
     qreal m_screenHeight = 0;
 };
 

@@ -35,9 +35,6 @@ KeluScaffold {
     WorkoutSessionShowExerciseModel {
         id: exerciseModel
 
-        movesToGo: root.session.movesToGo
-        currentNumberExercise: root.session.currentNumberExercise
-        totalNumberExercises: root.session.totalExercises
         player: player
         screenHeight: root.height
     }

@@ -6,30 +6,31 @@
 
 namespace kelu::workout {
 
-WorkoutSessionShowPhaseModel::WorkoutSessionShowPhaseModel(QObject* parent)
-    : WorkoutSessionCountdownModel(parent) {}
-
 WorkoutSessionShowPhaseModel::~WorkoutSessionShowPhaseModel() {
     if (m_clip)
         m_clip->dispose();
 }
 
-void WorkoutSessionShowPhaseModel::start() {
+bool WorkoutSessionShowPhaseModel::take(const WorkoutSessionState& state) {
+    const auto* phase = state.asShowPhase();
+    if (!phase)
+        return false;
+    m_firstBlock = phase->currentBlock == 1;
+    countFrom(phase->seconds);
+    return show(WorkoutSessionPhaseView(
+        {.phaseLabel =
+             QStringLiteral("PHASE %1 / %2").arg(phase->currentBlock).arg(phase->totalBlocks),
+         .blockTitle = toTitleCase(QString::fromStdString(phase->block.blockName()))}));
+}
+
+void WorkoutSessionShowPhaseModel::opened() {
     m_clip = std::make_unique<SessionClipPlayer>(&context()->platform());
     m_clip->play(kWelcomeClip);
-    startCountdown();
+    WorkoutSessionCountdownModel::opened();
 }
 
 void WorkoutSessionShowPhaseModel::countdownEnded() {
     tapNext();
-}
-
-QString WorkoutSessionShowPhaseModel::phaseLabel() const {
-    return QStringLiteral("PHASE %1 / %2").arg(m_currentNumberBlock).arg(m_totalBlocks);
-}
-
-QString WorkoutSessionShowPhaseModel::blockTitle() const {
-    return toTitleCase(m_blockName);
 }
 
 void WorkoutSessionShowPhaseModel::tapNext() {
@@ -38,7 +39,7 @@ void WorkoutSessionShowPhaseModel::tapNext() {
 }
 
 void WorkoutSessionShowPhaseModel::tapBack() {
-    if (m_currentNumberBlock == 1) {
+    if (m_firstBlock) {
         leave(1);
         return;
     }

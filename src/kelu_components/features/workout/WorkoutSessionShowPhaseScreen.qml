@@ -14,11 +14,6 @@ Rectangle {
 
     WorkoutSessionShowPhaseModel {
         id: phaseModel
-
-        seconds: root.session.seconds
-        currentNumberBlock: root.session.currentNumberBlock
-        totalBlocks: root.session.totalBlocks
-        blockName: root.session.blockName
     }
 
     Column {
