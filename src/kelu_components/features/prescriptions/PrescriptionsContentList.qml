@@ -56,6 +56,10 @@ KeluScaffold {
         spacing: 24
         clip: true
         reuseItems: true
+        // No rows made ahead of the view: made ahead while the page is put together, they took
+        // the slices of the rows on screen, and a long list showed later than a short one. A
+        // section made as it scrolls in fits in its frame.
+        cacheBuffer: 0
         model: root.model ? root.model.sections : null
 
         delegate: Column {
@@ -98,6 +102,7 @@ KeluScaffold {
                     spacing: 12
                     clip: true
                     reuseItems: true
+                    cacheBuffer: 0
                     model: section.items
 
                     delegate: PrescribedExeciseItem {
