@@ -1,6 +1,8 @@
 // The items that draw a picture made on the CPU in place of a shader effect: the soft shadow
-// (against the live glow it stands in for), the tinted icon and the rounded picture.
+// (against the live glow it stands in for), the fitted and the tinted picture and the rounded
+// picture; all of them draw with one material.
 #include "TestEventLoop.h"
+#include "kelu_components/common_widgets/FittedImage.h"
 #include "kelu_components/common_widgets/RoundedImage.h"
 #include "kelu_components/common_widgets/SoftShadow.h"
 #include "kelu_components/common_widgets/TintedImage.h"
@@ -10,11 +12,14 @@
 #include <QQmlEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
+#include <QSGGeometryNode>
+#include <QSGTextureMaterial>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 #include <memory>
 
+using kelu::FittedImage;
 using kelu::RoundedImage;
 using kelu::SoftShadow;
 using kelu::TintedImage;
@@ -246,4 +251,143 @@ Rectangle {
     const QImage expected = RoundedImage::render(kThumbnail, QSize(200, 105), 20);
     EXPECT_LE(channelDistance(shot.pixel(150, 100), expected.pixel(100, 50)), 2);
     EXPECT_EQ(shot.pixel(50, 50), qRgb(255, 255, 255)); // the rounded corner
+}
+
+namespace {
+
+// What the scene graph draws: each geometry node's material type, drawing mode and filtering,
+// read from the render thread (the GUI thread waits meanwhile) at the next frame.
+class MaterialProbe : public QQuickItem {
+public:
+    struct Drawn {
+        QSGMaterialType* material;
+        unsigned int mode;
+        int filtering;
+    };
+    std::vector<Drawn> drawn;
+    bool taken = false;
+
+    MaterialProbe() { setFlag(ItemHasContents, true); }
+
+protected:
+    QSGNode* updatePaintNode(QSGNode* old, UpdatePaintNodeData* data) override {
+        QSGNode* root = data->transformNode;
+        while (root->parent())
+            root = root->parent();
+        drawn.clear();
+        collect(root);
+        taken = true;
+        return old;
+    }
+
+private:
+    void collect(QSGNode* node) {
+        if (node->type() == QSGNode::GeometryNodeType) {
+            auto* geometryNode = static_cast<QSGGeometryNode*>(node);
+            QSGMaterial* material = geometryNode->activeMaterial();
+            auto* texture = dynamic_cast<QSGOpaqueTextureMaterial*>(material);
+            drawn.push_back({material->type(), geometryNode->geometry()->drawingMode(),
+                             texture ? int(texture->filtering()) : -1});
+        }
+        for (QSGNode* child = node->firstChild(); child; child = child->nextSibling())
+            collect(child);
+    }
+};
+
+} // namespace
+
+// A software rasteriser compiles every distinct material (and drawing mode) the first time it
+// draws it, so the start page's shadows, logos and icons share one.
+TEST(PictureItems, ShadowsAndPicturesDrawWithOneMaterial) {
+    Scene scene(R"(
+import QtQuick
+import Kelu.Components
+Rectangle {
+    color: "white"
+    SoftShadow {
+        x: 40; y: 40; width: 150; height: 80
+        glowRadius: 3; spread: 0.1; color: "#29000000"; cornerRadius: 23
+    }
+    SoftShadow {
+        x: 240; y: 40; width: 40; height: 40
+        glowRadius: 15; spread: 0.1; color: "#80000000"; cornerRadius: 20
+    }
+    FittedImage {
+        objectName: "logo"; x: 40; y: 160; width: 44; height: 18
+        source: "qrc:/kelu/assets/kelu_logo_small.png"
+    }
+    TintedImage {
+        objectName: "icon"; x: 200; y: 160; width: 24; height: 24
+        source: "qrc:/kelu/assets/icon_close.svg"
+    }
+})");
+    auto* logo = scene.root->findChild<FittedImage*>(QStringLiteral("logo"));
+    auto* icon = scene.root->findChild<TintedImage*>(QStringLiteral("icon"));
+    ASSERT_TRUE(logo && icon);
+    scene.grab();
+    ASSERT_TRUE(processEventsUntil([&] { return logo->ready() && icon->ready(); }, 5000));
+    MaterialProbe probe;
+    probe.setParentItem(scene.root.get());
+    ASSERT_TRUE(processEventsUntil([&] { return probe.taken; }, 5000));
+    // Its first frame may come before its own node hangs in the tree; the next one sees all.
+    probe.taken = false;
+    probe.update();
+    ASSERT_TRUE(processEventsUntil([&] { return probe.taken; }, 5000));
+    // The white page, two shadows and two pictures.
+    ASSERT_EQ(probe.drawn.size(), 5u);
+    std::vector<MaterialProbe::Drawn> textured;
+    for (const MaterialProbe::Drawn& d : probe.drawn)
+        if (d.filtering >= 0)
+            textured.push_back(d);
+    ASSERT_EQ(textured.size(), 4u);
+    for (const MaterialProbe::Drawn& d : textured) {
+        EXPECT_EQ(d.material, textured.front().material);
+        EXPECT_EQ(d.mode, textured.front().mode);
+        EXPECT_EQ(d.filtering, int(QSGTexture::Linear));
+    }
+}
+
+// A FittedImage shows what an Image with a source size of twice its own shows, where it shows
+// it, for a drawing (scaled by its renderer) and a raster picture (scaled down).
+TEST(FittedImage, LooksLikeAnImageOfTwiceItsSize) {
+    Scene scene(R"(
+import QtQuick
+import Kelu.Components
+Rectangle {
+    color: "#172957"
+    Image {
+        x: 10; y: 20; width: 92; height: 38
+        source: "qrc:/kelu/assets/kelu_logo_white.svg"
+        sourceSize.width: 184; sourceSize.height: 76
+        fillMode: Image.PreserveAspectFit; smooth: true
+    }
+    FittedImage {
+        objectName: "logo"; x: 210; y: 20; width: 92; height: 38
+        source: "qrc:/kelu/assets/kelu_logo_white.svg"
+    }
+    Image {
+        x: 10; y: 100; height: 18; width: Math.round(height * 276 / 114)
+        source: "qrc:/kelu/assets/kelu_logo_small.png"
+        sourceSize.height: 36; fillMode: Image.PreserveAspectFit; smooth: true
+    }
+    FittedImage {
+        objectName: "small"; x: 210; y: 100; height: 18; width: Math.round(height * 276 / 114)
+        source: "qrc:/kelu/assets/kelu_logo_small.png"
+    }
+})");
+    auto* logo = scene.root->findChild<FittedImage*>(QStringLiteral("logo"));
+    auto* small = scene.root->findChild<FittedImage*>(QStringLiteral("small"));
+    ASSERT_TRUE(logo && small);
+    scene.grab();
+    ASSERT_TRUE(processEventsUntil([&] { return logo->ready() && small->ready(); }, 5000));
+    const QImage shot = scene.grab();
+    int worst = 0, inked = 0;
+    for (int y = 0; y < 140; ++y) {
+        for (int x = 0; x < 200; ++x) {
+            worst = std::max(worst, channelDistance(shot.pixel(x, y), shot.pixel(x + 200, y)));
+            inked += shot.pixel(x, y) != qRgb(0x17, 0x29, 0x57);
+        }
+    }
+    EXPECT_GT(inked, 500);
+    EXPECT_LE(worst, 2);
 }

@@ -27,6 +27,16 @@ QString PictureItem::localPath(const QUrl& url) {
     return {};
 }
 
+void PictureItem::openReader(QImageReader& reader, const QString& path) {
+    reader.setFileName(path);
+    // Left to find the format itself, the reader first loads every image-format plugin to ask
+    // whether it reads PNG (a format of its own), which costs the first picture of a run.
+    if (path.endsWith(u".png", Qt::CaseInsensitive)) {
+        reader.setFormat("png");
+        reader.setAutoDetectImageFormat(false);
+    }
+}
+
 qreal PictureItem::devicePixelRatio() const {
     return window() ? window()->effectiveDevicePixelRatio() : 1.0;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QImage>
+#include <QImageReader>
 #include <QQuickItem>
 #include <QUrl>
 #include <QtQml/qqmlregistration.h>
@@ -26,6 +27,8 @@ public:
 
     // The file behind a packaged or local URL; empty for any other URL.
     static QString localPath(const QUrl& url);
+    // Points `reader` at the file `path`, a PNG read by the built-in handler straight away.
+    static void openReader(QImageReader& reader, const QString& path);
 
 signals:
     void sourceChanged();

@@ -22,14 +22,12 @@ Rectangle {
             color: KeluTheme.bodyMediumColor
         }
 
-        Image {
+        // Drawn at twice its size, fitted.
+        FittedImage {
             anchors.verticalCenter: parent.verticalCenter
             source: "qrc:/kelu/assets/kelu_logo_small.png"
             height: 18
             width: Math.round(height * 276 / 114)
-            fillMode: Image.PreserveAspectFit
-            sourceSize.height: 36
-            smooth: true
         }
     }
 }

@@ -27,7 +27,8 @@ QImage RoundedImage::render(const QUrl& url, QSize size, qreal radius) {
     const QString path = localPath(url);
     if (path.isEmpty() || size.isEmpty())
         return {};
-    QImageReader reader(path);
+    QImageReader reader;
+    openReader(reader, path);
     QSize original = reader.size();
     if (!original.isValid())
         return {};

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "kelu_components/common_widgets/PictureItem.h"
+#include "kelu_components/common_widgets/FittedImage.h"
 
 #include <QColor>
 #include <QtQml/qqmlregistration.h>
@@ -8,9 +8,9 @@
 namespace kelu {
 
 // A packaged single-colour picture (qrc: or file: URL) drawn in `color`: the colour replaces the
-// picture's own and keeps its coverage. Rasterised on the CPU at twice the drawn size and fitted
-// into the item keeping its aspect ratio, so no shader effect is needed to tint it.
-class TintedImage : public kelu::PictureItem {
+// picture's own and keeps its coverage. Fitted and rasterised as a FittedImage, so no shader
+// effect is needed to tint it.
+class TintedImage : public kelu::FittedImage {
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(QColor color READ color WRITE setColor NOTIFY colorChanged)
@@ -29,7 +29,8 @@ signals:
     void colorChanged();
 
 protected:
-    void updatePolish() override;
+    QImage make(const QUrl& url, QSize bounds) const override;
+    // Centred exactly, on a fraction of a pixel if need be.
     QRectF drawnRect(QSize imageSize) const override;
 
 private:

@@ -40,16 +40,13 @@ Rectangle {
             }
         }
 
-        Image {
+        // Drawn at twice its size, fitted.
+        FittedImage {
             objectName: "directoryLogo"
             anchors.centerIn: parent
             width: 92
             height: 38
             source: "qrc:/kelu/" + page.logoAsset
-            sourceSize.width: 184
-            sourceSize.height: 76
-            fillMode: Image.PreserveAspectFit
-            smooth: true
         }
 
         CloseSdkButton {
