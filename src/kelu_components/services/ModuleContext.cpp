@@ -32,10 +32,7 @@ ModuleContext::ModuleContext(BinaryMessenger& messenger, PlatformServices& platf
         m_ownClock = std::make_unique<SystemClock>();
         m_clock = m_ownClock.get();
     }
-    m_network.setRedirectPolicy(QNetworkRequest::SameOriginRedirectPolicy);
     m_container->overrideWithValue(moduleContextProvider.cell(), this);
-    connect(&m_network, &QNetworkAccessManager::finished, this,
-            &ModuleContext::serviceCallFinished);
     connect(this, &ModuleContext::mediaCacheUnavailable, this, [this](const QString& reason) {
         reportError({QString::fromLatin1(ModuleError::kMediaCacheUnavailable),
                      QStringLiteral("the media cache cannot be used: ") + reason,
@@ -46,21 +43,34 @@ ModuleContext::ModuleContext(BinaryMessenger& messenger, PlatformServices& platf
 
 ModuleContext::~ModuleContext() {
     // What is cut short now is no failure the host needs to hear of.
-    disconnect(&m_network, nullptr, this, nullptr);
+    if (m_network)
+        disconnect(m_network.get(), nullptr, this, nullptr);
     // Cells first: players and downloads they hold go before the cache and the network.
     m_container.reset();
     m_mediaCache.reset();
     // A request still in flight is aborted, so the coroutine waiting for it finishes (with a
     // transport failure nobody hears) instead of waiting for ever on a reply that is deleted
     // with the network and leaking its frame.
-    const auto replies = m_network.findChildren<QNetworkReply*>();
-    for (QNetworkReply* reply : replies)
-        reply->abort();
+    if (m_network) {
+        const auto replies = m_network->findChildren<QNetworkReply*>();
+        for (QNetworkReply* reply : replies)
+            reply->abort();
+    }
+}
+
+QNetworkAccessManager& ModuleContext::network() {
+    if (!m_network) {
+        m_network = std::make_unique<QNetworkAccessManager>();
+        m_network->setRedirectPolicy(QNetworkRequest::SameOriginRedirectPolicy);
+        connect(m_network.get(), &QNetworkAccessManager::finished, this,
+                &ModuleContext::serviceCallFinished);
+    }
+    return *m_network;
 }
 
 MediaCache& ModuleContext::mediaCache() {
     if (!m_mediaCache) {
-        m_mediaCache = std::make_unique<MediaCache>(cacheDirectory(), m_network);
+        m_mediaCache = std::make_unique<MediaCache>(cacheDirectory(), network());
         connect(m_mediaCache.get(), &MediaCache::unavailable, this,
                 &ModuleContext::mediaCacheUnavailable);
     }

@@ -41,7 +41,8 @@ public:
 
     state::Container& container() { return *m_container; }
     Clock& clock() { return *m_clock; }
-    QNetworkAccessManager& network() { return m_network; }
+    // Made on first use: the start page needs no network.
+    QNetworkAccessManager& network();
     PlatformServices& platform() { return m_platform; }
     BinaryMessenger& messenger() { return m_messenger; }
     const QString& channelName() const { return m_options.channelName; }
@@ -73,7 +74,7 @@ private:
     ModuleContextOptions m_options;
     std::unique_ptr<Clock> m_ownClock;
     Clock* m_clock;
-    QNetworkAccessManager m_network;
+    std::unique_ptr<QNetworkAccessManager> m_network;
     std::unique_ptr<MediaCache> m_mediaCache;
     // Last, so cells go before what they use.
     std::unique_ptr<state::Container> m_container;
