@@ -117,13 +117,6 @@ void AudioPlaylistPlayer::unload() {
     m_slot.started = false;
 }
 
-void AudioPlaylistPlayer::setIndex(int index) {
-    if (m_index == index)
-        return;
-    m_index = index;
-    emit currentIndexChanged(index);
-}
-
 void AudioPlaylistPlayer::loadCurrent(bool restart) {
     while (!m_disposed && m_index < m_clips.size()) {
         const QUrl url = m_clips.at(m_index).resolvedUrl();

@@ -27,10 +27,6 @@ public:
     void seekToClip(int index) override;
     void dispose() override;
 
-    QList<AudioClip> clips() const override { return m_clips; }
-    int currentIndex() const override { return m_index; }
-    bool isPlaying() const override { return m_playing; }
-
     // 0..1; a value outside is taken as the nearest end.
     void setVolume(float volume);
     float volume() const { return m_volume; }
@@ -68,13 +64,8 @@ private:
     void loadCurrent(bool restart);
     void advance(bool skipped);
     void silence();
-    void setIndex(int index);
 
-    QList<AudioClip> m_clips;
     Slot m_slot;
-    int m_index = 0;
-    bool m_playing = false;
-    bool m_disposed = false;
     float m_volume = 1.0f;
 };
 

@@ -30,15 +30,30 @@ public:
     // Stops for good and releases the players; later calls do nothing.
     virtual void dispose() = 0;
 
-    virtual QList<AudioClip> clips() const = 0;
+    QList<AudioClip> clips() const { return m_clips; }
     // The clip being played or next to play; equals clips().size() when the playlist ran out.
-    virtual int currentIndex() const = 0;
+    int currentIndex() const { return m_index; }
     // True between play() and stop(), also while waiting at the end for more clips.
-    virtual bool isPlaying() const = 0;
+    bool isPlaying() const { return m_playing; }
 
 signals:
     void currentIndexChanged(int index);
     void playingChanged(bool playing);
+
+protected:
+    // Moves the position, telling it when it changed.
+    void setIndex(int index) {
+        if (m_index == index)
+            return;
+        m_index = index;
+        emit currentIndexChanged(index);
+    }
+
+    // The playlist and the position, which every player keeps the same way.
+    QList<AudioClip> m_clips;
+    int m_index = 0;
+    bool m_playing = false;
+    bool m_disposed = false;
 };
 
 } // namespace kelu

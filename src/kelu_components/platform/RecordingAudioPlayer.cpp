@@ -64,11 +64,4 @@ void RecordingAudioPlayer::finishClip() {
         setIndex(m_index + 1);
 }
 
-void RecordingAudioPlayer::setIndex(int index) {
-    if (m_index == index)
-        return;
-    m_index = index;
-    emit currentIndexChanged(index);
-}
-
 } // namespace kelu

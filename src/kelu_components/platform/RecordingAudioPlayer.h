@@ -25,10 +25,6 @@ public:
     void seekToClip(int index) override;
     void dispose() override;
 
-    QList<AudioClip> clips() const override { return m_clips; }
-    int currentIndex() const override { return m_index; }
-    bool isPlaying() const override { return m_playing; }
-
     QStringList calls() const { return m_calls; }
     void clearCalls() { m_calls.clear(); }
     bool isDisposed() const { return m_disposed; }
@@ -38,13 +34,7 @@ public:
     void finishClip();
 
 private:
-    void setIndex(int index);
-
     QStringList m_calls;
-    QList<AudioClip> m_clips;
-    int m_index = 0;
-    bool m_playing = false;
-    bool m_disposed = false;
 };
 
 } // namespace kelu
