@@ -10,11 +10,15 @@ class UsageDataManager : public state::Notifier<UsageData> {
 public:
     UsageData build() override { return UsageData{}; }
 
-    void incrementAssessmentsStarted();
-    void incrementAssessmentsSubmitted();
-    void incrementExercisesViewed();
-    void incrementWorkoutsStarted();
-    void incrementWorkoutsCompleted();
+    void incrementAssessmentsStarted() { increment(&UsageData::assessmentsStarted); }
+    void incrementAssessmentsSubmitted() { increment(&UsageData::assessmentsSubmitted); }
+    void incrementExercisesViewed() { increment(&UsageData::exercisesViewed); }
+    void incrementWorkoutsStarted() { increment(&UsageData::workoutsStarted); }
+    void incrementWorkoutsCompleted() { increment(&UsageData::workoutsCompleted); }
+
+private:
+    // Publishes the counts with one of them one higher.
+    void increment(int UsageData::*counter);
 };
 
 extern const state::NotifierProvider<UsageDataManager> usageDataManagerProvider;
