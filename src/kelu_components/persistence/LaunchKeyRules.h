@@ -62,24 +62,20 @@ struct Boolean {
     }
     static Value empty() { return false; }
 };
-struct Object {
+// An object or an array, kept as it is.
+template<nlohmann::json::value_t Type>
+struct Structured {
     using Value = nlohmann::json;
     static Value read(const nlohmann::json& v, std::string_view key) {
-        if (!v.is_object())
-            refuse(key, "must be an object");
+        if (v.type() != Type)
+            refuse(key, Type == nlohmann::json::value_t::object ? "must be an object"
+                                                                : "must be an array");
         return v;
     }
-    static Value empty() { return nlohmann::json::object(); }
+    static Value empty() { return nlohmann::json(Type); }
 };
-struct Array {
-    using Value = nlohmann::json;
-    static Value read(const nlohmann::json& v, std::string_view key) {
-        if (!v.is_array())
-            refuse(key, "must be an array");
-        return v;
-    }
-    static Value empty() { return nlohmann::json::array(); }
-};
+using Object = Structured<nlohmann::json::value_t::object>;
+using Array = Structured<nlohmann::json::value_t::array>;
 struct TextArray {
     using Value = QStringList;
     static Value read(const nlohmann::json& v, std::string_view key) {
