@@ -118,14 +118,14 @@ std::int64_t BasicJsonObjectReader<V>::requiredInt(std::string_view key) const {
 
 template<class V>
 std::int64_t BasicJsonObjectReader<V>::intOr(std::string_view key, std::int64_t fallback) const {
-    const Found value = find(key);
-    return value && Access::kind(*value) != JsonKind::null ? intAt(*value, key) : fallback;
+    const Found value = given(key);
+    return value ? intAt(*value, key) : fallback;
 }
 
 template<class V>
 std::optional<std::int64_t> BasicJsonObjectReader<V>::optionalInt(std::string_view key) const {
-    const Found value = find(key);
-    if (!value || Access::kind(*value) == JsonKind::null)
+    const Found value = given(key);
+    if (!value)
         return std::nullopt;
     return intAt(*value, key);
 }
@@ -137,8 +137,8 @@ bool BasicJsonObjectReader<V>::requiredBool(std::string_view key) const {
 
 template<class V>
 bool BasicJsonObjectReader<V>::boolOr(std::string_view key, bool fallback) const {
-    const Found value = find(key);
-    return value && Access::kind(*value) != JsonKind::null ? boolAt(*value, key) : fallback;
+    const Found value = given(key);
+    return value ? boolAt(*value, key) : fallback;
 }
 
 template<class V>
@@ -149,15 +149,14 @@ std::string BasicJsonObjectReader<V>::requiredString(std::string_view key) const
 template<class V>
 std::string BasicJsonObjectReader<V>::stringOr(std::string_view key,
                                                std::string_view fallback) const {
-    const Found value = find(key);
-    return value && Access::kind(*value) != JsonKind::null ? stringAt(*value, key)
-                                                           : std::string(fallback);
+    const Found value = given(key);
+    return value ? stringAt(*value, key) : std::string(fallback);
 }
 
 template<class V>
 std::optional<std::string> BasicJsonObjectReader<V>::optionalString(std::string_view key) const {
-    const Found value = find(key);
-    if (!value || Access::kind(*value) == JsonKind::null)
+    const Found value = given(key);
+    if (!value)
         return std::nullopt;
     return stringAt(*value, key);
 }
@@ -174,9 +173,8 @@ std::vector<std::string> BasicJsonObjectReader<V>::requiredStringList(std::strin
 
 template<class V>
 std::vector<std::string> BasicJsonObjectReader<V>::stringListOrEmpty(std::string_view key) const {
-    const Found value = find(key);
-    return value && Access::kind(*value) != JsonKind::null ? stringsAt(*value, key)
-                                                           : std::vector<std::string>{};
+    const Found value = given(key);
+    return value ? stringsAt(*value, key) : std::vector<std::string>{};
 }
 
 template<class V>
@@ -186,9 +184,8 @@ std::vector<std::int64_t> BasicJsonObjectReader<V>::requiredIntList(std::string_
 
 template<class V>
 std::vector<std::int64_t> BasicJsonObjectReader<V>::intListOrEmpty(std::string_view key) const {
-    const Found value = find(key);
-    return value && Access::kind(*value) != JsonKind::null ? intsAt(*value, key)
-                                                           : std::vector<std::int64_t>{};
+    const Found value = given(key);
+    return value ? intsAt(*value, key) : std::vector<std::int64_t>{};
 }
 
 template class BasicJsonObjectReader<nlohmann::json>;

@@ -83,8 +83,8 @@ public:
 
     template<class Record>
     std::optional<Record> optionalRecord(std::string_view key) const {
-        const Found value = find(key);
-        if (!value || Access::kind(*value) == JsonKind::null)
+        const Found value = given(key);
+        if (!value)
             return std::nullopt;
         return readRecord<Record>(*value, key);
     }
@@ -96,14 +96,22 @@ public:
 
     template<class Record>
     std::vector<Record> recordListOrEmpty(std::string_view key) const {
-        const Found value = find(key);
-        if (!value || Access::kind(*value) == JsonKind::null)
+        const Found value = given(key);
+        if (!value)
             return {};
         return readList<Record>(*value, key);
     }
 
     // The member, or nothing when the object has none (of a key given twice, the last).
     Found find(std::string_view key) const { return Access::find(m_object, key); }
+    // The member, or nothing when the object has none or it is null: what an optional or
+    // defaulted member reads.
+    Found given(std::string_view key) const {
+        Found value = find(key);
+        if (value && Access::kind(*value) == JsonKind::null)
+            return Found{};
+        return value;
+    }
 
     // Reads `value` with Record::fromJson; failures are reported under `path`.
     template<class Record>
