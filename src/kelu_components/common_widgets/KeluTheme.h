@@ -31,6 +31,31 @@ namespace kelu {
     X(labelMedium)                                                                                 \
     X(labelSmall)
 
+// The values read straight from the resolved theme: type, name and where the theme keeps it,
+// for the properties and their getters below (`outline` is the edge of a raised surface that
+// draws no shadow).
+#define KELU_THEME_VALUES(X)                                                                       \
+    X(QColor, keluBeige, colors.keluBeige)                                                         \
+    X(QColor, keluNavy, colors.keluNavy)                                                           \
+    X(QColor, keluBlack, colors.keluBlack)                                                         \
+    X(QColor, prescriptions, colors.prescriptions)                                                 \
+    X(QColor, prescriptionsLight, colors.prescriptionsLight)                                       \
+    X(QColor, assessments, colors.assessments)                                                     \
+    X(QColor, assessmentsLight, colors.assessmentsLight)                                           \
+    X(QColor, session, colors.session)                                                             \
+    X(QColor, sessionLight, colors.sessionLight)                                                   \
+    X(QColor, iconsColor, colors.iconsColor)                                                       \
+    X(QColor, primary, application.colorScheme.primary)                                            \
+    X(QColor, onPrimary, application.colorScheme.onPrimary)                                        \
+    X(QColor, pageBackground, application.pageBackground)                                          \
+    X(QColor, appBarBackground, application.appBar.background)                                     \
+    X(QColor, appBarForeground, application.appBar.foreground)                                     \
+    X(QColor, outline, application.colorScheme.outline)                                            \
+    X(bool, hideDropShadow, colors.hideDropShadow)                                                 \
+    X(bool, showAssessmentPreviewCloseIcon, colors.showAssessmentPreviewCloseIcon)                 \
+    X(bool, usedDefaults, usedDefaults)                                                            \
+    X(qreal, buttonElevation, application.filledButton.elevation)
+
 class ModuleContext;
 
 // The host's theme for QML, one per engine: colours, the fifteen text styles (a font and a
@@ -41,35 +66,17 @@ class KeluTheme : public QObject {
     QML_ELEMENT
     QML_SINGLETON
 
+#define KELU_THEME_VALUE(type, name, path) Q_PROPERTY(type name READ name NOTIFY changed)
+    KELU_THEME_VALUES(KELU_THEME_VALUE)
+#undef KELU_THEME_VALUE
 #define KELU_THEME_COLOR(name) Q_PROPERTY(QColor name READ name NOTIFY changed)
-    KELU_THEME_COLOR(keluBeige)
-    KELU_THEME_COLOR(keluNavy)
-    KELU_THEME_COLOR(keluBlack)
-    KELU_THEME_COLOR(prescriptions)
-    KELU_THEME_COLOR(prescriptionsLight)
-    KELU_THEME_COLOR(assessments)
-    KELU_THEME_COLOR(assessmentsLight)
-    KELU_THEME_COLOR(session)
-    KELU_THEME_COLOR(sessionLight)
-    KELU_THEME_COLOR(iconsColor)
     KELU_THEME_COLOR(sliderInputColor)
     KELU_THEME_COLOR(sliderInputBackgroundColor)
     KELU_THEME_COLOR(sliderInputIconColor)
-    KELU_THEME_COLOR(primary)
-    KELU_THEME_COLOR(onPrimary)
-    KELU_THEME_COLOR(pageBackground)
-    KELU_THEME_COLOR(appBarBackground)
-    KELU_THEME_COLOR(appBarForeground)
     KELU_THEME_COLOR(shadowColor)
-    KELU_THEME_COLOR(outline)
 #undef KELU_THEME_COLOR
-    Q_PROPERTY(bool hideDropShadow READ hideDropShadow NOTIFY changed)
-    Q_PROPERTY(
-        bool showAssessmentPreviewCloseIcon READ showAssessmentPreviewCloseIcon NOTIFY changed)
-    Q_PROPERTY(bool usedDefaults READ usedDefaults NOTIFY changed)
     Q_PROPERTY(qreal shadowBlur READ shadowBlur NOTIFY changed)
     Q_PROPERTY(qreal shadowOffsetY READ shadowOffsetY NOTIFY changed)
-    Q_PROPERTY(qreal buttonElevation READ buttonElevation NOTIFY changed)
     Q_PROPERTY(QFont appBarTitleFont READ appBarTitleFont NOTIFY changed)
     Q_PROPERTY(qreal buttonWidth READ buttonWidth CONSTANT)
     Q_PROPERTY(qreal buttonHeight READ buttonHeight CONSTANT)
@@ -91,79 +98,25 @@ public:
         return m_theme;
     }
 
-    QColor keluBeige() const {
-        return m_theme.colors.keluBeige;
+#define KELU_THEME_VALUE(type, name, path)                                                         \
+    type name() const {                                                                            \
+        return m_theme.path;                                                                       \
     }
-    QColor keluNavy() const {
-        return m_theme.colors.keluNavy;
-    }
-    QColor keluBlack() const {
-        return m_theme.colors.keluBlack;
-    }
-    QColor prescriptions() const {
-        return m_theme.colors.prescriptions;
-    }
-    QColor prescriptionsLight() const {
-        return m_theme.colors.prescriptionsLight;
-    }
-    QColor assessments() const {
-        return m_theme.colors.assessments;
-    }
-    QColor assessmentsLight() const {
-        return m_theme.colors.assessmentsLight;
-    }
-    QColor session() const {
-        return m_theme.colors.session;
-    }
-    QColor sessionLight() const {
-        return m_theme.colors.sessionLight;
-    }
-    QColor iconsColor() const {
-        return m_theme.colors.iconsColor;
-    }
+    KELU_THEME_VALUES(KELU_THEME_VALUE)
+#undef KELU_THEME_VALUE
+
     QColor sliderInputColor() const;
     QColor sliderInputBackgroundColor() const;
     QColor sliderInputIconColor() const;
-    QColor primary() const {
-        return m_theme.application.colorScheme.primary;
-    }
-    QColor onPrimary() const {
-        return m_theme.application.colorScheme.onPrimary;
-    }
-    QColor pageBackground() const {
-        return m_theme.application.pageBackground;
-    }
-    QColor appBarBackground() const {
-        return m_theme.application.appBar.background;
-    }
-    QColor appBarForeground() const {
-        return m_theme.application.appBar.foreground;
-    }
     // Soft card shadow (0x29000000, offset 0/3, blur 6); none under hideDropShadow.
     QColor shadowColor() const {
         return hideDropShadow() ? QColor(0, 0, 0, 0) : QColor(0, 0, 0, 0x29);
-    }
-    // The edge of a raised surface that draws no shadow.
-    QColor outline() const {
-        return m_theme.application.colorScheme.outline;
     }
     qreal shadowBlur() const {
         return hideDropShadow() ? 0 : 6;
     }
     qreal shadowOffsetY() const {
         return hideDropShadow() ? 0 : 3;
-    }
-    qreal buttonElevation() const {
-        return m_theme.application.filledButton.elevation;
-    }
-    bool hideDropShadow() const {
-        return m_theme.colors.hideDropShadow;
-    }
-    bool showAssessmentPreviewCloseIcon() const {
-        return m_theme.colors.showAssessmentPreviewCloseIcon;
-    }
-    bool usedDefaults() const {
-        return m_theme.usedDefaults;
     }
     QFont appBarTitleFont() const;
     qreal buttonWidth() const {
