@@ -32,9 +32,6 @@ QCoro::Task<std::vector<Assessment>> fetchMarked(std::shared_ptr<const KeluApi> 
 
 } // namespace
 
-AssessmentsRepository::AssessmentsRepository(std::shared_ptr<const KeluApi> api)
-    : m_api(std::move(api)) {}
-
 QCoro::Task<std::vector<Assessment>> AssessmentsRepository::getAssessments(QString userId) const {
     const std::shared_ptr<const KeluApi> api = m_api;
     try {
@@ -45,16 +42,7 @@ QCoro::Task<std::vector<Assessment>> AssessmentsRepository::getAssessments(QStri
 }
 
 QCoro::Task<Assessment> AssessmentsRepository::getAssessment(std::int64_t id) const {
-    const std::shared_ptr<const KeluApi> api = m_api;
-    std::optional<Assessment> found;
-    try {
-        found = co_await api->assessmentsResource().getAssessment(id);
-    } catch (const ApiClientError&) {
-        std::throw_with_nested(GetAssessmentFailure());
-    }
-    if (!found)
-        throw GetAssessmentFailure();
-    co_return std::move(*found);
+    return oneOrFail<GetAssessmentFailure>(m_api, m_api->assessmentsResource().getAssessment(id));
 }
 
 QCoro::Task<std::vector<AssessmentCategory>>

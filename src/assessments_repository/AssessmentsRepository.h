@@ -1,6 +1,7 @@
 #pragma once
 
 #include "assessments_repository/AssessmentCategory.h"
+#include "kelu_api/ServiceRepository.h"
 #include "kelu_api/models/assessments/Assessment.h"
 #include "kelu_api/models/assessments/AssessmentsDimensions.h"
 #include "kelu_api/models/assessments/UserAssessmentValue.h"
@@ -23,11 +24,9 @@ namespace kelu::assessments_repository {
 // and turns service failures (ApiClientError) into a failure per operation, with the service
 // failure nested inside. Transport failures (HttpTransportError) pass through unchanged.
 // Holds the facade it was built with; a call keeps it alive until it finishes.
-class AssessmentsRepository {
+class AssessmentsRepository : public ServiceRepository {
 public:
-    explicit AssessmentsRepository(std::shared_ptr<const KeluApi> api);
-
-    const std::shared_ptr<const KeluApi>& api() const { return m_api; }
+    using ServiceRepository::ServiceRepository;
 
     // Every assessment, in the service's order, with hasUserData set when the user has a
     // value for it. Fails with GetAssessmentsFailure.
@@ -58,9 +57,6 @@ public:
     static std::vector<AssessmentCategory>
     groupCatalogue(const std::vector<assessments::Assessment>& marked,
                    const assessments::AssessmentsDimensions& dimensions);
-
-private:
-    std::shared_ptr<const KeluApi> m_api;
 };
 
 } // namespace kelu::assessments_repository

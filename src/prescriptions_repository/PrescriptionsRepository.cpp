@@ -14,9 +14,6 @@ namespace kelu::prescriptions_repository {
 using prescriptions::BodySegmentExercise;
 using prescriptions::PrescribedExercise;
 
-PrescriptionsRepository::PrescriptionsRepository(std::shared_ptr<const KeluApi> api)
-    : m_api(std::move(api)) {}
-
 QCoro::Task<std::vector<BodySegmentExercise>>
 PrescriptionsRepository::getBodySegmentExercises(QString userId) const {
     const std::shared_ptr<const KeluApi> api = m_api;
@@ -31,16 +28,8 @@ PrescriptionsRepository::getBodySegmentExercises(QString userId) const {
 
 QCoro::Task<PrescribedExercise>
 PrescriptionsRepository::getPrescribedExercise(std::int64_t id) const {
-    const std::shared_ptr<const KeluApi> api = m_api;
-    std::optional<PrescribedExercise> found;
-    try {
-        found = co_await api->prescriptionsResource().getPrescribedExercise(id);
-    } catch (const ApiClientError&) {
-        std::throw_with_nested(GetPrescribedExerciseFailure());
-    }
-    if (!found)
-        throw GetPrescribedExerciseFailure();
-    co_return std::move(*found);
+    return oneOrFail<GetPrescribedExerciseFailure>(
+        m_api, m_api->prescriptionsResource().getPrescribedExercise(id));
 }
 
 std::vector<BodySegmentExercise>

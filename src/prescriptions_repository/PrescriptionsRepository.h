@@ -1,5 +1,6 @@
 #pragma once
 
+#include "kelu_api/ServiceRepository.h"
 #include "kelu_api/models/prescriptions/BodySegmentExercise.h"
 #include "kelu_api/models/prescriptions/PrescribedExercise.h"
 
@@ -19,11 +20,9 @@ namespace kelu::prescriptions_repository {
 // The screens' access to prescriptions. Service failures (ApiClientError) become a failure per
 // operation, with the service failure nested inside; transport failures (HttpTransportError)
 // pass through unchanged. A call keeps the facade alive until it finishes.
-class PrescriptionsRepository {
+class PrescriptionsRepository : public ServiceRepository {
 public:
-    explicit PrescriptionsRepository(std::shared_ptr<const KeluApi> api);
-
-    const std::shared_ptr<const KeluApi>& api() const { return m_api; }
+    using ServiceRepository::ServiceRepository;
 
     // The body segments that have at least one prescribed exercise, in the service's order.
     // Fails with GetBodySegmentExercisesFailure.
@@ -36,9 +35,6 @@ public:
     // `segments` without those that prescribe nothing; the rest unchanged and in order.
     static std::vector<prescriptions::BodySegmentExercise>
     withExercises(std::vector<prescriptions::BodySegmentExercise> segments);
-
-private:
-    std::shared_ptr<const KeluApi> m_api;
 };
 
 } // namespace kelu::prescriptions_repository

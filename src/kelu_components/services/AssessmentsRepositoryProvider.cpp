@@ -7,9 +7,8 @@
 namespace kelu {
 
 const state::Provider<std::shared_ptr<assessments_repository::AssessmentsRepository>>
-    assessmentsRepositoryProvider("assessmentsRepositoryProvider", [](state::Ref& ref) {
-        return std::make_shared<assessments_repository::AssessmentsRepository>(
-            ref.watch(apiClientProvider.cell()));
-    });
+    assessmentsRepositoryProvider(
+        "assessmentsRepositoryProvider",
+        repositoryOnApiClient<assessments_repository::AssessmentsRepository>);
 
 } // namespace kelu

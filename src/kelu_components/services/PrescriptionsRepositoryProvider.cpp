@@ -7,9 +7,8 @@
 namespace kelu {
 
 const state::Provider<std::shared_ptr<prescriptions_repository::PrescriptionsRepository>>
-    prescriptionsRepositoryProvider("prescriptionsRepositoryProvider", [](state::Ref& ref) {
-        return std::make_shared<prescriptions_repository::PrescriptionsRepository>(
-            ref.watch(apiClientProvider.cell()));
-    });
+    prescriptionsRepositoryProvider(
+        "prescriptionsRepositoryProvider",
+        repositoryOnApiClient<prescriptions_repository::PrescriptionsRepository>);
 
 } // namespace kelu
