@@ -1,27 +1,16 @@
 #include "kelu_components/services/CachedFileProvider.h"
 
+#include "kelu_components/platform/InBackground.h"
 #include "kelu_components/platform/MediaCache.h"
 #include "kelu_components/services/ModuleContext.h"
 
 namespace kelu {
 
-namespace {
-
-// Fills the cache without anyone waiting; a failed download is silent (the next lookup misses).
-QCoro::Task<> fetchInBackground(MediaCache& cache, QUrl url) {
-    try {
-        co_await cache.fetch(std::move(url));
-    } catch (...) {
-    }
-}
-
-} // namespace
-
 QCoro::Task<std::optional<MediaCacheEntry>> cachedFile(MediaCache& cache, QString url) {
     const QUrl address(url);
     std::optional<MediaCacheEntry> entry = cache.lookup(address);
     if (!entry)
-        fetchInBackground(cache, address);
+        inBackground(cache.fetch(address));
     co_return entry;
 }
 

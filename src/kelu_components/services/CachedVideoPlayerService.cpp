@@ -1,21 +1,11 @@
 #include "kelu_components/services/CachedVideoPlayerService.h"
 
 #include "kelu_api/Exception.h"
+#include "kelu_components/platform/InBackground.h"
 #include "kelu_components/platform/MediaCache.h"
 #include "kelu_components/platform/VideoController.h"
 
 namespace kelu {
-
-namespace {
-
-QCoro::Task<> downloadInBackground(MediaCache& cache, QUrl url) {
-    try {
-        co_await cache.download(std::move(url));
-    } catch (...) {
-    }
-}
-
-} // namespace
 
 CachedVideoPlayerService::CachedVideoPlayerService(MediaCache& cache,
                                                    VideoPlayerOptions playerOptions,
@@ -59,7 +49,7 @@ CachedVideoPlayerService::getControllerForVideo(QString url) {
         } else {
             if (!address.isValid() || address.isRelative())
                 throw std::invalid_argument("not a media URL");
-            downloadInBackground(*m_cache, address);
+            inBackground(m_cache->download(address));
             controller = makeController(address, m_playerOptions, m_lifecycle);
         }
     } catch (...) {
