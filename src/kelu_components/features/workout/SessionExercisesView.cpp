@@ -16,23 +16,28 @@ QString text(const std::string& value) {
     return QString::fromStdString(value);
 }
 
-void showExercise(SessionExercisesView::Fields& view, const WorkoutExercise& exercise) {
-    const ExerciseData& data = exercise.exerciseData();
-    view.exerciseName = text(data.name());
-    view.exerciseDuration = toInt(exercise.duration());
-    view.exerciseVideoUrl = text(data.exerciseVideoUrl());
-    view.exerciseAudioNameUrl = text(data.exerciseAudioNameUrl());
-    view.exerciseAudioCueUrl = text(data.exerciseAudioCueUrl());
-    for (const std::string& cue : data.getExerciseCues())
-        view.exerciseCues << text(cue);
-}
-
 void showWorkout(SessionExercisesView::Fields& view, const Workout& workout) {
     const WorkoutTemplateBody& body = workout.workoutTemplateBody();
     view.workoutName = text(body.workoutName());
     view.workoutDuration = toInt(body.workoutDuration());
     view.workoutModality = text(body.workoutModality());
     view.workoutAreaOfBody = text(body.workoutAreaOfBody());
+}
+
+// An entry's count-down or its exercise: the entry's place, its exercise and the workout.
+template<class Entry>
+void showEntry(SessionExercisesView::Fields& view, const Entry& entry) {
+    view.currentNumberExercise = toInt(entry.currentNumberExercise);
+    view.totalExercises = toInt(entry.totalExercises);
+    const ExerciseData& data = entry.workoutExercise.exerciseData();
+    view.exerciseName = text(data.name());
+    view.exerciseDuration = toInt(entry.workoutExercise.duration());
+    view.exerciseVideoUrl = text(data.exerciseVideoUrl());
+    view.exerciseAudioNameUrl = text(data.exerciseAudioNameUrl());
+    view.exerciseAudioCueUrl = text(data.exerciseAudioCueUrl());
+    for (const std::string& cue : data.getExerciseCues())
+        view.exerciseCues << text(cue);
+    showWorkout(view, entry.workout);
 }
 
 } // namespace
@@ -50,18 +55,12 @@ SessionExercisesView SessionExercisesView::of(const WorkoutSessionState* state, 
     } else if (const auto* s = state->asComingUp()) {
         view.screen = SessionScreen::ComingUp;
         view.seconds = toInt(s->seconds);
-        view.currentNumberExercise = toInt(s->currentNumberExercise);
-        view.totalExercises = toInt(s->totalExercises);
-        showExercise(view, s->workoutExercise);
-        showWorkout(view, s->workout);
+        showEntry(view, *s);
     } else if (const auto* s = state->asShowExercise()) {
         view.screen = SessionScreen::Exercise;
-        view.currentNumberExercise = toInt(s->currentNumberExercise);
-        view.totalExercises = toInt(s->totalExercises);
         view.movesToGo = toInt(s->movesToGo);
         view.currentBlocName = text(s->currentBlocName);
-        showExercise(view, s->workoutExercise);
-        showWorkout(view, s->workout);
+        showEntry(view, *s);
     } else if (const auto* s = state->asSessionComplete()) {
         view.screen = SessionScreen::Complete;
         view.seconds = toInt(s->seconds);

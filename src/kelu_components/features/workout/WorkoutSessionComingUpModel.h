@@ -1,5 +1,6 @@
 #pragma once
 
+#include "WorkoutSessionComingUpView.h"
 #include "WorkoutSessionCountdownModel.h"
 #include "kelu_components/common_widgets/ViewProperties.h"
 
@@ -7,15 +8,6 @@
 #include <QtQml/qqmlregistration.h>
 
 namespace kelu::workout {
-
-// What the coming-up screen shows besides its count-down: "GET READY" before the first entry,
-// "TAKE A REST" before the others.
-#define KELU_WORKOUT_SESSION_COMING_UP_VIEW_FIELDS(F) F(QString, countdownLabel, "", Local)
-
-class WorkoutSessionComingUpView {
-public:
-    KELU_RECORD(WorkoutSessionComingUpView, KELU_WORKOUT_SESSION_COMING_UP_VIEW_FIELDS)
-};
 
 // The count-down before an entry, then its exercise. Back on the first entry returns to the
 // phase; on later entries to the previous exercise. No audio.

@@ -5,11 +5,6 @@
 
 namespace kelu::workout {
 
-WorkoutSessionCompleteModel::~WorkoutSessionCompleteModel() {
-    if (m_clip)
-        m_clip->dispose();
-}
-
 bool WorkoutSessionCompleteModel::take(const WorkoutSessionState& state) {
     const auto* complete = state.asSessionComplete();
     if (!complete)
@@ -24,8 +19,7 @@ bool WorkoutSessionCompleteModel::take(const WorkoutSessionState& state) {
 }
 
 void WorkoutSessionCompleteModel::opened() {
-    m_clip = std::make_unique<SessionClipPlayer>(&context()->platform());
-    m_clip->play(kCompleteClip);
+    playClip(kCompleteClip);
 }
 
 void WorkoutSessionCompleteModel::tapClose() {

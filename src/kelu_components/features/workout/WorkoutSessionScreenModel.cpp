@@ -7,6 +7,11 @@
 
 namespace kelu::workout {
 
+WorkoutSessionScreenModel::~WorkoutSessionScreenModel() {
+    if (m_clip)
+        m_clip->dispose();
+}
+
 void WorkoutSessionScreenModel::componentComplete() {
     ViewModel::componentComplete();
     if (!context() || !m_taken)
@@ -45,6 +50,11 @@ WorkoutSessionController* WorkoutSessionScreenModel::controllerForAction() {
     if (c)
         m_acted = true;
     return c;
+}
+
+void WorkoutSessionScreenModel::playClip(const QString& assetPath) {
+    m_clip = std::make_unique<SessionClipPlayer>(&context()->platform());
+    m_clip->play(assetPath);
 }
 
 void WorkoutSessionScreenModel::leave(int pages) {

@@ -1,8 +1,12 @@
 #pragma once
 
+#include "SessionClipPlayer.h"
 #include "kelu_components/common_widgets/ViewModel.h"
 
+#include <QString>
 #include <QtQml/qqmlregistration.h>
+
+#include <memory>
 
 namespace kelu::workout {
 
@@ -18,8 +22,12 @@ class WorkoutSessionScreenModel : public kelu::ViewModel {
 
 public:
     using ViewModel::ViewModel;
+    ~WorkoutSessionScreenModel() override;
 
     void componentComplete() override;
+
+    // The screen's packaged clip, once played; null before and on screens without one.
+    SessionClipPlayer* clip() const { return m_clip.get(); }
 
 protected:
     void bind() final;
@@ -39,8 +47,11 @@ protected:
     // the screen's one action.
     void leave(int pages);
     bool hasActed() const { return m_acted; }
+    // Plays the screen's one packaged clip (the welcome or the complete clip) until it goes.
+    void playClip(const QString& assetPath);
 
 private:
+    std::unique_ptr<SessionClipPlayer> m_clip;
     bool m_taken = false;
     bool m_acted = false;
 };

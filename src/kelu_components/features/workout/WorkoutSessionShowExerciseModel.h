@@ -1,5 +1,6 @@
 #pragma once
 
+#include "WorkoutSessionExerciseView.h"
 #include "WorkoutSessionScreenModel.h"
 #include "kelu_components/common_widgets/ViewProperties.h"
 
@@ -12,20 +13,6 @@ class ExercisePlayerElement;
 }
 
 namespace kelu::workout {
-
-// What the exercise screen shows of its entry: "Move 2 of 5" (or "Last move" when none
-// follows), whether a double tap on previous goes back (not on the first entry), whether the
-// leave dialog is open, and the side of the square video box for the screen's height.
-#define KELU_WORKOUT_SESSION_EXERCISE_VIEW_FIELDS(F)                                               \
-    F(QString, moveLabel, "", Local)                                                               \
-    F(bool, hasPreviousItem, "", Local)                                                            \
-    F(bool, leaveDialogOpen, "", Local)                                                            \
-    F(int, videoBoxSize, "", Local)
-
-class WorkoutSessionExerciseView {
-public:
-    KELU_RECORD(WorkoutSessionExerciseView, KELU_WORKOUT_SESSION_EXERCISE_VIEW_FIELDS)
-};
 
 // The exercise screen's rules around its exercise player: the player's end moves on (or ends
 // the session on the last move), its previous-item action (not on the first entry) goes back

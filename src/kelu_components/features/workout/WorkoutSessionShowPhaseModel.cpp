@@ -6,11 +6,6 @@
 
 namespace kelu::workout {
 
-WorkoutSessionShowPhaseModel::~WorkoutSessionShowPhaseModel() {
-    if (m_clip)
-        m_clip->dispose();
-}
-
 bool WorkoutSessionShowPhaseModel::take(const WorkoutSessionState& state) {
     const auto* phase = state.asShowPhase();
     if (!phase)
@@ -24,8 +19,7 @@ bool WorkoutSessionShowPhaseModel::take(const WorkoutSessionState& state) {
 }
 
 void WorkoutSessionShowPhaseModel::opened() {
-    m_clip = std::make_unique<SessionClipPlayer>(&context()->platform());
-    m_clip->play(kWelcomeClip);
+    playClip(kWelcomeClip);
     WorkoutSessionCountdownModel::opened();
 }
 

@@ -1,25 +1,13 @@
 #pragma once
 
-#include "SessionClipPlayer.h"
 #include "WorkoutSessionCountdownModel.h"
+#include "WorkoutSessionPhaseView.h"
 #include "kelu_components/common_widgets/ViewProperties.h"
 
 #include <QString>
 #include <QtQml/qqmlregistration.h>
 
-#include <memory>
-
 namespace kelu::workout {
-
-// What the phase screen shows: "PHASE 2 / 3" and the block's name in title case.
-#define KELU_WORKOUT_SESSION_PHASE_VIEW_FIELDS(F)                                                  \
-    F(QString, phaseLabel, "", Local)                                                              \
-    F(QString, blockTitle, "", Local)
-
-class WorkoutSessionPhaseView {
-public:
-    KELU_RECORD(WorkoutSessionPhaseView, KELU_WORKOUT_SESSION_PHASE_VIEW_FIELDS)
-};
 
 // The phase screen before a block: the welcome clip and the count-down, then the block's
 // coming-up. Back on block 1 leaves the session; on a later block it returns to the previous
@@ -33,13 +21,10 @@ public:
     static inline const QString kWelcomeClip = QStringLiteral("assets/audio/audio-welcome.mp3");
 
     using WorkoutSessionCountdownModel::WorkoutSessionCountdownModel;
-    ~WorkoutSessionShowPhaseModel() override;
 
     // The next arrow (and the count-down's end).
     Q_INVOKABLE void tapNext();
     Q_INVOKABLE void tapBack();
-
-    SessionClipPlayer* clip() const { return m_clip.get(); }
 
 protected:
     bool take(const WorkoutSessionState& state) override;
@@ -49,7 +34,6 @@ protected:
 
 private:
     bool m_firstBlock = true;
-    std::unique_ptr<SessionClipPlayer> m_clip;
 };
 
 } // namespace kelu::workout
