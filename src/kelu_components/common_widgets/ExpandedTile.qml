@@ -63,14 +63,14 @@ Item {
         shadowColor: root.isExpanded ? "#40000000" : "#1F000000"
     }
 
-    Item {
+    // Clipped to the card's corners: the mask takes this transparent rectangle's.
+    Rectangle {
         anchors.fill: parent
         anchors.margins: root.edgeInset
+        color: "transparent"
+        radius: root.radius
         layer.enabled: root.isExpanded || contentClip.height > 0
-        // Made by the layer outside this file's context, which Qt 6.4 refuses to a bound
-        // component: the effect reads outer ids unbound.
         layer.effect: RoundedMask {
-            radius: root.radius // qmllint disable unqualified
         }
 
         Rectangle {

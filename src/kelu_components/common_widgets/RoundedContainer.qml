@@ -42,16 +42,16 @@ Item {
         onClicked: root.tap()
     }
 
-    // Rounded clipping of the child (e.g. a picture filling the card).
-    Item {
+    // Rounded clipping of the child (e.g. a picture filling the card): the mask takes this
+    // transparent rectangle's corners.
+    Rectangle {
         id: clipper
 
         anchors.fill: parent
+        color: "transparent"
+        radius: root.borderRadius
         layer.enabled: root.clipContent && root.borderRadius > 0
-        // Made by the layer outside this file's context, which Qt 6.4 refuses to a bound
-        // component: the effect reads outer ids unbound.
         layer.effect: RoundedMask {
-            radius: root.borderRadius // qmllint disable unqualified
         }
 
         Item {

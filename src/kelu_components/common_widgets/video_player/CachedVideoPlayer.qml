@@ -2,7 +2,8 @@ import QtQuick
 import Kelu.Components
 
 // A looping video with sound that plays the cached copy when there is one: VideoLoading while
-// the cache is asked, then a KeluVideoPlayer for the URL and the entry (or none).
+// the cache is asked, then a KeluVideoPlayer for the URL and the entry (or none), made a little
+// in each frame under the placeholder.
 Item {
     id: root
 
@@ -12,24 +13,18 @@ Item {
     implicitWidth: 300
     implicitHeight: 300
 
-    CachedVideoPlayerViewModel {
-        id: model
-
+    readonly property CachedVideoPlayerViewModel cached: CachedVideoPlayerViewModel {
         url: root.url
     }
 
-    Loader {
+    StatusContent {
         anchors.fill: parent
-        sourceComponent: {
-            switch (model.status) {
-            case AsyncStatus.Ready:
-                return player;
-            case AsyncStatus.Failed:
-                return failure;
-            default:
-                return loading;
-            }
-        }
+        ready: root.cached.status === AsyncStatus.Ready
+        failed: root.cached.status === AsyncStatus.Failed
+        placeholder: loading
+        failureScreen: failure
+        readyScreen: player
+        model: root.cached
     }
 
     Component {
@@ -39,14 +34,16 @@ Item {
         }
     }
 
-    // Made elsewhere in a context of its own, which Qt 6.4 refuses to a bound
-    // component: it reads outer ids unbound.
     Component {
         id: player
 
         KeluVideoPlayer {
-            url: root.url // qmllint disable unqualified
-            file: model.file // qmllint disable unqualified
+            id: video
+
+            required property CachedVideoPlayerViewModel model
+
+            url: video.model.url
+            file: video.model.file
         }
     }
 

@@ -1,6 +1,5 @@
 #include "PrescriptionContentViewModel.h"
 
-#include "kelu_components/common_widgets/ModuleScope.h"
 #include "kelu_components/common_widgets/navigation/Navigator.h"
 #include "kelu_components/features/prescription/provider/NextPrescriptionProvider.h"
 #include "kelu_components/features/prescription/provider/PreviousPrescriptionProvider.h"
@@ -13,7 +12,13 @@
 namespace kelu::prescriptions {
 
 PrescriptionContentViewModel::PrescriptionContentViewModel(QObject* parent)
-    : ViewModel(parent) {}
+    : PrescriptionContentViewModel({}, parent) {}
+
+PrescriptionContentViewModel::PrescriptionContentViewModel(ViewModelDependencies dependencies,
+                                                           QObject* parent)
+    : ViewModel(dependencies, parent) {
+    show(PrescriptionContentView::of(m_previous, nullptr));
+}
 
 // The preview goes first: its count-down must not fire into a half-destroyed model.
 PrescriptionContentViewModel::~PrescriptionContentViewModel() {
@@ -21,10 +26,14 @@ PrescriptionContentViewModel::~PrescriptionContentViewModel() {
 }
 
 void PrescriptionContentViewModel::setPrescribedExerciseId(double value) {
-    const auto id = static_cast<qint64>(value);
+    setPrescribedExerciseId(static_cast<qint64>(value));
+}
+
+void PrescriptionContentViewModel::setPrescribedExerciseId(qint64 id) {
     if (m_id == id)
         return;
     m_id = id;
+    emit prescribedExerciseIdChanged();
     rebind();
 }
 
@@ -32,6 +41,7 @@ void PrescriptionContentViewModel::setIndex(int index) {
     if (m_index == index)
         return;
     m_index = index;
+    emit indexChanged();
     rebind();
 }
 
@@ -39,6 +49,7 @@ void PrescriptionContentViewModel::setHasCustomAction(bool has) {
     if (m_hasCustomAction == has)
         return;
     m_hasCustomAction = has;
+    emit hasCustomActionChanged();
     rebind();
 }
 
@@ -50,12 +61,14 @@ PrescriptionPosition PrescriptionContentViewModel::position() const {
 }
 
 void PrescriptionContentViewModel::bind() {
-    watch(previousPrescriptionProvider(position()),
-          [this](const PreviousPrescription& previous) { return assign(m_previous, previous); });
+    watch(previousPrescriptionProvider(position()), [this](const PreviousPrescription& previous) {
+        m_previous = previous;
+        showState();
+    });
 }
 
-bool PrescriptionContentViewModel::hasPrevious() const {
-    return m_previous.previousIndex() && m_previous.previousPrescribedExercise();
+void PrescriptionContentViewModel::showState() {
+    show(PrescriptionContentView::of(m_previous, m_preview.get()));
 }
 
 void PrescriptionContentViewModel::end() {
@@ -95,8 +108,8 @@ void PrescriptionContentViewModel::openPreview(std::int64_t index, const Prescri
             },
             [this] { QTimer::singleShot(0, this, [this] { closePreview(); }); }});
     connect(m_preview.get(), &PrescriptionPreview::changed, this,
-            &PrescriptionContentViewModel::previewChanged);
-    emit previewChanged();
+            &PrescriptionContentViewModel::showState);
+    showState();
     m_preview->start();
 }
 
@@ -104,14 +117,13 @@ void PrescriptionContentViewModel::closePreview() {
     if (!m_preview)
         return;
     m_preview.reset();
-    emit previewChanged();
+    showState();
 }
 
 void PrescriptionContentViewModel::replaceWith(std::int64_t prescribedExerciseId,
                                                std::int64_t index) {
-    ModuleScope* scope = ModuleScope::of(this);
-    if (scope && scope->navigator())
-        scope->navigator()->pushReplacement(
+    if (Navigator* pages = navigator())
+        pages->pushReplacement(
             PrescriptionRoutes::prescriptionPage(prescribedExerciseId, static_cast<int>(index)));
 }
 
@@ -123,23 +135,6 @@ void PrescriptionContentViewModel::previewNext() {
 void PrescriptionContentViewModel::previewBack() {
     if (m_preview)
         m_preview->tapBack();
-}
-
-int PrescriptionContentViewModel::previewIndex() const {
-    return m_preview ? static_cast<int>(m_preview->index()) : -1;
-}
-
-QString PrescriptionContentViewModel::previewName() const {
-    return m_preview ? QString::fromStdString(m_preview->prescribedExercise().name()) : QString();
-}
-
-QString PrescriptionContentViewModel::previewVideoUrl() const {
-    return m_preview ? QString::fromStdString(m_preview->prescribedExercise().exerciseVideo())
-                     : QString();
-}
-
-QString PrescriptionContentViewModel::previewTimerText() const {
-    return m_preview ? m_preview->timerText() : QString();
 }
 
 } // namespace kelu::prescriptions

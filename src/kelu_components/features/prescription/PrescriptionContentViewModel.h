@@ -1,6 +1,8 @@
 #pragma once
 
+#include "PrescriptionContentView.h"
 #include "kelu_components/common_widgets/ViewModel.h"
+#include "kelu_components/common_widgets/ViewProperties.h"
 #include "kelu_components/features/prescription/domain/PrescriptionPreview.h"
 #include "kelu_components/features/prescription/provider/PrescriptionPosition.h"
 #include "kelu_components/features/prescription/provider/PreviousPrescription.h"
@@ -20,34 +22,28 @@ class PrescriptionContentViewModel : public kelu::ViewModel {
     // A double in QML: qmllint 6.4 knows no 64-bit integer property, and a double holds an id
     // exactly up to 2^53.
     Q_PROPERTY(double prescribedExerciseId READ prescribedExerciseId WRITE setPrescribedExerciseId
-                   NOTIFY changed)
+                   NOTIFY prescribedExerciseIdChanged)
     // The prescription position; below 0 for none (opened outside the list).
-    Q_PROPERTY(int index READ index WRITE setIndex NOTIFY changed)
+    Q_PROPERTY(int index READ index WRITE setIndex NOTIFY indexChanged)
     // The end action runs customAction() instead of offering the next prescription, and there
     // is no previous prescription.
-    Q_PROPERTY(bool hasCustomAction READ hasCustomAction WRITE setHasCustomAction NOTIFY changed)
-    Q_PROPERTY(bool hasPrevious READ hasPrevious NOTIFY changed)
-    Q_PROPERTY(bool previewOpen READ previewOpen NOTIFY previewChanged)
-    Q_PROPERTY(int previewIndex READ previewIndex NOTIFY previewChanged)
-    Q_PROPERTY(QString previewName READ previewName NOTIFY previewChanged)
-    Q_PROPERTY(QString previewVideoUrl READ previewVideoUrl NOTIFY previewChanged)
-    Q_PROPERTY(QString previewTimerText READ previewTimerText NOTIFY previewChanged)
+    Q_PROPERTY(bool hasCustomAction READ hasCustomAction WRITE setHasCustomAction NOTIFY
+                   hasCustomActionChanged)
+    KELU_VIEW_PROPERTIES(PrescriptionContentView, KELU_PRESCRIPTION_CONTENT_VIEW_FIELDS)
 public:
     explicit PrescriptionContentViewModel(QObject* parent = nullptr);
+    explicit PrescriptionContentViewModel(ViewModelDependencies dependencies,
+                                          QObject* parent = nullptr);
     ~PrescriptionContentViewModel() override;
 
     double prescribedExerciseId() const { return static_cast<double>(m_id); }
     void setPrescribedExerciseId(double id);
+    // The whole id, for a caller that has it (a double in QML).
+    void setPrescribedExerciseId(qint64 id);
     int index() const { return m_index; }
     void setIndex(int index);
     bool hasCustomAction() const { return m_hasCustomAction; }
     void setHasCustomAction(bool has);
-    bool hasPrevious() const;
-    bool previewOpen() const { return static_cast<bool>(m_preview); }
-    int previewIndex() const;
-    QString previewName() const;
-    QString previewVideoUrl() const;
-    QString previewTimerText() const;
     PrescriptionPreview* preview() const { return m_preview.get(); }
 
     // The exercise player's end action (its timer reached 0, or next was pressed).
@@ -58,7 +54,9 @@ public:
     Q_INVOKABLE void previewBack();
 
 signals:
-    void previewChanged();
+    void prescribedExerciseIdChanged();
+    void indexChanged();
+    void hasCustomActionChanged();
     void customAction();
 
 protected:
@@ -69,6 +67,7 @@ private:
     void openPreview(std::int64_t index, const PrescribedExercise& next);
     void closePreview();
     void replaceWith(std::int64_t prescribedExerciseId, std::int64_t index);
+    void showState();
 
     qint64 m_id = 0;
     int m_index = -1;

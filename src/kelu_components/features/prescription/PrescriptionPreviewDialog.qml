@@ -117,13 +117,13 @@ Popup {
                 tappable: false
                 clipContent: true
 
-                Loader {
+                // A player of its own for each opening.
+                StatusContent {
                     anchors.fill: parent
-                    active: root.model.previewOpen
-
-                    sourceComponent: CachedVideoPlayer {
-                        url: root.model.previewVideoUrl // qmllint disable unqualified
-                    }
+                    ready: root.model.previewOpen
+                    placeholder: videoLoading
+                    readyScreen: nextVideo
+                    model: root.model
                 }
             }
         }
@@ -133,6 +133,25 @@ Popup {
             anchors.right: parent.right
             anchors.bottom: parent.bottom
             backgroundColor: KeluTheme.keluBeige
+        }
+    }
+
+    Component {
+        id: videoLoading
+
+        VideoLoading {
+        }
+    }
+
+    Component {
+        id: nextVideo
+
+        CachedVideoPlayer {
+            id: video
+
+            required property PrescriptionContentViewModel model
+
+            url: video.model.previewVideoUrl
         }
     }
 }
