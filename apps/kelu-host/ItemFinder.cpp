@@ -90,6 +90,12 @@ bool contains(const QQuickItem* item, QPointF scenePoint) {
 bool drawsAt(const QQuickItem* item, QPointF scenePoint) {
     if (!isVisibleItem(item))
         return false;
+    // A plain layer (a cached picture of a branch, which may reach past what it holds) paints
+    // what its branch paints.
+    if (item->inherits("QQuickShaderEffectSource")) {
+        const auto* source = item->property("sourceItem").value<QQuickItem*>();
+        return source && source != item && drawsAt(source, scenePoint);
+    }
     polish(item);
     const bool inside = contains(item, scenePoint);
     if (item->clip() && !inside)
@@ -113,9 +119,12 @@ bool isAncestorOrSelf(const QQuickItem* ancestor, const QQuickItem* item) {
 }
 
 // Whether `item` is an effect drawing (a copy of) `target`'s own branch: a layer effect such as
-// a rounded mask gets the layer as its "source", a drop shadow the item itself.
+// a rounded mask gets the layer as its "source", a drop shadow the item itself, and a plain
+// layer (a cached picture of a branch) is itself the source.
 bool drawsBranchOf(const QQuickItem* item, const QQuickItem* target) {
-    auto* source = item->property("source").value<QObject*>();
+    QObject* source = item->inherits("QQuickShaderEffectSource")
+                          ? const_cast<QQuickItem*>(item)
+                          : item->property("source").value<QObject*>();
     if (source && source->inherits("QQuickShaderEffectSource"))
         source = source->property("sourceItem").value<QObject*>();
     auto* sourceItem = qobject_cast<QQuickItem*>(source);

@@ -69,8 +69,8 @@ TEST_F(ExercisePlayerScreen, PrescriptionPreviewPlaysTheVideoAndTheSpokenCues) {
     // frames, so the player is in the tree before it is set up), before its video can be ready.
     ExercisePlayerElement* model = nullptr;
     ASSERT_TRUE(processEventsUntil(
-        [&] { return (model = shownPlayer()) != nullptr && model->isSetUp(); }, 10000));
-    ASSERT_FALSE(model->isVideoReady());
+        [&] { return (model = shownPlayer()) != nullptr && model->player().isSetUp(); }, 10000));
+    ASSERT_FALSE(model->videoReady());
     // The spinner shows while the video loads, and only then.
     QQuickItem* spinner = harness->findObject("exerciseVideoSpinner");
     ASSERT_TRUE(spinner);
@@ -82,14 +82,14 @@ TEST_F(ExercisePlayerScreen, PrescriptionPreviewPlaysTheVideoAndTheSpokenCues) {
                 return true;
         return false;
     };
-    ASSERT_TRUE(processEventsUntil([&] { return model->isVideoReady(); }, 15000));
+    ASSERT_TRUE(processEventsUntil([&] { return model->videoReady(); }, 15000));
     EXPECT_TRUE(harness->waitShown("exerciseVideo"));
     EXPECT_FALSE(harness->isShown("exerciseVideoSpinner"));
     EXPECT_TRUE(harness->findText("0:29"));
-    EXPECT_TRUE(model->isRunning());
+    EXPECT_TRUE(model->running());
     EXPECT_EQ(playlist(model), (QStringList{"url:" + base + "/media/squat-name.mp3",
                                             "url:" + base + "/media/squat-tip.mp3"}));
-    EXPECT_EQ(model->timerColor(), QColor::fromRgba(0xFF38BFA7));
+    EXPECT_EQ(QColor(model->timerColor()), QColor::fromRgba(0xFF38BFA7));
 
     // The name clip really starts.
     ASSERT_TRUE(processEventsUntil([&] { return startedClip(0); }, 10000));
@@ -119,7 +119,7 @@ TEST_F(ExercisePlayerScreen, PrescriptionPreviewPlaysTheVideoAndTheSpokenCues) {
     // playlist and starts again.
     ASSERT_TRUE(harness->tapObject("exerciseSoundButton"));
     harness->settle();
-    EXPECT_FALSE(model->isRunning());
+    EXPECT_FALSE(model->running());
     EXPECT_TRUE(harness->findText("Audio Settings"));
     EXPECT_TRUE(
         harness->findText("Select the types of audio you'd like to hear during each exercise."));
@@ -133,9 +133,9 @@ TEST_F(ExercisePlayerScreen, PrescriptionPreviewPlaysTheVideoAndTheSpokenCues) {
     EXPECT_TRUE(harness->container().read(kelu::audioSettingsControllerProvider.cell()).timingCues);
     ASSERT_TRUE(harness->tap("CONFIRM"));
     harness->settle();
-    EXPECT_FALSE(model->isAudioSettingsOpen());
+    EXPECT_FALSE(model->settingsOpen());
     EXPECT_FALSE(harness->findText("Audio Settings"));
-    EXPECT_TRUE(model->isRunning());
+    EXPECT_TRUE(model->running());
     EXPECT_EQ(playlist(model).size(), 2);
     harness->advance(20000);
     EXPECT_EQ(playlist(model).size(), 2); // no countdown clip any more
@@ -148,14 +148,14 @@ TEST_F(ExercisePlayerScreen, WorkoutLayoutWithItsOwnSheet) {
     harness->settle();
     ExercisePlayerElement* model = shownPlayer();
     ASSERT_TRUE(model);
-    EXPECT_TRUE(model->isRunning()); // the workout timer runs before the video is ready
+    EXPECT_TRUE(model->running()); // the workout timer runs before the video is ready
     EXPECT_TRUE(harness->findText("0:30"));
     // This layout asks for no spinner, not even while the video loads.
     QQuickItem* spinner = harness->findObject("exerciseVideoSpinner");
     EXPECT_TRUE(!spinner || !spinner->isVisible());
-    ASSERT_TRUE(processEventsUntil([&] { return model->isVideoReady(); }, 15000));
+    ASSERT_TRUE(processEventsUntil([&] { return model->videoReady(); }, 15000));
     EXPECT_FALSE(harness->isShown("exerciseVideoSpinner"));
-    EXPECT_EQ(model->timerColor(), QColor::fromRgba(0xFFDAAC57));
+    EXPECT_EQ(QColor(model->timerColor()), QColor::fromRgba(0xFFDAAC57));
     harness->settle();
     shot("player-workout-controls");
 
@@ -164,10 +164,10 @@ TEST_F(ExercisePlayerScreen, WorkoutLayoutWithItsOwnSheet) {
     shot("player-workout-cues");
 
     // Opening the sheet while the cues are shown touches nothing.
-    const bool running = model->isRunning();
+    const bool running = model->running();
     ASSERT_TRUE(harness->tapObject("exerciseSoundButton"));
     harness->settle();
-    EXPECT_EQ(model->isRunning(), running);
+    EXPECT_EQ(model->running(), running);
     EXPECT_TRUE(harness->findText(
         "Select the types of audio you\u2019d like to hear during each exercise."));
     EXPECT_TRUE(harness->findText("Confirm"));
@@ -176,9 +176,9 @@ TEST_F(ExercisePlayerScreen, WorkoutLayoutWithItsOwnSheet) {
     ASSERT_TRUE(harness->tapObject("formTipsRow"));
     ASSERT_TRUE(harness->tapObject("keluDialogClose"));
     harness->settle();
-    EXPECT_FALSE(model->isAudioSettingsOpen());
+    EXPECT_FALSE(model->settingsOpen());
     EXPECT_FALSE(harness->container().read(kelu::audioSettingsControllerProvider.cell()).formTips);
-    EXPECT_EQ(model->isRunning(), running);
+    EXPECT_EQ(model->running(), running);
 }
 
 struct PreviousCase {
@@ -206,7 +206,7 @@ TEST_P(ExercisePlayerPrevious, DoubleTap) {
          {{"base", base}, {"hasPreviousItem", c.hasPreviousItem}});
     ExercisePlayerElement* player = nullptr;
     ASSERT_TRUE(processEventsUntil([&] { return (player = shownPlayer()) != nullptr; }, 10000));
-    ASSERT_TRUE(processEventsUntil([&] { return player->isVideoReady(); }, 15000));
+    ASSERT_TRUE(processEventsUntil([&] { return player->videoReady(); }, 15000));
     QSignalSpy requested(player, &ExercisePlayerElement::previousRequested);
     harness->advance(5000);
     const int before = player->value();
@@ -221,7 +221,7 @@ TEST_P(ExercisePlayerPrevious, DoubleTap) {
     harness->advance(kelu::TapGesture::intervalMs());
 
     EXPECT_EQ(requested.count(), c.requested);
-    EXPECT_EQ(player->isRunning(), c.running);
+    EXPECT_EQ(player->running(), c.running);
     EXPECT_EQ(player->value(), c.restarted ? 30 : before);
 }
 
@@ -259,7 +259,7 @@ TEST_F(ExercisePlayerScreen, AStoredVideoThatDoesNotDecodeIsDropped) {
     ExercisePlayerElement* player = nullptr;
     ASSERT_TRUE(processEventsUntil([&] { return (player = shownPlayer()) != nullptr; }, 10000));
     EXPECT_EQ(player->media().cachedFile, stored);
-    EXPECT_TRUE(processEventsUntil([&] { return player->hasVideoFailed(); }, 15000));
+    EXPECT_TRUE(processEventsUntil([&] { return player->videoFailed(); }, 15000));
     EXPECT_TRUE(processEventsUntil([&] { return !cache.lookup(video); }, 15000))
         << "the undecodable video is still stored";
 }

@@ -213,7 +213,7 @@ protected:
     // Waits for the exercise's video; the moment it is ready is when the start clips are due.
     double waitUntilPlaying() {
         const bool ready =
-            processEventsUntil([&] { return player() && player()->isVideoReady(); }, 15000);
+            processEventsUntil([&] { return player() && player()->videoReady(); }, 15000);
         EXPECT_TRUE(ready) << "the exercise's video did not get ready";
         if (ready)
             ears.follow(player()->audioPlayer());
@@ -236,8 +236,8 @@ protected:
             EXPECT_TRUE(harness->tapObject(row)) << row.toStdString();
         EXPECT_TRUE(harness->tapObject("audioSettingsConfirm"));
         EXPECT_TRUE(harness->waitForTextGone("Audio Settings"));
-        EXPECT_FALSE(player()->isAudioSettingsOpen());
-        EXPECT_TRUE(player()->isRunning()) << "the confirm did not start the exercise again";
+        EXPECT_FALSE(player()->settingsOpen());
+        EXPECT_TRUE(player()->running()) << "the confirm did not start the exercise again";
         return ears.now();
     }
     // One tap on previous: the exercise starts again from its full time.

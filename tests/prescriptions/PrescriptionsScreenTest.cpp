@@ -66,8 +66,8 @@ protected:
         const bool ready = waitFor([&] {
             QQuickItem* content = harness->findObject("prescriptionContent");
             player = content ? findUnder<ExercisePlayerElement>(content) : nullptr;
-            return player && player->isVideoReady() && player->isRunning() &&
-                   harness->findText(name) && !harness->findObject("prescriptionLoading");
+            return player && player->videoReady() && player->running() && harness->findText(name) &&
+                   !harness->findObject("prescriptionLoading");
         });
         return ready ? player : nullptr;
     }

@@ -42,9 +42,9 @@ protected:
         ExercisePlayerElement* player = nullptr;
         waitFor([&] {
             player = findUnder<ExercisePlayerElement>(harness->findObject("prescriptionContent"));
-            return player && player->isVideoReady() && player->isRunning();
+            return player && player->videoReady() && player->running();
         });
-        return player && player->isVideoReady() ? player : nullptr;
+        return player && player->videoReady() ? player : nullptr;
     }
     int viewed() { return usage().exercisesViewed; }
 };

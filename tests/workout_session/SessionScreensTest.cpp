@@ -190,7 +190,7 @@ protected:
     // The exercise screen with its player set up and its video ready.
     bool waitForExercise() {
         return waitForScreen(kExercise) &&
-               processEventsUntil([&] { return player() && player()->isVideoReady(); }, 15000);
+               processEventsUntil([&] { return player() && player()->videoReady(); }, 15000);
     }
 
     std::unique_ptr<kelu::state::Subscription> loader;
@@ -445,7 +445,7 @@ TEST_F(SessionScreens, PreviousOnTheFirstEntryDoesNothing) {
     harness->advance(kelu::TapGesture::intervalMs());
     harness->settle();
     EXPECT_EQ(player(), first);
-    EXPECT_TRUE(first->isRunning());
+    EXPECT_TRUE(first->running());
     EXPECT_LE(first->value(), before);
     EXPECT_TRUE(showsText("Move 1 of 2"));
 }
@@ -480,7 +480,7 @@ TEST_P(LeaveDialog, EachExitDoesItsOwnThing) {
     ASSERT_TRUE(tapShown("sessionExerciseBackButton"));
     ASSERT_TRUE(harness->waitForText("Leave without finishing?"));
     EXPECT_TRUE(showsText("If you leave now, this session won't be saved."));
-    EXPECT_FALSE(p->isRunning());
+    EXPECT_FALSE(p->running());
     // Stopped: time passes without the exercise moving (the dialog covers the timer).
     harness->advance(10000);
     EXPECT_EQ(p->timerText(), "0:05");
@@ -499,7 +499,7 @@ TEST_P(LeaveDialog, EachExitDoesItsOwnThing) {
     EXPECT_EQ(routes(),
               (QStringList{"directory", "buildr-session-overview", "workout-session-screen"}));
     EXPECT_EQ(player(), p);
-    EXPECT_EQ(p->isRunning(), c.runsAfter);
+    EXPECT_EQ(p->running(), c.runsAfter);
     // Where it stopped, with the same playlist.
     EXPECT_TRUE(showsText("0:05"));
     EXPECT_EQ(playlistOf(p), playlist);

@@ -87,7 +87,7 @@ protected:
     ExercisePlayerElement* player() { return playerUnder(harness->window().contentItem()); }
     bool waitForExercise() {
         return processEventsUntil(
-            [&] { return screen() == kExercise && player() && player()->isVideoReady(); }, 15000);
+            [&] { return screen() == kExercise && player() && player()->videoReady(); }, 15000);
     }
     // What the shown screen says, in a line: its kind and the texts that set it apart.
     QString summary() {
@@ -221,7 +221,7 @@ TEST_F(WorkoutRuns, TheLeaveDialogsThreeExitsThenASecondStartRunsToTheEnd) {
     ASSERT_TRUE(tapShown("sessionNextButton"));
     ASSERT_TRUE(waitForExercise());
     ExercisePlayerElement* exercise = player();
-    ASSERT_TRUE(exercise->isRunning());
+    ASSERT_TRUE(exercise->running());
 
     struct Exit {
         const char* button;
@@ -232,11 +232,11 @@ TEST_F(WorkoutRuns, TheLeaveDialogsThreeExitsThenASecondStartRunsToTheEnd) {
         SCOPED_TRACE(exit.button);
         ASSERT_TRUE(tapShown("sessionExerciseBackButton"));
         ASSERT_TRUE(harness->waitForText("Leave without finishing?"));
-        EXPECT_FALSE(exercise->isRunning());
+        EXPECT_FALSE(exercise->running());
         ASSERT_TRUE(tapShown(exit.button));
         ASSERT_TRUE(harness->waitForTextGone("Leave without finishing?"));
         EXPECT_EQ(player(), exercise);
-        EXPECT_EQ(exercise->isRunning(), exit.runsAfter);
+        EXPECT_EQ(exercise->running(), exit.runsAfter);
         EXPECT_EQ(harness->routeNames(),
                   (QStringList{"workout", "buildr-session-overview", "workout-session-screen"}));
     }

@@ -4,27 +4,36 @@ import Kelu.Components
 
 // The cue timeline: one entry per text, in order, each beside a node (a white circle holding
 // an outlined dot in `indicatorColor`); consecutive nodes are joined by thin lines. Scrolls
-// when the caller limits its height; an empty list shows nothing.
+// when the caller limits its height, making only the entries in sight; an empty list shows
+// nothing. The texts are `rows` (a list model with a `text` role) or, without rows,
+// `instructions`.
 ListView {
     id: root
 
-    property var instructions: []
+    property list<string> instructions
+    property RecordListModel rows: null
     property color indicatorColor: KeluTheme.keluNavy
     readonly property real nodeSize: 22
 
     implicitWidth: 320
     implicitHeight: contentHeight
     visible: count > 0
-    model: instructions
+    model: rows ? rows : fromTexts.model
     clip: true
     interactive: contentHeight > height
     boundsBehavior: Flickable.StopAtBounds
+
+    InstructionRows {
+        id: fromTexts
+
+        texts: root.rows ? [] : root.instructions
+    }
 
     delegate: Item {
         id: entry
 
         required property int index
-        required property var modelData
+        required property string text
         readonly property bool first: index === 0
         readonly property bool last: index === root.count - 1
 
@@ -66,7 +75,7 @@ ListView {
             anchors.leftMargin: root.nodeSize + 12
             anchors.right: parent.right
             y: Math.max(0, (root.nodeSize - Math.min(implicitHeight, root.nodeSize)) / 2)
-            text: String(entry.modelData)
+            text: entry.text
             font: KeluTheme.bodyMedium
             color: KeluTheme.bodyMediumColor
             wrapMode: Text.WordWrap

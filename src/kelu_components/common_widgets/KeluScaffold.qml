@@ -18,6 +18,10 @@ Rectangle {
     property real contentTopPadding: 0
     // Height of the phone's status bar, which the module draws under.
     property real safeTop: 44
+    // The app bar is drawn from a picture kept between frames and made again only when
+    // something in it changes: for a screen that is redrawn all the time (a playing video),
+    // which would otherwise draw every shadow, icon and text of its bar again on each frame.
+    property bool cacheBars: false
     default property alias child: body.data
 
     implicitWidth: 390
@@ -25,31 +29,91 @@ Rectangle {
     color: backgroundColor
     clip: true
 
-    Rectangle {
+    // The sheet. A rounded rectangle is blended over all its area, and a screen that redraws on
+    // every frame (a playing video) pays for each of its pixels each time: the rounded corners
+    // alone are drawn so, in two clipped squares, and the rest as plain rectangles, drawn
+    // without blending and hiding the background under them from the renderer.
+    Item {
         id: sheet
+
+        readonly property real radius: Math.min(KeluTheme.bigRadius, width / 2)
 
         objectName: "scaffoldSheet"
         y: root.heightTop
         width: parent.width
-        height: Math.max(0, parent.height - root.heightTop) + radius
+        height: Math.max(0, parent.height - root.heightTop)
         visible: root.heightTop < root.height
-        radius: KeluTheme.bigRadius
-        color: "white"
+
+        Item {
+            width: sheet.radius
+            height: Math.min(sheet.radius, sheet.height)
+            clip: true
+
+            Rectangle {
+                width: 2 * sheet.radius
+                height: 2 * sheet.radius
+                radius: sheet.radius
+                color: "white"
+            }
+        }
+
+        Item {
+            x: sheet.width - width
+            width: sheet.radius
+            height: Math.min(sheet.radius, sheet.height)
+            clip: true
+
+            Rectangle {
+                x: -sheet.radius
+                width: 2 * sheet.radius
+                height: 2 * sheet.radius
+                radius: sheet.radius
+                color: "white"
+            }
+        }
+
+        Rectangle {
+            x: sheet.radius
+            width: sheet.width - 2 * sheet.radius
+            height: Math.min(sheet.radius, sheet.height)
+            color: "white"
+        }
+
+        Rectangle {
+            y: sheet.radius
+            width: sheet.width
+            height: Math.max(0, sheet.height - sheet.radius)
+            color: "white"
+        }
     }
 
-    ItemSlot {
-        id: appBarSlot
+    // The app bar, in a frame that reaches as far around it as its shadows do, so that a cached
+    // picture of it holds them. The frame stands on whole pixels and the bar keeps its fraction
+    // inside it: the picture is then drawn pixel for pixel, as the bar itself would be.
+    Item {
+        id: appBarFrame
 
-        objectName: "scaffoldAppBar"
+        readonly property real reach: root.cacheBars ? 32 : 0
+        readonly property real barY: root.safeTop + Math.max(0, (47 - appBarSlot.height) / 2)
+
         // Drawn over the content, but read first: a screen reader goes in child order.
         z: 1
-        item: root.appBar
+        x: 16 - reach
+        y: Math.floor(barY) - reach
+        width: root.width - 32 + 2 * reach
+        height: appBarSlot.height + 2 * reach + 1
         visible: root.appBar !== null
-        y: root.safeTop + Math.max(0, (47 - height) / 2)
-        anchors.left: parent.left
-        anchors.right: parent.right
-        anchors.leftMargin: 16
-        anchors.rightMargin: 16
+        layer.enabled: root.cacheBars
+
+        ItemSlot {
+            id: appBarSlot
+
+            objectName: "scaffoldAppBar"
+            x: appBarFrame.reach
+            y: appBarFrame.reach + appBarFrame.barY - Math.floor(appBarFrame.barY)
+            width: appBarFrame.width - 2 * appBarFrame.reach
+            item: root.appBar
+        }
     }
 
     Item {

@@ -1,5 +1,6 @@
 #include "ExercisePlayerElement.h"
 
+#include "kelu_components/common_widgets/InstructionRows.h"
 #include "kelu_components/features/exercise_player/domain/ControllerExerciseVideo.h"
 #include "kelu_components/platform/AudioPlaylistPlayer.h"
 #include "kelu_components/platform/AudioSession.h"
@@ -7,46 +8,76 @@
 #include "kelu_components/platform/PlatformServices.h"
 #include "kelu_components/services/CachedVideoPlayerService.h"
 #include "kelu_components/services/ModuleContext.h"
-
-#include <QPointer>
+#include "kelu_components/theme/ColorThemeNotifier.h"
 
 namespace kelu {
 
 ExercisePlayerElement::ExercisePlayerElement(QObject* parent)
-    : ExercisePlayer(parent) {}
-
-ExercisePlayerElement::~ExercisePlayerElement() {
-    // The audio player goes with this object, before the base would dispose it.
-    tearDown();
+    : ViewModel(parent) {
+    connect(&m_player, &ExercisePlayer::changed, this, &ExercisePlayerElement::refreshView);
 }
 
-void ExercisePlayerElement::componentComplete() {
-    ModuleContext* context = ModuleContext::fromObject(this);
-    if (!context)
+ExercisePlayerElement::~ExercisePlayerElement() {
+    unbind();
+    // The audio player goes with this object, after the player's tear-down disposed it.
+    m_player.tearDown();
+}
+
+void ExercisePlayerElement::bind() {
+    setUp();
+    watch(colorThemeNotifierProvider.cell(), [this](const ColorTheme&) { return refreshView(); });
+}
+
+void ExercisePlayerElement::setUp() {
+    ModuleContext* module = context();
+    if (!module || m_player.isSetUp())
         return;
     m_session = std::make_unique<AudioSession>();
     m_audio = std::make_unique<AudioPlaylistPlayer>();
-    PlatformServices* platform = &context->platform();
-    QPointer<MediaCache> cache(&context->mediaCache());
-    const auto clipSource = [cache](const QString& url) {
-        if (cache) {
-            if (const auto entry = cache->lookup(QUrl(url)))
-                return QUrl::fromLocalFile(entry->localPath).toString();
-        }
+    PlatformServices* platform = &module->platform();
+    // The player is this object's member: its calls never outlive the module instance.
+    const auto clipSource = [module](const QString& url) {
+        if (const auto entry = module->mediaCache().lookup(QUrl(url)))
+            return QUrl::fromLocalFile(entry->localPath).toString();
         return url;
     };
-    setServices(Services{context->clock(), context->container(), *m_audio, *m_session,
-                         ControllerExerciseVideo::factory(platform), platform, clipSource});
-    setActions(hostActions());
-    setUp();
+    m_player.setServices(
+        ExercisePlayer::Services{module->clock(), module->container(), *m_audio, *m_session,
+                                 ControllerExerciseVideo::factory(platform), platform, clipSource});
+    m_player.setActions(hostActions());
+    m_player.setUp();
+    if (m_player.isTornDown()) // its start ended the exercise and the screen with it
+        return;
+    emit videoControllerChanged();
     // A stored video that does not decode would fail at every later showing too.
     if (media().cachedFile && videoController())
-        CachedVideoPlayerService::discardWhenUndecodable(videoController(), context->mediaCache(),
+        CachedVideoPlayerService::discardWhenUndecodable(videoController(), module->mediaCache(),
                                                          QUrl(media().videoUrl));
 }
 
+bool ExercisePlayerElement::refreshView() {
+    return show(viewOf(m_player));
+}
+
+ExercisePlayerView ExercisePlayerElement::viewOf(const ExercisePlayer& player) {
+    return ExercisePlayerView({
+        .value = player.value(),
+        .timerText = player.timerText(),
+        .running = player.isRunning(),
+        .showCues = player.showCues(),
+        .settingsOpen = player.isAudioSettingsOpen(),
+        .videoReady = player.isVideoReady(),
+        .videoFailed = player.hasVideoFailed(),
+        .hasPrevious = player.hasPrevious(),
+        .cueListIcon = player.cueListIcon(),
+        .timerColor = player.timerColor().name(QColor::HexArgb),
+        .cueIndicatorColor = player.cueIndicatorColor().name(QColor::HexArgb),
+        .settingsSheet = player.settingsSheet(),
+    });
+}
+
 ExercisePlayer::Actions ExercisePlayerElement::hostActions() {
-    Actions actions;
+    ExercisePlayer::Actions actions;
     actions.onEnd = [this] { emit ended(); };
     if (m_hasPreviousItem)
         actions.onPrevious = [this] { emit previousRequested(); };
@@ -54,30 +85,31 @@ ExercisePlayer::Actions ExercisePlayerElement::hostActions() {
 }
 
 ExercisePlayerElement::Host ExercisePlayerElement::host() const {
-    return variant().host == ExercisePlayerHost::Workout ? Workout : Prescription;
+    return m_player.variant().host == ExercisePlayerHost::Workout ? Workout : Prescription;
 }
 
 void ExercisePlayerElement::setHost(Host host) {
-    if (isSetUp() || host == this->host())
+    if (m_player.isSetUp() || host == this->host())
         return;
-    setVariant(ExercisePlayerVariant::of(host == Workout ? ExercisePlayerHost::Workout
-                                                         : ExercisePlayerHost::Prescription));
-    emit configurationChanged();
+    m_player.setVariant(ExercisePlayerVariant::of(
+        host == Workout ? ExercisePlayerHost::Workout : ExercisePlayerHost::Prescription));
+    emit hostChanged();
 }
 
 void ExercisePlayerElement::setMedia(const ExerciseMedia& media) {
-    if (isSetUp() || media == this->media())
+    if (m_player.isSetUp() || media == this->media())
         return;
-    ExercisePlayer::setMedia(media);
-    emit configurationChanged();
+    m_player.setMedia(media);
+    m_cues.setRows(InstructionRows::rowsOf(media.cueTexts));
+    emit mediaChanged();
 }
 
 void ExercisePlayerElement::setHasPreviousItem(bool has) {
     if (m_hasPreviousItem == has)
         return;
     m_hasPreviousItem = has;
-    setActions(hostActions());
-    emit configurationChanged();
+    m_player.setActions(hostActions());
+    emit hasPreviousItemChanged();
 }
 
 } // namespace kelu

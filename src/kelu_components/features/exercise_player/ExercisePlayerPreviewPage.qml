@@ -79,6 +79,8 @@ Item {
 
             backgroundColor: "white"
             contentTopPadding: 100
+            // Over a playing video, whose every frame redraws the screen.
+            cacheBars: true
 
             ExercisePlayer {
                 id: player

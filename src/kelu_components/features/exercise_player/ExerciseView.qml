@@ -71,7 +71,7 @@ Item {
 
                 objectName: "exerciseVideo"
                 width: root.videoBoxSize > 0 ? root.videoBoxSize : parent.width
-                height: root.videoBoxSize > 0 ? root.videoBoxSize : (root.videoMaxHeight > 0 ? Math.min(implicitHeight, root.videoMaxHeight) : implicitHeight)
+                height: root.videoBoxSize > 0 ? root.videoBoxSize : (root.videoMaxHeight > 0 ? Math.round(Math.min(implicitHeight, root.videoMaxHeight)) : Math.round(implicitHeight))
                 anchors.horizontalCenter: parent.horizontalCenter
                 visible: root.player.videoReady
                 controller: root.player.videoController
@@ -111,7 +111,7 @@ Item {
                 objectName: "exerciseCues"
                 width: parent.width
                 height: Math.min(contentHeight, root.cuesMaxHeight)
-                instructions: root.player.cueTexts
+                rows: root.player.cues
                 indicatorColor: root.player.cueIndicatorColor
                 opacity: root.player.showCues ? 1 : 0
                 visible: count > 0 && opacity > 0

@@ -14,6 +14,8 @@ KeluScaffold {
 
     backgroundColor: KeluTheme.prescriptionsLight
     contentTopPadding: 150
+    // Over a playing video, whose every frame redraws the screen.
+    cacheBars: true
 
     appBar: RowLayout {
         spacing: 12

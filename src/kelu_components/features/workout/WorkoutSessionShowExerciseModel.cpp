@@ -76,7 +76,7 @@ void WorkoutSessionShowExerciseModel::tapBack() {
     if (hasActed())
         return;
     if (m_player)
-        m_player->stopTimerVideo();
+        m_player->player().stopTimerVideo();
     setLeaveDialogOpen(true);
 }
 
@@ -86,7 +86,7 @@ void WorkoutSessionShowExerciseModel::stayAndFinish() {
     setLeaveDialogOpen(false);
     // Goes on where it stopped: the playlist is not rebuilt.
     if (m_player)
-        m_player->playTimerVideo();
+        m_player->player().playTimerVideo();
 }
 
 void WorkoutSessionShowExerciseModel::leaveAnyway() {

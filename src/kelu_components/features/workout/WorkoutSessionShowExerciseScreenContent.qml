@@ -18,6 +18,8 @@ KeluScaffold {
     objectName: "workoutSessionShowExerciseScreenContent"
     backgroundColor: "white"
     contentTopPadding: 100
+    // Over a playing video, whose every frame redraws the screen.
+    cacheBars: true
 
     ExercisePlayer {
         id: player

@@ -34,7 +34,6 @@ void ExercisePlayer::setVariant(ExercisePlayerVariant variant) {
         return;
     m_variant = variant;
     emit changed();
-    emit themeChanged();
 }
 
 void ExercisePlayer::setMedia(const ExerciseMedia& media) {
@@ -48,7 +47,6 @@ void ExercisePlayer::setServices(Services services) {
     if (m_setUp)
         return;
     m_services.emplace(std::move(services));
-    emit themeChanged();
 }
 
 void ExercisePlayer::setActions(Actions actions) {
@@ -73,8 +71,6 @@ void ExercisePlayer::setUp() {
     if (m_setUp || m_tornDown || !m_services)
         return;
     m_setUp = true;
-    m_theme = m_services->container.listenAny(colorThemeNotifierProvider.cell(),
-                                              [this] { emit themeChanged(); });
 
     // The timer exists before the video can report itself ready.
     m_timer = std::make_unique<CountdownTimer>(
@@ -124,7 +120,6 @@ void ExercisePlayer::tearDown() {
         return;
     m_tornDown = true;
     m_life.supersede();
-    m_theme.reset();
     if (m_lifecycleConnection)
         disconnect(m_lifecycleConnection);
     if (m_timer)

@@ -8,7 +8,6 @@
 #include "kelu_components/platform/AudioClip.h"
 #include "kelu_components/platform/VideoPlayerOptions.h"
 #include "kelu_components/state/GuardSource.h"
-#include "kelu_components/state/Subscription.h"
 
 #include <QColor>
 #include <QMetaObject>
@@ -35,33 +34,10 @@ class Container;
 // Runs one exercise on screen: the looping video, the count-down timer and the playlist of
 // spoken cues, with the player's controls. The variant carries what differs between the
 // prescription and the workout screen. Everything is synchronous on the UI thread except the
-// video's initialisation. Its properties and controls are what a screen binds to (QML creates
-// it as the element ExercisePlayer).
+// video's initialisation. `changed` says that something a screen shows may have changed; the
+// QML element ExercisePlayer (ExercisePlayerElement) maps it into typed properties.
 class ExercisePlayer : public QObject {
     Q_OBJECT
-    Q_MOC_INCLUDE("kelu_components/platform/VideoController.h")
-    // The timer's whole seconds and their minutes text ("0:29").
-    Q_PROPERTY(int value READ value NOTIFY changed)
-    Q_PROPERTY(QString timerText READ timerText NOTIFY changed)
-    Q_PROPERTY(bool running READ isRunning NOTIFY changed)
-    Q_PROPERTY(bool showCues READ showCues NOTIFY changed)
-    Q_PROPERTY(bool settingsOpen READ isAudioSettingsOpen NOTIFY changed)
-    Q_PROPERTY(bool videoReady READ isVideoReady NOTIFY changed)
-    Q_PROPERTY(bool videoFailed READ hasVideoFailed NOTIFY changed)
-    // Whether a double tap on previous has an action.
-    Q_PROPERTY(bool hasPrevious READ hasPrevious NOTIFY changed)
-    Q_PROPERTY(QStringList cueTexts READ cueTexts NOTIFY changed)
-    // The demonstration video's picture; null before set-up and without a picture.
-    Q_PROPERTY(kelu::VideoController* videoController READ videoController NOTIFY changed)
-    // Packaged picture paths ("assets/…").
-    Q_PROPERTY(QString cueListIcon READ cueListIcon NOTIFY changed)
-    Q_PROPERTY(QString soundIcon READ soundIcon CONSTANT)
-    Q_PROPERTY(QColor timerColor READ timerColor NOTIFY themeChanged)
-    Q_PROPERTY(QColor cueIndicatorColor READ cueIndicatorColor NOTIFY themeChanged)
-    // The host's audio-settings sheet, a QML file of this feature.
-    Q_PROPERTY(QString settingsSheet READ settingsSheet NOTIFY changed)
-    Q_PROPERTY(int animationDuration READ animationDurationMs CONSTANT)
-
 public:
     struct Services {
         Clock& clock;
@@ -154,18 +130,16 @@ public:
     static AudioClip sourceAudioCountdown() { return AudioClip::asset(kCountdownClip); }
     static VideoPlayerOptions playerOptions() { return VideoPlayerOptions{true, false}; }
 
-signals:
-    // Anything the screen shows changed.
-    void changed();
-    void themeChanged();
-
-protected:
     // A player whose exercise and services are given before setUp() (QML's element).
-    explicit ExercisePlayer(QObject* parent);
+    explicit ExercisePlayer(QObject* parent = nullptr);
     // Before set-up only; later calls are ignored.
     void setVariant(ExercisePlayerVariant variant);
     void setMedia(const ExerciseMedia& media);
     void setServices(Services services);
+
+signals:
+    // Anything the screen shows, but the theme's colours, may have changed.
+    void changed();
 
 private:
     void onVideoInitialized(bool ok);
@@ -181,7 +155,6 @@ private:
     ExerciseMedia m_media;
     std::optional<Services> m_services;
     Actions m_actions;
-    state::Subscription m_theme;
     std::unique_ptr<IExerciseVideo> m_video;
     std::unique_ptr<CountdownTimer> m_timer;
     QMetaObject::Connection m_lifecycleConnection;
