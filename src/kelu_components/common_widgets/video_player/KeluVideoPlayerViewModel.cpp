@@ -20,9 +20,6 @@ QCoro::Task<> initializeInBackground(std::shared_ptr<VideoController> controller
 
 } // namespace
 
-KeluVideoPlayerViewModel::KeluVideoPlayerViewModel(QObject* parent)
-    : QObject(parent) {}
-
 KeluVideoPlayerViewModel::~KeluVideoPlayerViewModel() {
     if (m_controller)
         m_controller->dispose();
@@ -33,8 +30,7 @@ void KeluVideoPlayerViewModel::setUrl(const QString& url) {
         return;
     m_url = url;
     emit sourceChanged();
-    if (m_complete)
-        createController();
+    rebind();
 }
 
 void KeluVideoPlayerViewModel::setFile(const QString& file) {
@@ -42,19 +38,13 @@ void KeluVideoPlayerViewModel::setFile(const QString& file) {
         return;
     m_file = file;
     emit sourceChanged();
-    if (m_complete)
-        createController();
+    rebind();
 }
 
-void KeluVideoPlayerViewModel::componentComplete() {
-    m_complete = true;
-    createController();
-}
-
-void KeluVideoPlayerViewModel::createController() {
+void KeluVideoPlayerViewModel::bind() {
     if (m_controller)
         m_controller->dispose();
-    ModuleContext* context = ModuleContext::fromObject(this);
+    ModuleContext* context = this->context();
     VideoPlayerOptions options;
     options.mixWithOthers = true;
     options.allowBackgroundPlayback = false;

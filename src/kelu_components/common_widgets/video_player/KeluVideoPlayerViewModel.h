@@ -1,7 +1,7 @@
 #pragma once
 
-#include <QObject>
-#include <QQmlParserStatus>
+#include "kelu_components/common_widgets/ViewModel.h"
+
 #include <QtQml/qqmlregistration.h>
 
 #include <memory>
@@ -11,13 +11,12 @@ namespace kelu {
 class VideoController;
 
 // The own controller of a KeluVideoPlayer: the local file when given, else the network URL;
-// looping, at the player's default volume, playing as soon as it opens. Disposed with the
-// model.
-class KeluVideoPlayerViewModel : public QObject, public QQmlParserStatus {
+// looping, at the player's default volume, playing as soon as it opens; a new one for a new
+// source. Disposed with the model. It watches no cell: the base gives it its module instance.
+class KeluVideoPlayerViewModel : public kelu::ViewModel {
     Q_OBJECT
     QML_ELEMENT
     Q_MOC_INCLUDE("kelu_components/platform/VideoController.h")
-    Q_INTERFACES(QQmlParserStatus)
     Q_PROPERTY(QString url READ url WRITE setUrl NOTIFY sourceChanged)
     // The local path of the cache entry; empty for none.
     Q_PROPERTY(QString file READ file WRITE setFile NOTIFY sourceChanged)
@@ -25,7 +24,7 @@ class KeluVideoPlayerViewModel : public QObject, public QQmlParserStatus {
     Q_PROPERTY(kelu::VideoController* controller READ controller NOTIFY controllerChanged)
 
 public:
-    explicit KeluVideoPlayerViewModel(QObject* parent = nullptr);
+    using ViewModel::ViewModel;
     ~KeluVideoPlayerViewModel() override;
 
     QString url() const { return m_url; }
@@ -34,19 +33,17 @@ public:
     void setFile(const QString& file);
     VideoController* controller() const { return m_controller.get(); }
 
-    void classBegin() override {}
-    void componentComplete() override;
-
 signals:
     void sourceChanged();
     void controllerChanged();
 
-private:
-    void createController();
+protected:
+    // Makes the controller for the source now.
+    void bind() override;
 
+private:
     QString m_url;
     QString m_file;
-    bool m_complete = false;
     std::shared_ptr<VideoController> m_controller;
 };
 
