@@ -1,6 +1,7 @@
 // What the prescription screen shows around its player and where its actions lead: the mapping
 // as a table, and the view-model made without a QML engine over a given list.
 #include "kelu_components/features/prescription/PrescriptionContentViewModel.h"
+#include "ListedPrescriptions.h"
 #include "kelu_components/common_widgets/navigation/Navigator.h"
 #include "kelu_components/features/prescriptions/provider/PrescriptionsProvider.h"
 #include "kelu_components/platform/DesktopPlatformServices.h"
@@ -26,7 +27,8 @@ using kelu::prescriptions::PreviousPrescription;
 
 namespace {
 
-constexpr qint64 kWide = (qint64(1) << 32) + 1; // 1 when cut to 32 bits
+constexpr qint64 kWide = test::kWideId;
+using test::segment;
 
 PrescribedExercise exercise(qint64 id, const char* name, const char* video = "") {
     return PrescribedExercise({.id = id, .name = name, .exerciseVideo = video});
@@ -77,18 +79,7 @@ TEST(PrescriptionContentMapping, PreviousNeedsBothFieldsAndThePreviewShowsOnlyWh
 }
 
 nlohmann::json listed(qint64 id, const char* name) {
-    return {{"id", id},
-            {"name", name},
-            {"is_bilateral", false},
-            {"exercise_video", std::string("http://x/") + name + ".mp4"},
-            {"exercise_cues", nlohmann::json::array()}};
-}
-
-BodySegmentExercise segment(const char* label, std::vector<nlohmann::json> exercises) {
-    return BodySegmentExercise::fromJson(nlohmann::json{{"body_segment_id", 1},
-                                                        {"status", "RED"},
-                                                        {"label", label},
-                                                        {"prescribed_execises", exercises}});
+    return test::listedExercise(id, name, "", std::string("http://x/") + name + ".mp4");
 }
 
 PageRoute firstRoute() {

@@ -1,6 +1,7 @@
 // What the prescription list page shows for a list of segments, and where a tap leads: a table
 // over the records, on a view-model made without a QML engine.
 #include "kelu_components/features/prescriptions/PrescriptionsViewModel.h"
+#include "ListedPrescriptions.h"
 #include "kelu_components/common_widgets/navigation/Navigator.h"
 #include "kelu_components/features/prescriptions/provider/PrescriptionsProvider.h"
 #include "kelu_components/platform/DesktopPlatformServices.h"
@@ -17,21 +18,11 @@ using kelu::prescriptions::PrescriptionsViewModel;
 
 namespace {
 
-constexpr qint64 kWide = (qint64(1) << 32) + 1; // 1 when cut to 32 bits
+constexpr qint64 kWide = test::kWideId;
+using test::segment;
 
 nlohmann::json exercise(qint64 id, const char* name, const char* image = "") {
-    return {{"id", id},
-            {"name", name},
-            {"is_bilateral", false},
-            {"exercise_image", image},
-            {"exercise_cues", nlohmann::json::array()}};
-}
-
-BodySegmentExercise segment(const char* label, std::vector<nlohmann::json> exercises) {
-    return BodySegmentExercise::fromJson(nlohmann::json{{"body_segment_id", 1},
-                                                        {"status", "RED"},
-                                                        {"label", label},
-                                                        {"prescribed_execises", exercises}});
+    return test::listedExercise(id, name, image);
 }
 
 // A shown exercise as "id title image @position".
