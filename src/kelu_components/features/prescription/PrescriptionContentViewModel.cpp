@@ -29,28 +29,27 @@ void PrescriptionContentViewModel::setPrescribedExerciseId(double value) {
     setPrescribedExerciseId(static_cast<qint64>(value));
 }
 
-void PrescriptionContentViewModel::setPrescribedExerciseId(qint64 id) {
-    if (m_id == id)
+// Each input names the cells the screen watches: a new value tells, then subscribes again.
+template<class V>
+void PrescriptionContentViewModel::setInput(V& member, V value,
+                                            void (PrescriptionContentViewModel::*changed)()) {
+    if (member == value)
         return;
-    m_id = id;
-    emit prescribedExerciseIdChanged();
+    member = value;
+    emit(this->*changed)();
     rebind();
+}
+
+void PrescriptionContentViewModel::setPrescribedExerciseId(qint64 id) {
+    setInput(m_id, id, &PrescriptionContentViewModel::prescribedExerciseIdChanged);
 }
 
 void PrescriptionContentViewModel::setIndex(int index) {
-    if (m_index == index)
-        return;
-    m_index = index;
-    emit indexChanged();
-    rebind();
+    setInput(m_index, index, &PrescriptionContentViewModel::indexChanged);
 }
 
 void PrescriptionContentViewModel::setHasCustomAction(bool has) {
-    if (m_hasCustomAction == has)
-        return;
-    m_hasCustomAction = has;
-    emit hasCustomActionChanged();
-    rebind();
+    setInput(m_hasCustomAction, has, &PrescriptionContentViewModel::hasCustomActionChanged);
 }
 
 PrescriptionPosition PrescriptionContentViewModel::position() const {
