@@ -45,6 +45,12 @@ struct Module {
     ModuleContext context{messenger.moduleEnd(), platform, {"c", {}, nullptr}};
     Navigator navigator{firstRoute()};
     ViewModelDependencies dependencies{.context = &context, .navigator = &navigator};
+
+    // Gives the async cell `cell` the value `value`.
+    template<class T>
+    void give(const state::Cell<state::AsyncValue<T>>& cell, T value) {
+        context.container().overrideWithValue(cell, state::AsyncValue<T>::data(std::move(value)));
+    }
 };
 
 QVariant role(const QAbstractItemModel& model, int row, const char* name) {
@@ -138,9 +144,8 @@ TEST(SessionsViewMapping, TheLayoutAndItsRowsFollowTheLists) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         Module module;
-        module.context.container().overrideWithValue(
-            workoutPregeneratedControllerProvider.cell(),
-            state::AsyncValue<WorkoutPregeneratedState>::data(c.state));
+        module.give<WorkoutPregeneratedState>(workoutPregeneratedControllerProvider.cell(),
+                                              c.state);
         SessionsViewModel model(module.dependencies);
         model.start();
         EXPECT_EQ(model.status(), AsyncStatus::Ready);
@@ -151,9 +156,8 @@ TEST(SessionsViewMapping, TheLayoutAndItsRowsFollowTheLists) {
 
 TEST(SessionsViewMapping, ATapChoosesTheTemplateWithItsWholeIdAndOpensTheLoadingPage) {
     Module module;
-    module.context.container().overrideWithValue(
-        workoutPregeneratedControllerProvider.cell(),
-        state::AsyncValue<WorkoutPregeneratedState>::data(WorkoutPregeneratedState()));
+    module.give<WorkoutPregeneratedState>(workoutPregeneratedControllerProvider.cell(),
+                                          WorkoutPregeneratedState());
     SessionsViewModel model(module.dependencies);
     model.start();
     model.openTemplate(kWide);
@@ -238,9 +242,8 @@ TEST(SessionBuilderViewMapping, EachQuestionIsATileWithItsAnswersAndItsOpenRule)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         Module module;
-        module.context.container().overrideWithValue(
-            buildrSessionInputControllerProvider.cell(),
-            state::AsyncValue<std::vector<WorkoutQuestion>>::data(c.questions));
+        module.give<std::vector<WorkoutQuestion>>(buildrSessionInputControllerProvider.cell(),
+                                                  c.questions);
         SessionBuilderViewModel model(module.dependencies);
         model.start();
         EXPECT_EQ(model.status(), AsyncStatus::Ready);
@@ -264,9 +267,8 @@ TEST(SessionBuilderViewMapping, BuildingClosesTheTilesAndOpensTheLoadingPageOnly
             question(2, "Body Area", {answer(0, 2, "Core")}),
             question(3, "Focus", {answer(0, 3, "Mobility")})};
         Module module;
-        module.context.container().overrideWithValue(
-            buildrSessionInputControllerProvider.cell(),
-            state::AsyncValue<std::vector<WorkoutQuestion>>::data(questions));
+        module.give<std::vector<WorkoutQuestion>>(buildrSessionInputControllerProvider.cell(),
+                                                  questions);
         SessionBuilderViewModel model(module.dependencies);
         model.start();
         int keys = 0;
@@ -469,9 +471,7 @@ TEST(SessionViewMapping, EachPublishedStateIsAScreenWithItsFields) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         Module module;
-        module.context.container().overrideWithValue(
-            buildrSessionLoadingControllerProvider.cell(),
-            state::AsyncValue<Workout>::data(sessionWorkout()));
+        module.give<Workout>(buildrSessionLoadingControllerProvider.cell(), sessionWorkout());
         SessionExercisesViewModel session(module.dependencies);
         session.start();
         auto& controller =
@@ -487,9 +487,7 @@ TEST(SessionViewMapping, EachPublishedStateIsAScreenWithItsFields) {
 TEST(SessionViewMapping, AnEqualStateIsAFreshScreenAndAWorkoutWithNothingToRunFails) {
     {
         Module module;
-        module.context.container().overrideWithValue(
-            buildrSessionLoadingControllerProvider.cell(),
-            state::AsyncValue<Workout>::data(sessionWorkout()));
+        module.give<Workout>(buildrSessionLoadingControllerProvider.cell(), sessionWorkout());
         SessionExercisesViewModel session(module.dependencies);
         session.start();
         int serials = 0;
@@ -503,8 +501,7 @@ TEST(SessionViewMapping, AnEqualStateIsAFreshScreenAndAWorkoutWithNothingToRunFa
     }
     {
         Module module;
-        module.context.container().overrideWithValue(buildrSessionLoadingControllerProvider.cell(),
-                                                     state::AsyncValue<Workout>::data(Workout()));
+        module.give<Workout>(buildrSessionLoadingControllerProvider.cell(), Workout());
         SessionExercisesViewModel session(module.dependencies);
         session.start();
         EXPECT_EQ(session.status(), AsyncStatus::Failed);
