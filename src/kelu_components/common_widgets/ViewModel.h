@@ -9,6 +9,7 @@
 #include <QQmlParserStatus>
 #include <QtQml/qqmlregistration.h>
 
+#include <cmath>
 #include <functional>
 #include <type_traits>
 #include <utility>
@@ -130,6 +131,10 @@ protected:
             return false;
         member = std::move(value);
         return true;
+    }
+    // Sets an identifier from the double QML holds it in (exact up to 2^53); whether it changed.
+    static bool assignId(qint64& member, double id) {
+        return assign(member, static_cast<qint64>(std::llround(id)));
     }
 
 private:

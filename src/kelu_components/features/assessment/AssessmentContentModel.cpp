@@ -56,18 +56,16 @@ void AssessmentContentModel::setCustomAction(std::function<void(const nlohmann::
 }
 
 void AssessmentContentModel::setQuestionColor(const QColor& color) {
-    if (color == m_questionColor)
-        return;
-    m_questionColor = color;
-    emit colorsChanged();
-    if (m_state)
-        show(viewOf(*m_state, m_questionColor, m_sideColor));
+    setColor(m_questionColor, color);
 }
 
 void AssessmentContentModel::setSideColor(const QColor& color) {
-    if (color == m_sideColor)
+    setColor(m_sideColor, color);
+}
+
+void AssessmentContentModel::setColor(QColor& member, const QColor& color) {
+    if (!assign(member, color))
         return;
-    m_sideColor = color;
     emit colorsChanged();
     if (m_state)
         show(viewOf(*m_state, m_questionColor, m_sideColor));

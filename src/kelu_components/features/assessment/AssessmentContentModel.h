@@ -70,6 +70,8 @@ protected:
     void assessmentSet() override;
 
 private:
+    // Sets one of the question's colours and shows the question in it.
+    void setColor(QColor& member, const QColor& color);
     // The state of the input watched now; null before there is one.
     const AssessmentInputState* input() const;
 

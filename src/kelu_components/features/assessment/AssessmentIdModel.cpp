@@ -1,14 +1,10 @@
 #include "AssessmentIdModel.h"
 
-#include <cmath>
-
 namespace kelu::assessment {
 
 void AssessmentIdModel::setAssessmentId(double id) {
-    const auto next = static_cast<qint64>(std::llround(id));
-    if (next == m_assessmentId)
+    if (!assignId(m_assessmentId, id))
         return;
-    m_assessmentId = next;
     emit assessmentIdChanged();
     rebind();
 }

@@ -13,9 +13,8 @@ void MultipleChoiceValuesModel::started() {
 }
 
 void MultipleChoiceValuesModel::setSelectedValue(const QString& value) {
-    if (value == m_selectedValue)
+    if (!assign(m_selectedValue, value))
         return;
-    m_selectedValue = value;
     emit selectedValueChanged();
     showSelection();
 }

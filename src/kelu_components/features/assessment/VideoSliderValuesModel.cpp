@@ -44,9 +44,8 @@ VideoSliderValuesModel::~VideoSliderValuesModel() {
 }
 
 void VideoSliderValuesModel::setVideoUrl(const QString& url) {
-    if (url == m_videoUrl)
+    if (!assign(m_videoUrl, url))
         return;
-    m_videoUrl = url;
     emit videoUrlChanged();
     rebind();
 }

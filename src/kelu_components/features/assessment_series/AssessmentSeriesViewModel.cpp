@@ -4,17 +4,13 @@
 #include "kelu_components/common_widgets/navigation/Navigator.h"
 #include "kelu_components/features/assessment_series/domain/AssessmentSeries.h"
 
-#include <cmath>
-
 namespace kelu::assessment_series {
 
 using assessment::FormSubmissionStatus;
 
 void AssessmentSeriesViewModel::setSerieId(double id) {
-    const auto next = static_cast<qint64>(std::llround(id));
-    if (next == m_serieId)
+    if (!assignId(m_serieId, id))
         return;
-    m_serieId = next;
     emit serieIdChanged();
     rebind();
 }
