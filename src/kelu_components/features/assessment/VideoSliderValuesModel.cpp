@@ -1,5 +1,6 @@
 #include "VideoSliderValuesModel.h"
 
+#include "kelu_components/platform/InBackground.h"
 #include "kelu_components/platform/MediaCache.h"
 #include "kelu_components/platform/PlatformServices.h"
 #include "kelu_components/platform/VideoController.h"
@@ -25,16 +26,6 @@ QCoro::Task<> initializeThen(std::shared_ptr<VideoController> controller,
         ok = false; // stays on the empty box; nothing is reported
     }
     done(ok);
-}
-
-QCoro::Task<> downloadInBackground(QPointer<ModuleContext> context, QUrl url) {
-    if (!context)
-        co_return;
-    try {
-        co_await context->mediaCache().download(url);
-    } catch (...) {
-        // The next showing plays from the network again.
-    }
 }
 
 } // namespace
@@ -105,7 +96,7 @@ void VideoSliderValuesModel::bind() {
         show(viewOf(m_controller.get(), ok, view().position()));
     });
     if (!stored)
-        downloadInBackground(QPointer<ModuleContext>(module), url);
+        inBackground(module->mediaCache().download(url));
     show(viewOf(m_controller.get(), false, 0));
 }
 
