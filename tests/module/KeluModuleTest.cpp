@@ -5,6 +5,7 @@
 #include "kelu_components/platform/DesktopPlatformServices.h"
 #include "kelu_components/platform/InProcessMessenger.h"
 #include "kelu_components/services/ModuleContext.h"
+#include "kelu_components/theme/ColorKeys.h"
 #include "kelu_sandbox/SandboxServer.h"
 
 #include <QLoggingCategory>
@@ -14,6 +15,7 @@
 #include <gtest/gtest.h>
 
 #include <mutex>
+#include <set>
 #include <vector>
 
 using kelu::KeluModule;
@@ -162,6 +164,30 @@ TEST_F(KeluModuleTest, TypedOptionsEncodeEveryKeyTheModuleReads) {
     EXPECT_EQ(bare, nlohmann::json::parse(R"({"apiKey":"","userId":"","workout_categories":[]})"));
 }
 
+TEST(LaunchOptionsColours, EveryColourFieldIsSentUnderAKeyTheModuleReads) {
+    kelu::ColorOptions colors;
+    for (auto field :
+         {&kelu::ColorOptions::keluBeige, &kelu::ColorOptions::keluNavy,
+          &kelu::ColorOptions::keluBlack, &kelu::ColorOptions::prescriptions,
+          &kelu::ColorOptions::prescriptionsLight, &kelu::ColorOptions::assessments,
+          &kelu::ColorOptions::assessmentsLight, &kelu::ColorOptions::sessionBuilder,
+          &kelu::ColorOptions::sessionBuilderLight, &kelu::ColorOptions::iconsColor,
+          &kelu::ColorOptions::buttonBackgroundColor, &kelu::ColorOptions::sliderInputColor,
+          &kelu::ColorOptions::sliderInputBackgroundColor,
+          &kelu::ColorOptions::sliderInputIconColor})
+        colors.*field = QStringLiteral("#010203");
+    colors.hideDropShadow = true;
+    colors.showAssessmentPreviewCloseIcon = true;
+    kelu::LaunchOptions o;
+    o.theme.emplace().colors = colors;
+    const nlohmann::json message = nlohmann::json::parse(o.toJson().toStdString());
+    std::set<QString> sent;
+    for (const auto& [key, value] : message.at("theme").at("colors").items())
+        sent.insert(QString::fromStdString(key));
+    const QStringList read = kelu::colorHostKeys();
+    EXPECT_EQ(sent, std::set<QString>(read.begin(), read.end()));
+}
+
 TEST_F(KeluModuleTest, TheReportArrivesAsFiveCountersAndItsText) {
     ASSERT_TRUE(launch(options(QStringLiteral("directory"), baseUrl)));
     module.leave();
@@ -192,7 +218,8 @@ TEST_F(KeluModuleTest, AServiceThatRefusesConnectionsIsAnErrorNamingTheCall) {
     ASSERT_TRUE(error);
     EXPECT_EQ(error->operation, "GET /api/v1/assessments");
     EXPECT_EQ(error->httpStatus, 0);
-    EXPECT_TRUE(error->message.startsWith("GET /api/v1/assessments failed: ")) << error->message.toStdString();
+    EXPECT_TRUE(error->message.startsWith("GET /api/v1/assessments failed: "))
+        << error->message.toStdString();
 }
 
 TEST_F(KeluModuleTest, AServiceAnswerAboveFourHundredIsAnErrorWithItsStatus) {

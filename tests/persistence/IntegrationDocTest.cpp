@@ -1,6 +1,8 @@
 // The integrator's reference lists exactly the launch keys, colours and text styles the module
 // reads, so the two cannot drift apart.
+#include "QtPrinters.h"
 #include "kelu_components/persistence/ModuleKeys.h"
+#include "kelu_components/theme/ColorKeys.h"
 #include "kelu_components/theme/ColorTheme.h"
 #include "kelu_components/theme/TextStyleKeys.h"
 #include "kelu_components/theme/ThemeValueError.h"
@@ -50,6 +52,10 @@ TEST(IntegrationDoc, ListsEveryLaunchKeyTheModuleReadsAndNoOther) {
 
 TEST(IntegrationDoc, ListsEveryTextStyleKeyAndNoOther) {
     EXPECT_EQ(tableKeys(QStringLiteral("### Text styles")), set(kelu::textStyleHostKeys()));
+}
+
+TEST(IntegrationDoc, ListsEveryColourKeyTheModuleReadsAndNoOther) {
+    EXPECT_EQ(tableKeys(QStringLiteral("### Colours")), set(kelu::colorHostKeys()));
 }
 
 TEST(IntegrationDoc, EveryColourKeyItListsIsReadAndTheTableHasAllSixteen) {

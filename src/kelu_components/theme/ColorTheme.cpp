@@ -1,8 +1,10 @@
 #include "kelu_components/theme/ColorTheme.h"
 
+#include "kelu_components/theme/ColorKeys.h"
 #include "kelu_components/theme/HexColor.h"
 #include "kelu_components/theme/ThemeValueError.h"
 
+#include <array>
 #include <cmath>
 #include <string>
 
@@ -47,6 +49,61 @@ void readFlag(const json& colors, const char* key, bool& field) {
     field = value->get<bool>();
 }
 
+// One row per key of "colors": the reader goes through these rows, so a key is read exactly
+// when it has a row here (and colorHostKeys() lists them for the integrator's reference).
+struct ColorRow {
+    enum class Kind {
+        Color,      // a colour that keeps its default when missing
+        LightColor, // a colour that defaults to `base` (an earlier row) at opacity 0.1
+        Flag,       // a JSON boolean
+        Swatch,     // a colour that is not set at all when missing
+    };
+    const char* key;
+    Kind kind;
+    QColor ColorTheme::*color = nullptr;
+    QColor ColorTheme::*base = nullptr;
+    bool ColorTheme::*flag = nullptr;
+    std::optional<MaterialColor> ColorTheme::*swatch = nullptr;
+};
+
+using Kind = ColorRow::Kind;
+
+const std::array<ColorRow, 16> kRows = {{
+    {.key = "kelu_beige", .kind = Kind::Color, .color = &ColorTheme::keluBeige},
+    {.key = "kelu_navy", .kind = Kind::Color, .color = &ColorTheme::keluNavy},
+    {.key = "kelu_black", .kind = Kind::Color, .color = &ColorTheme::keluBlack},
+    {.key = "prescriptions", .kind = Kind::Color, .color = &ColorTheme::prescriptions},
+    {.key = "prescriptions_light",
+     .kind = Kind::LightColor,
+     .color = &ColorTheme::prescriptionsLight,
+     .base = &ColorTheme::prescriptions},
+    {.key = "assessments", .kind = Kind::Color, .color = &ColorTheme::assessments},
+    {.key = "assessments_light",
+     .kind = Kind::LightColor,
+     .color = &ColorTheme::assessmentsLight,
+     .base = &ColorTheme::assessments},
+    {.key = "session_builder", .kind = Kind::Color, .color = &ColorTheme::session},
+    {.key = "session_builder_light",
+     .kind = Kind::LightColor,
+     .color = &ColorTheme::sessionLight,
+     .base = &ColorTheme::session},
+    {.key = "icons_color", .kind = Kind::Color, .color = &ColorTheme::iconsColor},
+    {.key = "hide_drop_shadow", .kind = Kind::Flag, .flag = &ColorTheme::hideDropShadow},
+    {.key = "show_assessment_preview_close_icon",
+     .kind = Kind::Flag,
+     .flag = &ColorTheme::showAssessmentPreviewCloseIcon},
+    {.key = "button_background_color",
+     .kind = Kind::Swatch,
+     .swatch = &ColorTheme::buttonBackgroundColor},
+    {.key = "slider_input_color", .kind = Kind::Swatch, .swatch = &ColorTheme::sliderInputColor},
+    {.key = "slider_input_background_color",
+     .kind = Kind::Swatch,
+     .swatch = &ColorTheme::sliderInputBackgroundColor},
+    {.key = "slider_input_icon_color",
+     .kind = Kind::Swatch,
+     .swatch = &ColorTheme::sliderInputIconColor},
+}};
+
 } // namespace
 
 QColor ColorTheme::withOpacity(const QColor& color, double opacity) {
@@ -62,24 +119,30 @@ ColorTheme ColorTheme::fromHostMap(const json& colorsOrNull) {
     if (!colorsOrNull.is_object())
         throw ThemeValueError("colours are not an object");
     const json& colors = colorsOrNull;
-
-    readColor(colors, "kelu_beige", theme.keluBeige);
-    readColor(colors, "kelu_navy", theme.keluNavy);
-    readColor(colors, "kelu_black", theme.keluBlack);
-    readColor(colors, "prescriptions", theme.prescriptions);
-    readLightColor(colors, "prescriptions_light", theme.prescriptions, theme.prescriptionsLight);
-    readColor(colors, "assessments", theme.assessments);
-    readLightColor(colors, "assessments_light", theme.assessments, theme.assessmentsLight);
-    readColor(colors, "session_builder", theme.session);
-    readLightColor(colors, "session_builder_light", theme.session, theme.sessionLight);
-    readColor(colors, "icons_color", theme.iconsColor);
-    readFlag(colors, "hide_drop_shadow", theme.hideDropShadow);
-    readFlag(colors, "show_assessment_preview_close_icon", theme.showAssessmentPreviewCloseIcon);
-    theme.buttonBackgroundColor = swatch(colors, "button_background_color");
-    theme.sliderInputColor = swatch(colors, "slider_input_color");
-    theme.sliderInputBackgroundColor = swatch(colors, "slider_input_background_color");
-    theme.sliderInputIconColor = swatch(colors, "slider_input_icon_color");
+    for (const ColorRow& row : kRows) {
+        switch (row.kind) {
+        case Kind::Color:
+            readColor(colors, row.key, theme.*row.color);
+            break;
+        case Kind::LightColor:
+            readLightColor(colors, row.key, theme.*row.base, theme.*row.color);
+            break;
+        case Kind::Flag:
+            readFlag(colors, row.key, theme.*row.flag);
+            break;
+        case Kind::Swatch:
+            theme.*row.swatch = swatch(colors, row.key);
+            break;
+        }
+    }
     return theme;
+}
+
+QStringList colorHostKeys() {
+    QStringList keys;
+    for (const ColorRow& row : kRows)
+        keys << QString::fromLatin1(row.key);
+    return keys;
 }
 
 } // namespace kelu
