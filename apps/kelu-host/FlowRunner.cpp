@@ -208,6 +208,30 @@ void FlowRunner::waitUntilStill(const QString& text, std::function<void(QQuickIt
         });
 }
 
+void FlowRunner::afterLaunchSettled() {
+    // The reply comes before the pages for the new keys: the shell builds them at the next
+    // frame. The step ends once they are built and their page has come in, so the next step sees
+    // what the launch opened; a turn of the event loop first, for keys that are still on their
+    // way to the shell.
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            waitFor(
+                kSettleMs,
+                [this] {
+                    return !ItemFinder::rebuildPending(m_module.rootItem()) &&
+                           ItemFinder::isSettledLayer(base());
+                },
+                [this](bool settled) {
+                    if (settled)
+                        succeed(QStringLiteral("getResult ok"));
+                    else
+                        failSeen(QStringLiteral("launch error the pages did not come in"));
+                });
+        },
+        Qt::QueuedConnection);
+}
+
 void FlowRunner::run(const FlowStep& step) {
     QQuickItem* scene = m_window.contentItem();
     switch (step.kind) {
@@ -225,7 +249,7 @@ void FlowRunner::run(const FlowStep& step) {
                 if (!replied)
                     fail(QStringLiteral("launch error no reply to getResult"));
                 else if ((*reply)->ok)
-                    succeed(QStringLiteral("getResult ok"));
+                    afterLaunchSettled();
                 else if ((*reply)->errorCode == u"unhandled")
                     fail(QStringLiteral("launch error no reply to getResult: ") +
                          (*reply)->errorMessage);

@@ -65,6 +65,8 @@ private:
     // Waits until an item showing or named `text` is seen and stands still; then `then(item)`,
     // with null when none did in time.
     void waitUntilStill(const QString& text, std::function<void(QQuickItem*)> then);
+    // Ends a launch that was answered once the pages for its keys are built and still.
+    void afterLaunchSettled();
     // What steps look at: the module's root while it is open, else the host's screen.
     QQuickItem* base() const;
 

@@ -416,6 +416,11 @@ QStringList ItemFinder::routeNames(QObject* moduleRoot) {
     return navigator ? navigator->property("routeNames").toStringList() : QStringList();
 }
 
+bool ItemFinder::rebuildPending(QObject* moduleRoot) {
+    auto* shell = moduleRoot ? moduleRoot->property("shell").value<QObject*>() : nullptr;
+    return shell && shell->property("rebuildPending").toBool();
+}
+
 namespace {
 // QObject asks whether anyone listens to a signal only of itself; reached through a member
 // pointer named in a derived class, as the language allows.

@@ -67,6 +67,9 @@ public:
     static QString shownText(QQuickItem* item);
     // Route names of the module's navigator, bottom to top (read from the shell's properties).
     static QStringList routeNames(QObject* moduleRoot);
+    // Whether the shell has launch keys whose pages it has not built yet (it builds them at the
+    // next frame).
+    static bool rebuildPending(QObject* moduleRoot);
 };
 
 } // namespace kelu::host

@@ -277,8 +277,9 @@ TEST(SessionBuilderViewMapping, BuildingClosesTheTilesAndOpensTheLoadingPageOnly
         EXPECT_EQ(model.currentKey(), valid ? 1 : 0);
         EXPECT_EQ(keys, valid ? 1 : 0);
         ASSERT_EQ(module.navigator.routes().size(), valid ? 2u : 1u);
-        if (valid)
+        if (valid) {
             EXPECT_EQ(module.navigator.routes().back().name, "buildr-session-loading");
+        }
     }
 }
 
