@@ -41,7 +41,7 @@ AvailableAssessmentValue value(std::int64_t id, const char* description, const c
         {.id = id, .description = description, .value = answer, .assessmentValueImage = image});
 }
 
-struct AssessmentSpec {
+struct AssessmentGiven {
     std::int64_t id = 7;
     const char* label = "Calf Raise";
     const char* question = "";
@@ -52,16 +52,16 @@ struct AssessmentSpec {
     std::vector<AvailableAssessmentValue> values = {};
 };
 
-Assessment assessmentOf(const AssessmentSpec& spec) {
-    return Assessment({.id = spec.id,
-                       .label = spec.label,
-                       .assessmentVideo = spec.video,
-                       .assessmentType = spec.type,
+Assessment assessmentOf(const AssessmentGiven& given) {
+    return Assessment({.id = given.id,
+                       .label = given.label,
+                       .assessmentVideo = given.video,
+                       .assessmentType = given.type,
                        .cues = {"Stand tall.", "Rise slowly."},
-                       .availableAssessmentValues = spec.values,
-                       .isBilateral = spec.bilateral,
-                       .assessmentQuestion = spec.question,
-                       .answeringDirections = spec.directions});
+                       .availableAssessmentValues = given.values,
+                       .isBilateral = given.bilateral,
+                       .assessmentQuestion = given.question,
+                       .answeringDirections = given.directions});
 }
 
 // A module instance for the view-models that need one.
@@ -79,7 +79,7 @@ const QColor kAccent(0x8a, 0x30, 0x40);
 TEST(AssessmentContentViewMapping, TheSideDecidesTheTextsAndTheAnswerTheButton) {
     struct Case {
         const char* name;
-        AssessmentSpec spec;
+        AssessmentGiven given;
         std::vector<std::string> answers;
         std::string answer;
         FormSubmissionStatus status;
@@ -217,7 +217,7 @@ TEST(AssessmentContentViewMapping, TheSideDecidesTheTextsAndTheAnswerTheButton) 
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        const Assessment a = assessmentOf(c.spec);
+        const Assessment a = assessmentOf(c.given);
         const AssessmentInputState state(a, c.answers, c.answer, c.status);
         const auto view = AssessmentContentModel::viewOf(state, kNavy, kAccent);
         EXPECT_EQ(view.buttonText(), c.button);
@@ -236,8 +236,8 @@ TEST(AssessmentContentViewMapping, TheSideDecidesTheTextsAndTheAnswerTheButton) 
                 QStringLiteral("<font color=\"#8a3040\"> %1</font>").arg(c.side)))
                 << view.question().toStdString();
         }
-        EXPECT_EQ(view.label(), QString::fromUtf8(c.spec.label));
-        EXPECT_EQ(view.capitalLabel(), QString::fromUtf8(c.spec.label).toUpper());
+        EXPECT_EQ(view.label(), QString::fromUtf8(c.given.label));
+        EXPECT_EQ(view.capitalLabel(), QString::fromUtf8(c.given.label).toUpper());
         EXPECT_EQ(view.cues(), (QStringList{"Stand tall.", "Rise slowly."}));
     }
 }
