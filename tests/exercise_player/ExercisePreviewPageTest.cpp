@@ -44,13 +44,15 @@ protected:
 
 TEST_F(ExercisePreviewPage, AnotherIdLoadsThatExerciseOrTheErrorScreen) {
     struct Row {
-        int id;
+        double id;
         Value status;
         const char* shown;
     };
     const Row rows[] = {
         {2, kelu::AsyncStatus::Ready, "Reverse Lunge"},
         {999, kelu::AsyncStatus::Failed, "Something went wrong."},
+        // Whole: cut to 32 bits, it would be exercise 2.
+        {4294967298.0, kelu::AsyncStatus::Failed, "Something went wrong."},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.id);

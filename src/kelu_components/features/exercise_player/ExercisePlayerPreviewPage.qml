@@ -10,7 +10,7 @@ import Kelu.Features.ExercisePlayer
 Item {
     id: root
 
-    property int prescribedExerciseId: 1
+    property double prescribedExerciseId: 1
     // "prescription" or "workout".
     property string host: "prescription"
     readonly property bool workout: host === "workout"

@@ -4,18 +4,18 @@
 
 namespace kelu {
 
-void ExercisePreviewViewModel::setPrescribedExerciseId(int id) {
-    if (id == m_id)
+void ExercisePreviewViewModel::setPrescribedExerciseId(double id) {
+    if (!assignId(m_id, id))
         return;
-    m_id = id;
+    emit prescribedExerciseIdChanged();
     rebind();
 }
 
 void ExercisePreviewViewModel::bind() {
     watch(exercisePreviewProvider(m_id), [this](const ExercisePreview* preview) {
         // What was shown stays while the page reloads or fails; it is not visible then.
-        if (preview)
-            m_preview = *preview;
+        return preview &&
+               show(ExercisePreviewView({.name = preview->name, .media = preview->media}));
     });
 }
 

@@ -1,9 +1,9 @@
 #pragma once
 
+#include "ExercisePreviewView.h"
 #include "kelu_components/common_widgets/ViewModel.h"
-#include "kelu_components/features/exercise_player/domain/ExercisePreview.h"
+#include "kelu_components/common_widgets/ViewProperties.h"
 
-#include <QStringList>
 #include <QtQml/qqmlregistration.h>
 
 namespace kelu {
@@ -12,26 +12,27 @@ namespace kelu {
 class ExercisePreviewViewModel : public kelu::ViewModel {
     Q_OBJECT
     QML_ELEMENT
-    Q_PROPERTY(int prescribedExerciseId READ prescribedExerciseId WRITE setPrescribedExerciseId
-                   NOTIFY changed)
-    Q_PROPERTY(QString name READ name NOTIFY changed)
-    // What the player needs, the video's cache entry included.
-    Q_PROPERTY(kelu::ExerciseMedia media READ media NOTIFY changed)
+    // A double in QML: qmllint 6.4 knows no 64-bit integer property, and a double holds an id
+    // exactly up to 2^53.
+    Q_PROPERTY(double prescribedExerciseId READ prescribedExerciseIdValue WRITE
+                   setPrescribedExerciseId NOTIFY prescribedExerciseIdChanged)
+    KELU_VIEW_PROPERTIES(ExercisePreviewView, KELU_EXERCISE_PREVIEW_VIEW_FIELDS)
 
 public:
     using ViewModel::ViewModel;
 
-    int prescribedExerciseId() const { return m_id; }
-    void setPrescribedExerciseId(int id);
-    QString name() const { return m_preview.name; }
-    const ExerciseMedia& media() const { return m_preview.media; }
+    qint64 prescribedExerciseId() const { return m_id; }
+    double prescribedExerciseIdValue() const { return static_cast<double>(m_id); }
+    void setPrescribedExerciseId(double id);
+
+signals:
+    void prescribedExerciseIdChanged();
 
 protected:
     void bind() override;
 
 private:
-    int m_id = 1;
-    ExercisePreview m_preview;
+    qint64 m_id = 1;
 };
 
 } // namespace kelu

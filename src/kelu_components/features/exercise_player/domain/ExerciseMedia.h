@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QHash>
 #include <QMetaType>
 #include <QObject>
 #include <QString>
@@ -41,6 +42,11 @@ public:
 
     // The local copy when there is one, else the network address.
     QUrl videoSource() const;
+
+    // For a record that holds it: equal media hash alike (the video and its length suffice).
+    std::size_t hashValue() const noexcept {
+        return qHash(videoUrl) ^ static_cast<std::size_t>(durationSeconds);
+    }
 
     QString cachedFilePath() const { return cachedFile.value_or(QString()); }
     void setCachedFilePath(const QString& path);
