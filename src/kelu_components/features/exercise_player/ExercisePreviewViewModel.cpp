@@ -14,8 +14,7 @@ void ExercisePreviewViewModel::setPrescribedExerciseId(double id) {
 void ExercisePreviewViewModel::bind() {
     watch(exercisePreviewProvider(m_id), [this](const ExercisePreview* preview) {
         // What was shown stays while the page reloads or fails; it is not visible then.
-        return preview &&
-               show(ExercisePreviewView({.name = preview->name, .media = preview->media}));
+        return preview && show(*preview);
     });
 }
 

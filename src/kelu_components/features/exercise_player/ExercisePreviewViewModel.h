@@ -1,8 +1,8 @@
 #pragma once
 
-#include "ExercisePreviewView.h"
 #include "kelu_components/common_widgets/ViewModel.h"
 #include "kelu_components/common_widgets/ViewProperties.h"
+#include "kelu_components/features/exercise_player/domain/ExercisePreview.h"
 
 #include <QtQml/qqmlregistration.h>
 
@@ -16,7 +16,7 @@ class ExercisePreviewViewModel : public kelu::ViewModel {
     // exactly up to 2^53.
     Q_PROPERTY(double prescribedExerciseId READ prescribedExerciseIdValue WRITE
                    setPrescribedExerciseId NOTIFY prescribedExerciseIdChanged)
-    KELU_VIEW_PROPERTIES(ExercisePreviewView, KELU_EXERCISE_PREVIEW_VIEW_FIELDS)
+    KELU_VIEW_PROPERTIES(ExercisePreview, KELU_EXERCISE_PREVIEW_FIELDS)
 
 public:
     using ViewModel::ViewModel;

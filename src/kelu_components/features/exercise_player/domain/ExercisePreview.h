@@ -1,5 +1,6 @@
 #pragma once
 
+#include "kelu_api/models/Record.h"
 #include "kelu_components/features/exercise_player/domain/ExerciseMedia.h"
 
 #include <QString>
@@ -7,12 +8,14 @@
 namespace kelu {
 
 // One prescribed exercise as the player preview page shows it: its name and what the player
-// plays.
-struct ExercisePreview {
-    QString name;
-    ExerciseMedia media;
+// plays, the video's cache entry included.
+#define KELU_EXERCISE_PREVIEW_FIELDS(F)                                                            \
+    F(QString, name, "", Local)                                                                    \
+    F(kelu::ExerciseMedia, media, "", Local)
 
-    bool operator==(const ExercisePreview&) const = default;
+class ExercisePreview {
+public:
+    KELU_RECORD(ExercisePreview, KELU_EXERCISE_PREVIEW_FIELDS)
 };
 
 } // namespace kelu

@@ -23,8 +23,8 @@ QCoro::Task<ExercisePreview> loadPreview(state::Guard guard,
     auto lookup = guard.await(
         kelu::cachedFile(context->mediaCache(), QString::fromStdString(exercise.exerciseVideo())));
     const std::optional<MediaCacheEntry> entry = co_await lookup;
-    co_return ExercisePreview{QString::fromStdString(exercise.name()),
-                              ExerciseMedia::fromPrescribed(exercise, entry)};
+    co_return ExercisePreview({.name = QString::fromStdString(exercise.name()),
+                               .media = ExerciseMedia::fromPrescribed(exercise, entry)});
 }
 
 } // namespace
