@@ -64,7 +64,7 @@ TEST(Routes, EveryBuiltPageLoadsAndNoBuiltPageIsMarkedNotBuilt) {
         SCOPED_TRACE(declaration.name.toStdString());
         if (declaration.page == RouteDeclaration::Page::NotBuiltYet) {
             EXPECT_FALSE(isPackaged(declaration))
-                << "the page is packaged: drop NotBuiltYet from its declaration";
+                << "the page is packaged: its declaration should say Built";
             EXPECT_EQ(declaration.route().page.fileName(), "PlaceholderPage.qml");
             continue;
         }

@@ -12,6 +12,19 @@ QUrl RouteDeclaration::pageUrl() const {
     return QUrl(QStringLiteral("qrc:/qt/qml/Kelu/") + file);
 }
 
+QStringList RouteDeclaration::namesIn(QStringView list) {
+    list = list.trimmed();
+    if (list.startsWith(u'('))
+        list = list.sliced(1);
+    if (list.endsWith(u')'))
+        list.chop(1);
+    QStringList names;
+    for (QStringView name : list.split(u','))
+        if (!name.trimmed().isEmpty())
+            names << name.trimmed().toString();
+    return names;
+}
+
 PageRoute RouteDeclaration::route(QVariantMap arguments) const {
     PageRoute route;
     route.name = name;

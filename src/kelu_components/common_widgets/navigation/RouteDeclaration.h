@@ -37,6 +37,9 @@ struct RouteDeclaration {
     }
     // The packaged location of `file`, whether or not it exists.
     QUrl pageUrl() const;
+
+    // The names in a parenthesised, comma-separated list: "(serieId, index)" gives both.
+    static QStringList namesIn(QStringView list);
 };
 
 } // namespace kelu

@@ -1,31 +1,19 @@
 #pragma once
 
-#include "kelu_components/common_widgets/navigation/RouteDeclaration.h"
+#include "kelu_components/common_widgets/navigation/RouteList.h"
 
 #include <QObject>
-#include <QtQml/qqmlregistration.h>
 
 namespace kelu {
+
+#define KELU_ASSESSMENT_ROUTES(R)                                                                  \
+    R(assessmentPage, Built, "assessment", "Features/Assessment/AssessmentPage.qml",               \
+      (qint64 assessmentId), (assessmentId))
 
 // How the pages of one assessment are opened, from C++ and from any page's QML.
 class AssessmentRoutes : public QObject {
     Q_OBJECT
-    QML_ELEMENT
-    QML_SINGLETON
-public:
-    using QObject::QObject;
-
-    static inline const RouteDeclaration kAssessmentPage{
-        .name = QStringLiteral("assessment"),
-        .file = QStringLiteral("Features/Assessment/AssessmentPage.qml"),
-        .argumentNames = {QStringLiteral("assessmentId")},
-        .page = RouteDeclaration::Page::Built};
-
-    static QList<RouteDeclaration> declarations() { return {kAssessmentPage}; }
-
-    Q_INVOKABLE static kelu::PageRoute assessmentPage(qint64 assessmentId) {
-        return kAssessmentPage.with(assessmentId);
-    }
+    KELU_ROUTES(KELU_ASSESSMENT_ROUTES)
 };
 
 } // namespace kelu

@@ -1,31 +1,19 @@
 #pragma once
 
-#include "kelu_components/common_widgets/navigation/RouteDeclaration.h"
+#include "kelu_components/common_widgets/navigation/RouteList.h"
 
 #include <QObject>
-#include <QtQml/qqmlregistration.h>
 
 namespace kelu {
+
+#define KELU_ASSESSMENT_SERIES_ROUTES(R)                                                           \
+    R(assessmentSeriesPage, Built, "assessment-series",                                            \
+      "Features/AssessmentSeries/AssessmentSeriesPage.qml", (qint64 serieId), (serieId))
 
 // How the pages of an assessment series are opened, from C++ and from any page's QML.
 class AssessmentSeriesRoutes : public QObject {
     Q_OBJECT
-    QML_ELEMENT
-    QML_SINGLETON
-public:
-    using QObject::QObject;
-
-    static inline const RouteDeclaration kAssessmentSeriesPage{
-        .name = QStringLiteral("assessment-series"),
-        .file = QStringLiteral("Features/AssessmentSeries/AssessmentSeriesPage.qml"),
-        .argumentNames = {QStringLiteral("serieId")},
-        .page = RouteDeclaration::Page::Built};
-
-    static QList<RouteDeclaration> declarations() { return {kAssessmentSeriesPage}; }
-
-    Q_INVOKABLE static kelu::PageRoute assessmentSeriesPage(qint64 serieId) {
-        return kAssessmentSeriesPage.with(serieId);
-    }
+    KELU_ROUTES(KELU_ASSESSMENT_SERIES_ROUTES)
 };
 
 } // namespace kelu

@@ -1,28 +1,18 @@
 #pragma once
 
-#include "kelu_components/common_widgets/navigation/RouteDeclaration.h"
+#include "kelu_components/common_widgets/navigation/RouteList.h"
 
 #include <QObject>
-#include <QtQml/qqmlregistration.h>
 
 namespace kelu {
+
+#define KELU_ASSESSMENTS_ROUTES(R)                                                                 \
+    R(assessmentsPage, Built, "assessments", "Features/Assessments/AssessmentsPage.qml", (), ())
 
 // How the pages of the assessment catalogue are opened, from C++ and from any page's QML.
 class AssessmentsRoutes : public QObject {
     Q_OBJECT
-    QML_ELEMENT
-    QML_SINGLETON
-public:
-    using QObject::QObject;
-
-    static inline const RouteDeclaration kAssessmentsPage{
-        .name = QStringLiteral("assessments"),
-        .file = QStringLiteral("Features/Assessments/AssessmentsPage.qml"),
-        .page = RouteDeclaration::Page::Built};
-
-    static QList<RouteDeclaration> declarations() { return {kAssessmentsPage}; }
-
-    Q_INVOKABLE static kelu::PageRoute assessmentsPage() { return kAssessmentsPage.route(); }
+    KELU_ROUTES(KELU_ASSESSMENTS_ROUTES)
 };
 
 } // namespace kelu

@@ -1,28 +1,19 @@
 #pragma once
 
-#include "kelu_components/common_widgets/navigation/RouteDeclaration.h"
+#include "kelu_components/common_widgets/navigation/RouteList.h"
 
 #include <QObject>
-#include <QtQml/qqmlregistration.h>
 
 namespace kelu {
+
+#define KELU_DIRECTORY_ROUTES(R)                                                                   \
+    R(directoryPage, Built, "directory", "Features/Directory/DirectoryPage.qml", (), ())
 
 // How the pages of the directory, the default start page are opened, from C++ and from any page's
 // QML.
 class DirectoryRoutes : public QObject {
     Q_OBJECT
-    QML_ELEMENT
-    QML_SINGLETON
-public:
-    using QObject::QObject;
-
-    static inline const RouteDeclaration kDirectoryPage{
-        .name = QStringLiteral("directory"),
-        .file = QStringLiteral("Features/Directory/DirectoryPage.qml")};
-
-    static QList<RouteDeclaration> declarations() { return {kDirectoryPage}; }
-
-    Q_INVOKABLE static kelu::PageRoute directoryPage() { return kDirectoryPage.route(); }
+    KELU_ROUTES(KELU_DIRECTORY_ROUTES)
 };
 
 } // namespace kelu

@@ -1,27 +1,18 @@
 #pragma once
 
-#include "kelu_components/common_widgets/navigation/RouteDeclaration.h"
+#include "kelu_components/common_widgets/navigation/RouteList.h"
 
 #include <QObject>
-#include <QtQml/qqmlregistration.h>
 
 namespace kelu {
+
+#define KELU_HEALTH_SCORE_ROUTES(R)                                                                \
+    R(healthScorePage, Built, "health-score", "Features/HealthScore/HealthScorePage.qml", (), ())
 
 // How the pages of the health score are opened, from C++ and from any page's QML.
 class HealthScoreRoutes : public QObject {
     Q_OBJECT
-    QML_ELEMENT
-    QML_SINGLETON
-public:
-    using QObject::QObject;
-
-    static inline const RouteDeclaration kHealthScorePage{
-        .name = QStringLiteral("health-score"),
-        .file = QStringLiteral("Features/HealthScore/HealthScorePage.qml")};
-
-    static QList<RouteDeclaration> declarations() { return {kHealthScorePage}; }
-
-    Q_INVOKABLE static kelu::PageRoute healthScorePage() { return kHealthScorePage.route(); }
+    KELU_ROUTES(KELU_HEALTH_SCORE_ROUTES)
 };
 
 } // namespace kelu

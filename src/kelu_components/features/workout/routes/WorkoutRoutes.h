@@ -1,53 +1,26 @@
 #pragma once
 
-#include "kelu_components/common_widgets/navigation/RouteDeclaration.h"
+#include "kelu_components/common_widgets/navigation/RouteList.h"
 
 #include <QObject>
-#include <QtQml/qqmlregistration.h>
 
 namespace kelu {
+
+#define KELU_WORKOUT_ROUTES(R)                                                                     \
+    R(sessionBuilderPage, Built, "workout", "Features/Workout/SessionBuilderPage.qml", (), ())     \
+    R(sessionsPage, Built, "minis", "Features/Workout/SessionsPage.qml", (), ())                   \
+    R(sessionLoadingPage, Built, "buildr-session-loading",                                         \
+      "Features/Workout/SessionLoadingPage.qml", (), ())                                           \
+    R(sessionDetailsPage, Built, "buildr-session-overview",                                        \
+      "Features/Workout/SessionDetailsPage.qml", (), ())                                           \
+    R(sessionExercisesPage, Built, "workout-session-screen",                                       \
+      "Features/Workout/SessionExercisesPage.qml", (), ())
 
 // How the pages of workouts: the builder, pre-made sessions, generation and the session are opened,
 // from C++ and from any page's QML.
 class WorkoutRoutes : public QObject {
     Q_OBJECT
-    QML_ELEMENT
-    QML_SINGLETON
-public:
-    using QObject::QObject;
-
-    static inline const RouteDeclaration kSessionBuilderPage{
-        .name = QStringLiteral("workout"),
-        .file = QStringLiteral("Features/Workout/SessionBuilderPage.qml"),
-        .page = RouteDeclaration::Page::Built};
-    static inline const RouteDeclaration kSessionsPage{
-        .name = QStringLiteral("minis"),
-        .file = QStringLiteral("Features/Workout/SessionsPage.qml"),
-        .page = RouteDeclaration::Page::Built};
-    static inline const RouteDeclaration kSessionLoadingPage{
-        .name = QStringLiteral("buildr-session-loading"),
-        .file = QStringLiteral("Features/Workout/SessionLoadingPage.qml"),
-        .page = RouteDeclaration::Page::Built};
-    static inline const RouteDeclaration kSessionDetailsPage{
-        .name = QStringLiteral("buildr-session-overview"),
-        .file = QStringLiteral("Features/Workout/SessionDetailsPage.qml"),
-        .page = RouteDeclaration::Page::Built};
-    static inline const RouteDeclaration kSessionExercisesPage{
-        .name = QStringLiteral("workout-session-screen"),
-        .file = QStringLiteral("Features/Workout/SessionExercisesPage.qml")};
-
-    static QList<RouteDeclaration> declarations() {
-        return {kSessionBuilderPage, kSessionsPage, kSessionLoadingPage, kSessionDetailsPage,
-                kSessionExercisesPage};
-    }
-
-    Q_INVOKABLE static kelu::PageRoute sessionBuilderPage() { return kSessionBuilderPage.route(); }
-    Q_INVOKABLE static kelu::PageRoute sessionsPage() { return kSessionsPage.route(); }
-    Q_INVOKABLE static kelu::PageRoute sessionLoadingPage() { return kSessionLoadingPage.route(); }
-    Q_INVOKABLE static kelu::PageRoute sessionDetailsPage() { return kSessionDetailsPage.route(); }
-    Q_INVOKABLE static kelu::PageRoute sessionExercisesPage() {
-        return kSessionExercisesPage.route();
-    }
+    KELU_ROUTES(KELU_WORKOUT_ROUTES)
 };
 
 } // namespace kelu
