@@ -6,7 +6,7 @@ void InstructionRows::setTexts(const QStringList& texts) {
     if (texts == m_texts)
         return;
     m_texts = texts;
-    m_rows.setRows(rowsOf(m_texts));
+    m_model.setRows(rowsOf(m_texts));
     emit textsChanged();
 }
 

@@ -17,14 +17,13 @@ class InstructionRows : public QObject {
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(QStringList texts READ texts WRITE setTexts NOTIFY textsChanged)
-    Q_PROPERTY(kelu::RecordListModelBase* model READ model CONSTANT)
+    KELU_LIST_PROPERTY(InstructionRow, model)
 
 public:
     using QObject::QObject;
 
     QStringList texts() const { return m_texts; }
     void setTexts(const QStringList& texts);
-    RecordListModel<InstructionRow>* model() { return &m_rows; }
 
     static std::vector<InstructionRow> rowsOf(const QStringList& texts);
 
@@ -33,7 +32,6 @@ signals:
 
 private:
     QStringList m_texts;
-    RecordListModel<InstructionRow> m_rows;
 };
 
 } // namespace kelu

@@ -196,3 +196,19 @@ private:
 };
 
 } // namespace kelu
+
+// A list a page shows, as a constant property of its view-model: the model `m_name` over rows of
+// `Row`, `Q_PROPERTY(kelu::RecordListModelBase* name READ name CONSTANT)` and its getter, kept
+// together so the three cannot disagree (moc expands the macro, so QML and qmllint see the
+// property as written by hand). Declarations after it are public.
+#define KELU_LIST_PROPERTY(Row, name)                                                              \
+    Q_PROPERTY(kelu::RecordListModelBase* name READ name CONSTANT)                                 \
+public:                                                                                            \
+    ::kelu::RecordListModel<Row>* name() {                                                         \
+        return &m_##name;                                                                          \
+    }                                                                                              \
+                                                                                                   \
+private:                                                                                           \
+    ::kelu::RecordListModel<Row> m_##name;                                                         \
+                                                                                                   \
+public:

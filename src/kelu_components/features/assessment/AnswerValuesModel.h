@@ -18,11 +18,9 @@ class AnswerValuesModel : public kelu::assessment::AssessmentModel {
     Q_OBJECT
     QML_ANONYMOUS
     // The available values in the service's order (AnswerValueRow).
-    Q_PROPERTY(kelu::RecordListModelBase* values READ values CONSTANT)
+    KELU_LIST_PROPERTY(AnswerValueRow, values)
 public:
     using AssessmentModel::AssessmentModel;
-
-    RecordListModel<AnswerValueRow>* values() { return &m_values; }
 
     // The rows of an assessment's values; `selected(i, answer)` marks the chosen ones.
     static std::vector<AnswerValueRow>
@@ -44,9 +42,6 @@ protected:
     QString answerAt(int index) const;
     // Lists the values again with `selected` marking the chosen rows.
     void select(const std::function<bool(int, const QString&)>& selected);
-
-private:
-    RecordListModel<AnswerValueRow> m_values;
 };
 
 } // namespace kelu::assessment

@@ -21,11 +21,9 @@ class AssessmentsViewModel : public kelu::ViewModel {
     KELU_VIEW_PROPERTIES(AssessmentsView, KELU_ASSESSMENTS_VIEW_FIELDS)
     // AssessmentsListRow: startsCategory, heading, hasEntry, title, description, isComplete,
     // imageUrl, category, entry.
-    Q_PROPERTY(kelu::RecordListModelBase* rows READ rows CONSTANT)
+    KELU_LIST_PROPERTY(AssessmentsListRow, rows)
 public:
     using ViewModel::ViewModel;
-
-    RecordListModel<AssessmentsListRow>* rows() { return &m_rows; }
 
     // Counts a started assessment (for every tap), then opens the entry's assessment, else its
     // series, else nothing.
@@ -36,7 +34,6 @@ protected:
 
 private:
     std::vector<assessments_repository::AssessmentCategory> m_categories;
-    RecordListModel<AssessmentsListRow> m_rows;
 };
 
 } // namespace kelu::assessment_catalogue

@@ -14,20 +14,15 @@ class HealthDashboardViewModel : public kelu::ViewModel {
     Q_OBJECT
     QML_ELEMENT
     // DashboardTileRow: item, title, subtitle, icon.
-    Q_PROPERTY(kelu::RecordListModelBase* tiles READ tiles CONSTANT)
+    KELU_LIST_PROPERTY(DashboardTileRow, tiles)
 public:
     using ViewModel::ViewModel;
-
-    RecordListModel<DashboardTileRow>* tiles() { return &m_tiles; }
 
     // The route a tile opens; an invalid route for an unknown item.
     Q_INVOKABLE static kelu::PageRoute routeFor(const QString& item);
 
 protected:
     void bind() override;
-
-private:
-    RecordListModel<DashboardTileRow> m_tiles;
 };
 
 } // namespace kelu

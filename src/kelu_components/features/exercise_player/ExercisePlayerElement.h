@@ -46,7 +46,7 @@ class ExercisePlayerElement : public kelu::ViewModel {
     Q_PROPERTY(bool hasPreviousItem READ hasPreviousItem WRITE setHasPreviousItem NOTIFY
                    hasPreviousItemChanged)
     // The cue texts (InstructionRow), in order.
-    Q_PROPERTY(kelu::RecordListModelBase* cues READ cues CONSTANT)
+    KELU_LIST_PROPERTY(InstructionRow, cues)
     // The demonstration video's picture; null before set-up and without a picture.
     Q_PROPERTY(
         kelu::VideoController* videoController READ videoController NOTIFY videoControllerChanged)
@@ -67,7 +67,6 @@ public:
     void setMedia(const ExerciseMedia& media);
     bool hasPreviousItem() const { return m_hasPreviousItem; }
     void setHasPreviousItem(bool has);
-    RecordListModel<InstructionRow>* cues() { return &m_cues; }
     VideoController* videoController() const { return m_player.videoController(); }
     static QString soundIcon() { return ExercisePlayer::kSoundIcon; }
     static int animationDuration() { return ExercisePlayer::animationDuration; }
@@ -114,7 +113,6 @@ private:
     std::unique_ptr<AudioSession> m_session;
     std::unique_ptr<AudioPlaylistPlayer> m_audio;
     ExercisePlayer m_player;
-    RecordListModel<InstructionRow> m_cues;
 };
 
 } // namespace kelu

@@ -20,11 +20,9 @@ class HealthScoreViewModel : public kelu::ViewModel {
     QML_ELEMENT
     KELU_VIEW_PROPERTIES(HealthScoreView, KELU_HEALTH_SCORE_VIEW_FIELDS)
     // The listed flags, in the service's order (BodyFlagRow).
-    Q_PROPERTY(kelu::RecordListModelBase* bodyFlags READ bodyFlags CONSTANT)
+    KELU_LIST_PROPERTY(BodyFlagRow, bodyFlags)
 public:
     using ViewModel::ViewModel;
-
-    RecordListModel<BodyFlagRow>* bodyFlags() { return &m_bodyFlags; }
 
     // What the screen shows for a state (none: loading or failed), and its rows.
     static HealthScoreView viewOf(const HealthScoreState* state, bool seeAll);
@@ -35,9 +33,6 @@ public:
 
 protected:
     void bind() override;
-
-private:
-    RecordListModel<BodyFlagRow> m_bodyFlags;
 };
 
 } // namespace kelu::health_score

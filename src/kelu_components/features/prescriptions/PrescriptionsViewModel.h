@@ -15,20 +15,15 @@ class PrescriptionsViewModel : public kelu::ViewModel {
     QML_ELEMENT
     // One row per body segment, in the service's order (PrescriptionsSection), each with its
     // exercises as a list of its own (PrescriptionsListItem).
-    Q_PROPERTY(kelu::RecordListModelBase* sections READ sections CONSTANT)
+    KELU_LIST_PROPERTY(PrescriptionsSection, sections)
 public:
     using ViewModel::ViewModel;
-
-    RecordListModel<PrescriptionsSection>* sections() { return &m_sections; }
 
     // Opens the prescription at `index` of the flattened list.
     Q_INVOKABLE void open(qint64 prescribedExerciseId, int index);
 
 protected:
     void bind() override;
-
-private:
-    RecordListModel<PrescriptionsSection> m_sections;
 };
 
 } // namespace kelu::prescriptions

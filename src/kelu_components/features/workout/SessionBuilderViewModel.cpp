@@ -18,8 +18,8 @@ void SessionBuilderViewModel::bind() {
         container()->listenAny(validWorkoutBuildrProvider.cell(), [this] { showValidity(); });
     watch(buildrSessionInputControllerProvider.cell(),
           [this](const std::vector<WorkoutQuestion>* questions) {
-              m_questions = questions ? *questions : std::vector<WorkoutQuestion>{};
-              m_rows.setRows(SessionQuestionRow::of(m_questions));
+              m_workoutQuestions = questions ? *questions : std::vector<WorkoutQuestion>{};
+              m_questions.setRows(SessionQuestionRow::of(m_workoutQuestions));
               return showValidity();
           });
 }
@@ -32,7 +32,7 @@ bool SessionBuilderViewModel::showValidity() {
 void SessionBuilderViewModel::toggleAnswer(qint64 questionId, qint64 answerId) {
     if (status() != AsyncStatus::Ready)
         return;
-    for (const WorkoutQuestion& question : m_questions) {
+    for (const WorkoutQuestion& question : m_workoutQuestions) {
         if (question.id() != questionId)
             continue;
         for (const QuestionAnswer& answer : question.answers()) {

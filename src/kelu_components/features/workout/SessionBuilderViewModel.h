@@ -20,12 +20,10 @@ class SessionBuilderViewModel : public kelu::ViewModel {
     Q_OBJECT
     QML_ELEMENT
     KELU_VIEW_PROPERTIES(SessionBuilderView, KELU_SESSION_BUILDER_VIEW_FIELDS)
-    Q_PROPERTY(kelu::RecordListModelBase* questions READ questions CONSTANT)
+    KELU_LIST_PROPERTY(SessionQuestionRow, questions)
 public:
     using ViewModel::ViewModel;
     ~SessionBuilderViewModel() override;
-
-    RecordListModel<SessionQuestionRow>* questions() { return &m_rows; }
 
     Q_INVOKABLE void toggleAnswer(qint64 questionId, qint64 answerId);
     // Closes every tile, forgets the chosen pre-made template, starts the loader afresh and
@@ -40,8 +38,7 @@ private:
     bool showValidity();
 
     state::Subscription m_validCell;
-    std::vector<WorkoutQuestion> m_questions;
-    RecordListModel<SessionQuestionRow> m_rows;
+    std::vector<WorkoutQuestion> m_workoutQuestions;
 };
 
 } // namespace kelu::workout

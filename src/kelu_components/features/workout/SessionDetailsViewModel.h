@@ -19,12 +19,10 @@ class SessionDetailsViewModel : public kelu::ViewModel {
     QML_ELEMENT
     KELU_VIEW_PROPERTIES(SessionDetailsView, KELU_SESSION_DETAILS_VIEW_FIELDS)
     // The blocks' headings and exercises, one row each (SessionDetailsRow).
-    Q_PROPERTY(kelu::RecordListModelBase* rows READ rows CONSTANT)
+    KELU_LIST_PROPERTY(SessionDetailsRow, rows)
 public:
     using ViewModel::ViewModel;
     ~SessionDetailsViewModel() override;
-
-    RecordListModel<SessionDetailsRow>* rows() { return &m_rows; }
 
     // Counts a started workout (every press) and opens the session.
     Q_INVOKABLE void getStarted();
@@ -39,7 +37,6 @@ private:
     state::Subscription m_count;
     // Only held, so the videos are fetched while the overview is open.
     state::Subscription m_prefetch;
-    RecordListModel<SessionDetailsRow> m_rows;
 };
 
 } // namespace kelu::workout

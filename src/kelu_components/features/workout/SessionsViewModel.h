@@ -18,11 +18,9 @@ class SessionsViewModel : public kelu::ViewModel {
     QML_ELEMENT
     KELU_VIEW_PROPERTIES(SessionsView, KELU_SESSIONS_VIEW_FIELDS)
     // The page's rows (SessionsRow), each with its templates (SessionTemplateRow).
-    Q_PROPERTY(kelu::RecordListModelBase* rows READ rows CONSTANT)
+    KELU_LIST_PROPERTY(SessionsRow, rows)
 public:
     using ViewModel::ViewModel;
-
-    RecordListModel<SessionsRow>* rows() { return &m_rows; }
 
     static SessionsLayout::Value layoutOf(const WorkoutPregeneratedState& state);
 
@@ -31,9 +29,6 @@ public:
 
 protected:
     void bind() override;
-
-private:
-    RecordListModel<SessionsRow> m_rows;
 };
 
 } // namespace kelu::workout
