@@ -175,3 +175,29 @@ private:
 };
 
 } // namespace kelu
+
+// A 64-bit identifier a page gives its view-model, naming the cell it watches: `qint64 name()`
+// for C++, and for QML a double property `name` (qmllint 6.4 knows no 64-bit integer property,
+// and a double holds an identifier exactly up to 2^53) whose setter binds again when the
+// identifier changed. moc expands the macro. Declarations after it are public.
+#define KELU_ID_PROPERTY(name, setter, initial)                                                    \
+    Q_PROPERTY(double name READ name##Value WRITE setter NOTIFY name##Changed)                     \
+public:                                                                                            \
+    qint64 name() const {                                                                          \
+        return m_##name;                                                                           \
+    }                                                                                              \
+    double name##Value() const {                                                                   \
+        return static_cast<double>(m_##name);                                                      \
+    }                                                                                              \
+    void setter(double id) {                                                                       \
+        if (!assignId(m_##name, id))                                                               \
+            return;                                                                                \
+        emit name##Changed();                                                                      \
+        rebind();                                                                                  \
+    }                                                                                              \
+    Q_SIGNAL void name##Changed();                                                                 \
+                                                                                                   \
+private:                                                                                           \
+    qint64 m_##name = initial;                                                                     \
+                                                                                                   \
+public:

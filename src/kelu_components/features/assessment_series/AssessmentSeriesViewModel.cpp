@@ -8,13 +8,6 @@ namespace kelu::assessment_series {
 
 using assessment::FormSubmissionStatus;
 
-void AssessmentSeriesViewModel::setSerieId(double id) {
-    if (!assignId(m_serieId, id))
-        return;
-    emit serieIdChanged();
-    rebind();
-}
-
 AssessmentSeriesView AssessmentSeriesViewModel::viewOf(const AssessmentSeriesState* state) {
     if (!state)
         return AssessmentSeriesView({.onFirstQuestion = true});

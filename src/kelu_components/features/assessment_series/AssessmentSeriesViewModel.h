@@ -20,15 +20,9 @@ class AssessmentSeriesViewModel : public kelu::ViewModel {
     Q_OBJECT
     QML_ELEMENT
     KELU_VIEW_PROPERTIES(AssessmentSeriesView, KELU_ASSESSMENT_SERIES_VIEW_FIELDS)
-    // A double in QML: qmllint 6.4 knows no 64-bit integer property, and a double holds an id
-    // exactly up to 2^53.
-    Q_PROPERTY(double serieId READ serieIdValue WRITE setSerieId NOTIFY serieIdChanged)
+    KELU_ID_PROPERTY(serieId, setSerieId, 0)
 public:
     using ViewModel::ViewModel;
-
-    qint64 serieId() const { return m_serieId; }
-    double serieIdValue() const { return static_cast<double>(m_serieId); }
-    void setSerieId(double id);
 
     // What the page shows for a state (none: the series could not be built).
     static AssessmentSeriesView viewOf(const AssessmentSeriesState* state);
@@ -43,7 +37,6 @@ public:
     Q_INVOKABLE void leave();
 
 signals:
-    void serieIdChanged();
     void submitted();
 
 protected:
@@ -55,7 +48,6 @@ private:
     // The series' state holder; null outside a module.
     AssessmentSeries* series() const;
 
-    qint64 m_serieId = 0;
     std::optional<AssessmentSeriesState> m_state;
 };
 

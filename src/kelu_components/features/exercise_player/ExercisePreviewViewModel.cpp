@@ -4,15 +4,8 @@
 
 namespace kelu {
 
-void ExercisePreviewViewModel::setPrescribedExerciseId(double id) {
-    if (!assignId(m_id, id))
-        return;
-    emit prescribedExerciseIdChanged();
-    rebind();
-}
-
 void ExercisePreviewViewModel::bind() {
-    watch(exercisePreviewProvider(m_id), [this](const ExercisePreview* preview) {
+    watch(exercisePreviewProvider(m_prescribedExerciseId), [this](const ExercisePreview* preview) {
         // What was shown stays while the page reloads or fails; it is not visible then.
         return preview && show(*preview);
     });

@@ -23,15 +23,6 @@ void runInBackground(QCoro::Task<> task) {
 
 } // namespace
 
-void ReliefFlowViewModel::setReliefId(double id) {
-    const auto next = static_cast<std::int64_t>(id);
-    if (m_reliefId == next)
-        return;
-    m_reliefId = next;
-    emit reliefIdChanged();
-    rebind();
-}
-
 ReliefFlowViewModel::ReliefFlowViewModel(QObject* parent)
     : ViewModel(parent) {
     // After every notification, once the status is settled: the step follows both.

@@ -18,8 +18,7 @@ namespace kelu::relief {
 class ReliefFlowViewModel : public kelu::ViewModel {
     Q_OBJECT
     QML_ELEMENT
-    // 64 bits, exact as a double up to 2^53.
-    Q_PROPERTY(double reliefId READ reliefId WRITE setReliefId NOTIFY reliefIdChanged)
+    KELU_ID_PROPERTY(reliefId, setReliefId, 0)
     KELU_VIEW_PROPERTIES(ReliefFlowView, KELU_RELIEF_FLOW_VIEW_FIELDS)
 public:
     // A response with a node but no page is a failure: there is nothing to show.
@@ -27,9 +26,6 @@ public:
     Q_ENUM(Phase)
 
     explicit ReliefFlowViewModel(QObject* parent = nullptr);
-
-    double reliefId() const { return static_cast<double>(m_reliefId); }
-    void setReliefId(double id);
 
     // What the page shows for the controller's status and response.
     static ReliefFlowView viewOf(AsyncStatus::Value status, const ReliefResponse* response);
@@ -41,14 +37,10 @@ public:
     // Forgets this flow's answers and page and goes back to the welcome page.
     Q_INVOKABLE void tryAnotherMove();
 
-signals:
-    void reliefIdChanged();
-
 protected:
     void bind() override;
 
 private:
-    std::int64_t m_reliefId = 0;
     std::optional<ReliefResponse> m_response;
 };
 
