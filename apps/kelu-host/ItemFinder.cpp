@@ -256,7 +256,7 @@ QQuickItem* ItemFinder::findByObjectName(QQuickItem* root, const QString& name) 
 
 bool ItemFinder::isSettled(const QQuickItem* item) {
     // Stack views run their transitions on animators, which move items without telling; they
-    // say so through "busy".
+    // say so through "busy", as does a page's content while it is still being made.
     for (const QQuickItem* it = item; it; it = it->parentItem())
         if (it->property("busy").toBool())
             return false;

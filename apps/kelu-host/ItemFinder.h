@@ -34,7 +34,9 @@ public:
     // Whether the item and all its ancestors are visible and opaque, and its centre is inside
     // the window and inside every ancestor that clips.
     static bool isShown(const QQuickItem* item);
-    // Whether no page transition is running around `item` (a tap during one is dropped).
+    // Whether no page transition is running around `item` (a tap during one is dropped) and
+    // the content it belongs to is not still being made under its placeholder (which takes no
+    // taps until it is whole).
     static bool isSettled(const QQuickItem* item);
     // Taps the centre of `item` in its window; false when it is not shown.
     static bool tap(QQuickItem* item);

@@ -71,6 +71,7 @@ void IncubatedContent::geometryChange(const QRectF& newGeometry, const QRectF& o
 void IncubatedContent::drop() {
     // Clearing an incubation that has not begun costs nothing; one under way stops there.
     m_incubator.reset();
+    setBusy(false);
     if (QQuickItem* old = m_item) {
         m_item = nullptr;
         old->setVisible(false);
@@ -105,12 +106,16 @@ void IncubatedContent::start() {
     if (m_model)
         m_incubator->setInitialProperties(
             {{QStringLiteral("model"), QVariant::fromValue(m_model.data())}});
+    // Before the first object is made; an engine without an incubation controller makes it all
+    // in create() and ends the busy state there.
+    setBusy(true);
     m_component->create(*m_incubator, context);
 }
 
 void IncubatedContent::made(Incubator* incubator) {
     if (incubator != m_incubator.get())
         return;
+    setBusy(false);
     if (incubator->isError()) {
         qmlWarning(this, incubator->errors());
         return;
@@ -123,6 +128,14 @@ void IncubatedContent::made(Incubator* incubator) {
     }
     m_item = item;
     emit itemChanged();
+}
+
+void IncubatedContent::setBusy(bool busy) {
+    if (m_busy == busy)
+        return;
+    m_busy = busy;
+    setEnabled(!busy);
+    emit busyChanged();
 }
 
 } // namespace kelu
