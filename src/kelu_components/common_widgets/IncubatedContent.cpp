@@ -1,5 +1,7 @@
 #include "IncubatedContent.h"
 
+#include "kelu_components/common_widgets/PropertyChange.h"
+
 #include <QQmlComponent>
 #include <QQmlContext>
 #include <QQmlIncubator>
@@ -42,19 +44,13 @@ IncubatedContent::~IncubatedContent() {
 }
 
 void IncubatedContent::setComponent(QQmlComponent* component) {
-    if (m_component == component)
-        return;
-    m_component = component;
-    emit componentChanged();
-    restart();
+    changeProperty(this, m_component, component, &IncubatedContent::componentChanged,
+                   &IncubatedContent::restart);
 }
 
 void IncubatedContent::setModel(QObject* model) {
-    if (m_model == model)
-        return;
-    m_model = model;
-    emit modelChanged();
-    restart();
+    changeProperty(this, m_model, model, &IncubatedContent::modelChanged,
+                   &IncubatedContent::restart);
 }
 
 void IncubatedContent::componentComplete() {

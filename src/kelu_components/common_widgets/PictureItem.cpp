@@ -1,5 +1,7 @@
 #include "kelu_components/common_widgets/PictureItem.h"
 
+#include "kelu_components/common_widgets/PropertyChange.h"
+
 #include <QQuickWindow>
 #include <QSGImageNode>
 #include <QSGTexture>
@@ -12,11 +14,7 @@ PictureItem::PictureItem(QQuickItem* parent)
 }
 
 void PictureItem::setSource(const QUrl& source) {
-    if (m_source == source)
-        return;
-    m_source = source;
-    polish();
-    emit sourceChanged();
+    changeProperty(this, m_source, source, &PictureItem::sourceChanged, &PictureItem::polish);
 }
 
 QString PictureItem::localPath(const QUrl& url) {

@@ -1,5 +1,7 @@
 #include "kelu_components/common_widgets/RoundedImage.h"
 
+#include "kelu_components/common_widgets/PropertyChange.h"
+
 #include <QCoreApplication>
 #include <QImageReader>
 #include <QPainter>
@@ -16,11 +18,7 @@ RoundedImage::RoundedImage(QQuickItem* parent)
 RoundedImage::~RoundedImage() = default;
 
 void RoundedImage::setRadius(qreal radius) {
-    if (qFuzzyCompare(m_radius, radius))
-        return;
-    m_radius = radius;
-    polish();
-    emit radiusChanged();
+    changeProperty(this, m_radius, radius, &RoundedImage::radiusChanged, &RoundedImage::polish);
 }
 
 QImage RoundedImage::render(const QUrl& url, QSize size, qreal radius) {

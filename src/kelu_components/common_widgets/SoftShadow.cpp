@@ -1,5 +1,7 @@
 #include "kelu_components/common_widgets/SoftShadow.h"
 
+#include "kelu_components/common_widgets/PropertyChange.h"
+
 #include <QQuickWindow>
 #include <QSGGeometryNode>
 #include <QSGTexture>
@@ -125,35 +127,21 @@ SoftShadow::SoftShadow(QQuickItem* parent)
 }
 
 void SoftShadow::setColor(const QColor& color) {
-    if (m_color == color)
-        return;
-    m_color = color;
-    refresh();
-    emit colorChanged();
+    changeProperty(this, m_color, color, &SoftShadow::colorChanged, &SoftShadow::refresh);
 }
 
 void SoftShadow::setGlowRadius(qreal radius) {
-    if (qFuzzyCompare(m_glowRadius, radius))
-        return;
-    m_glowRadius = radius;
-    refresh();
-    emit glowRadiusChanged();
+    changeProperty(this, m_glowRadius, radius, &SoftShadow::glowRadiusChanged,
+                   &SoftShadow::refresh);
 }
 
 void SoftShadow::setCornerRadius(qreal radius) {
-    if (qFuzzyCompare(m_cornerRadius, radius))
-        return;
-    m_cornerRadius = radius;
-    refresh();
-    emit cornerRadiusChanged();
+    changeProperty(this, m_cornerRadius, radius, &SoftShadow::cornerRadiusChanged,
+                   &SoftShadow::refresh);
 }
 
 void SoftShadow::setSpread(qreal spread) {
-    if (qFuzzyCompare(m_spread, spread))
-        return;
-    m_spread = spread;
-    refresh();
-    emit spreadChanged();
+    changeProperty(this, m_spread, spread, &SoftShadow::spreadChanged, &SoftShadow::refresh);
 }
 
 void SoftShadow::geometryChange(const QRectF& next, const QRectF& previous) {

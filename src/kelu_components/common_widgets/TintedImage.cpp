@@ -1,5 +1,7 @@
 #include "kelu_components/common_widgets/TintedImage.h"
 
+#include "kelu_components/common_widgets/PropertyChange.h"
+
 #include <QPainter>
 
 namespace kelu {
@@ -8,11 +10,7 @@ TintedImage::TintedImage(QQuickItem* parent)
     : FittedImage(parent) {}
 
 void TintedImage::setColor(const QColor& color) {
-    if (m_color == color)
-        return;
-    m_color = color;
-    polish();
-    emit colorChanged();
+    changeProperty(this, m_color, color, &TintedImage::colorChanged, &TintedImage::polish);
 }
 
 QImage TintedImage::render(const QUrl& url, QSize bounds, const QColor& color) {

@@ -1,5 +1,7 @@
 #include "KeluVideoPlayerViewModel.h"
 
+#include "kelu_components/common_widgets/PropertyChange.h"
+
 #include "kelu_components/platform/PlatformServices.h"
 #include "kelu_components/platform/VideoController.h"
 #include "kelu_components/services/CachedVideoPlayerService.h"
@@ -26,19 +28,13 @@ KeluVideoPlayerViewModel::~KeluVideoPlayerViewModel() {
 }
 
 void KeluVideoPlayerViewModel::setUrl(const QString& url) {
-    if (url == m_url)
-        return;
-    m_url = url;
-    emit sourceChanged();
-    rebind();
+    changeProperty(this, m_url, url, &KeluVideoPlayerViewModel::sourceChanged,
+                   &KeluVideoPlayerViewModel::rebind);
 }
 
 void KeluVideoPlayerViewModel::setFile(const QString& file) {
-    if (file == m_file)
-        return;
-    m_file = file;
-    emit sourceChanged();
-    rebind();
+    changeProperty(this, m_file, file, &KeluVideoPlayerViewModel::sourceChanged,
+                   &KeluVideoPlayerViewModel::rebind);
 }
 
 void KeluVideoPlayerViewModel::bind() {

@@ -1,13 +1,11 @@
 #include "UrlCellModel.h"
 
+#include "kelu_components/common_widgets/PropertyChange.h"
+
 namespace kelu {
 
 void UrlCellModel::setUrl(const QString& url) {
-    if (url == m_url)
-        return;
-    m_url = url;
-    emit urlChanged();
-    rebind();
+    changeProperty(this, m_url, url, &UrlCellModel::urlChanged, &UrlCellModel::rebind);
 }
 
 } // namespace kelu

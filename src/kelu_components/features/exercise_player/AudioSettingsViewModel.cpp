@@ -1,5 +1,7 @@
 #include "AudioSettingsViewModel.h"
 
+#include "kelu_components/common_widgets/PropertyChange.h"
+
 #include "kelu_components/features/exercise_player/domain/ExercisePlayerVariant.h"
 
 #include <utility>
@@ -11,11 +13,8 @@ ExercisePlayerVariant AudioSettingsViewModel::variant() const {
 }
 
 void AudioSettingsViewModel::setWorkout(bool workout) {
-    if (m_workout == workout)
-        return;
-    m_workout = workout;
-    emit workoutChanged();
-    rebind();
+    changeProperty(this, m_workout, workout, &AudioSettingsViewModel::workoutChanged,
+                   &AudioSettingsViewModel::rebind);
 }
 
 void AudioSettingsViewModel::bind() {

@@ -1,5 +1,7 @@
 #include "kelu_components/features/health_score/RingArc.h"
 
+#include "kelu_components/common_widgets/PropertyChange.h"
+
 #include <QQuickWindow>
 #include <QSGGeometryNode>
 #include <QSGVertexColorMaterial>
@@ -16,27 +18,15 @@ RingArc::RingArc(QQuickItem* parent)
 }
 
 void RingArc::setProgress(qreal progress) {
-    if (progress == m_progress)
-        return;
-    m_progress = progress;
-    emit progressChanged();
-    update();
+    changeProperty(this, m_progress, progress, &RingArc::progressChanged, &RingArc::update);
 }
 
 void RingArc::setStrokeWidth(qreal width) {
-    if (width == m_strokeWidth)
-        return;
-    m_strokeWidth = width;
-    emit strokeWidthChanged();
-    update();
+    changeProperty(this, m_strokeWidth, width, &RingArc::strokeWidthChanged, &RingArc::update);
 }
 
 void RingArc::setColor(const QColor& color) {
-    if (color == m_color)
-        return;
-    m_color = color;
-    emit colorChanged();
-    update();
+    changeProperty(this, m_color, color, &RingArc::colorChanged, &RingArc::update);
 }
 
 void RingArc::geometryChange(const QRectF& newGeometry, const QRectF& oldGeometry) {

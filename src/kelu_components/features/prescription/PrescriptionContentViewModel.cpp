@@ -1,5 +1,7 @@
 #include "PrescriptionContentViewModel.h"
 
+#include "kelu_components/common_widgets/PropertyChange.h"
+
 #include "kelu_components/common_widgets/navigation/Navigator.h"
 #include "kelu_components/features/prescription/provider/NextPrescriptionProvider.h"
 #include "kelu_components/features/prescription/provider/PreviousPrescriptionProvider.h"
@@ -30,26 +32,20 @@ void PrescriptionContentViewModel::setPrescribedExerciseId(double value) {
 }
 
 // Each input names the cells the screen watches: a new value tells, then subscribes again.
-template<class V>
-void PrescriptionContentViewModel::setInput(V& member, V value,
-                                            void (PrescriptionContentViewModel::*changed)()) {
-    if (member == value)
-        return;
-    member = value;
-    emit(this->*changed)();
-    rebind();
-}
-
 void PrescriptionContentViewModel::setPrescribedExerciseId(qint64 id) {
-    setInput(m_id, id, &PrescriptionContentViewModel::prescribedExerciseIdChanged);
+    changeProperty(this, m_id, id, &PrescriptionContentViewModel::prescribedExerciseIdChanged,
+                   &PrescriptionContentViewModel::rebind);
 }
 
 void PrescriptionContentViewModel::setIndex(int index) {
-    setInput(m_index, index, &PrescriptionContentViewModel::indexChanged);
+    changeProperty(this, m_index, index, &PrescriptionContentViewModel::indexChanged,
+                   &PrescriptionContentViewModel::rebind);
 }
 
 void PrescriptionContentViewModel::setHasCustomAction(bool has) {
-    setInput(m_hasCustomAction, has, &PrescriptionContentViewModel::hasCustomActionChanged);
+    changeProperty(this, m_hasCustomAction, has,
+                   &PrescriptionContentViewModel::hasCustomActionChanged,
+                   &PrescriptionContentViewModel::rebind);
 }
 
 PrescriptionPosition PrescriptionContentViewModel::position() const {

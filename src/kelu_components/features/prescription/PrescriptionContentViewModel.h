@@ -63,8 +63,6 @@ protected:
     void bind() override;
 
 private:
-    template<class V>
-    void setInput(V& member, V value, void (PrescriptionContentViewModel::*changed)());
     PrescriptionPosition position() const;
     void openPreview(std::int64_t index, const PrescribedExercise& next);
     void closePreview();
