@@ -4,9 +4,11 @@
 //     the real playlist player, into the audio device it names;
 //  3. peak resident memory and process CPU time of the module's exercise page playing one
 //     exercise (video, timer, cues, served by the sandbox) against the same video looping in a
-//     bare Qt Quick window: each in its own process, run in interleaved pairs, medians.
+//     bare Qt Quick window of the same size, its picture at the place and size the page gives
+//     it: each in its own process, from a second after the first video frame, in interleaved
+//     pairs; the figure is the median of the pairs' ratios.
 // Needs a display (run under xvfb-run). `--seconds N` sets each measured run (default 15),
-// `--pairs N` the number of pairs (default 3).
+// `--pairs N` the number of pairs (default 5).
 #include "PeakResident.h"
 #include "kelu/KeluModule.h"
 #include "kelu_components/features/exercise_player/domain/ControllerExerciseVideo.h"
@@ -31,13 +33,16 @@
 #include <QQuickWindow>
 #include <QTemporaryDir>
 #include <QTimer>
+#include <QVideoFrame>
 #include <QVideoSink>
 
 #include <sys/resource.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cstdio>
 #include <cstring>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -149,65 +154,141 @@ void cueOnset() {
                 onsets[onsets.size() / 2], onsets.front(), onsets.back(), onsets.size());
 }
 
+// What a measured run counts besides its CPU time: the frames the window drew and the video frames
+// its picture received, so that both columns are seen to draw alike.
+struct Counts {
+    std::atomic<int> framesDrawn{0};
+    std::atomic<int> videoFrames{0};
+};
+
+void count(QQuickWindow& window, QVideoSink* sink, Counts& counts) {
+    // frameSwapped comes from the render thread.
+    QObject::connect(
+        &window, &QQuickWindow::frameSwapped, &window, [&counts] { ++counts.framesDrawn; },
+        Qt::DirectConnection);
+    QObject::connect(
+        sink, &QVideoSink::videoFrameChanged, sink, [&counts] { ++counts.videoFrames; },
+        Qt::DirectConnection);
+}
+
+// Runs the event loop until the picture has received its first video frame (at most `ms`).
+bool waitForFirstFrame(QVideoSink* sink, int ms) {
+    QEventLoop loop;
+    QTimer::singleShot(ms, &loop, &QEventLoop::quit);
+    QObject::connect(sink, &QVideoSink::videoFrameChanged, &loop, &QEventLoop::quit);
+    loop.exec();
+    return sink->videoFrame().isValid();
+}
+
+// Both columns measure the same stretch: from a second after the first video frame, for
+// `seconds`.
+struct Measured {
+    double cpu = 0;
+    int framesDrawn = 0;
+    int videoFrames = 0;
+};
+
+Measured measure(QQuickWindow& window, QVideoSink* sink, int seconds) {
+    if (!waitForFirstFrame(sink, 15000)) {
+        std::fprintf(stderr, "the video showed no frame\n");
+        std::exit(1);
+    }
+    runFor(1000);
+    // One measurement a process; static, so that a frame swapped during the disconnect below
+    // still counts into a live object.
+    static Counts counts;
+    count(window, sink, counts);
+    const double start = cpuSeconds();
+    runFor(seconds * 1000);
+    Measured m;
+    m.cpu = cpuSeconds() - start;
+    m.framesDrawn = counts.framesDrawn;
+    m.videoFrames = counts.videoFrames;
+    QObject::disconnect(&window, &QQuickWindow::frameSwapped, &window, nullptr);
+    QObject::disconnect(sink, &QVideoSink::videoFrameChanged, sink, nullptr);
+    return m;
+}
+
+// The bare column: the same video from the same kind of source (the page plays it from the
+// service while its media cache is empty, else from the cached file), its picture at the place and
+// size the exercise page gives it, in a window of the same size, over nothing.
 const char* kWindowQml = R"(
 import QtQuick
 import QtMultimedia
 Item {
-    width: 390; height: 844
     property alias sink: output.videoSink
-    property string timerText
-    VideoOutput { id: output; anchors.fill: parent; fillMode: VideoOutput.PreserveAspectFit }
-    Text { y: 40; anchors.horizontalCenter: parent.horizontalCenter; font.pixelSize: 48
-           text: parent.timerText }
+    property alias output: output
+    VideoOutput { id: output; fillMode: VideoOutput.PreserveAspectFit }
 }
 )";
 
-struct Window {
+constexpr int kWindowWidth = 390;
+constexpr int kWindowHeight = 844;
+
+Measured bareVideo(int seconds, const QRect& place, bool fromNetwork) {
+    sandbox::SandboxServer server(sandbox::SandboxServer::Options{"bench-key"});
+    const QString base = QString::fromStdString(server.start());
     QQmlEngine engine;
     QQuickWindow window;
-    QQuickItem* root = nullptr;
-    Window() {
-        QQmlComponent component(&engine);
-        component.setData(kWindowQml, QUrl());
-        root = qobject_cast<QQuickItem*>(component.create());
-        if (!root) {
-            std::fprintf(stderr, "%s\n", qPrintable(component.errorString()));
-            std::exit(1);
-        }
-        root->setParentItem(window.contentItem());
-        window.resize(390, 844);
-        window.show();
+    QQmlComponent component(&engine);
+    component.setData(kWindowQml, QUrl());
+    std::unique_ptr<QQuickItem> root(qobject_cast<QQuickItem*>(component.create()));
+    if (!root) {
+        std::fprintf(stderr, "%s\n", qPrintable(component.errorString()));
+        std::exit(1);
     }
-    ~Window() { delete root; }
-    QVideoSink* sink() const { return root->property("sink").value<QVideoSink*>(); }
-};
-
-double bareVideo(int seconds) {
-    Window w;
-    VideoController video(QUrl::fromLocalFile(kMedia + "squat.mp4"),
+    root->setParentItem(window.contentItem());
+    auto* output = root->property("output").value<QQuickItem*>();
+    output->setPosition(place.topLeft());
+    output->setSize(place.size());
+    window.resize(kWindowWidth, kWindowHeight);
+    window.show();
+    auto* sink = root->property("sink").value<QVideoSink*>();
+    VideoController video(fromNetwork ? QUrl(base + QStringLiteral("/media/squat.mp4"))
+                                      : QUrl::fromLocalFile(kMedia + "squat.mp4"),
                           ExercisePlayer::playerOptions());
-    video.attachView(w.sink());
+    video.attachView(sink);
     video.setLooping(true);
     video.initialize(); // not waited for: play starts once the media is loaded
     video.play();
-    runFor(1500); // loaded and playing
-    const double start = cpuSeconds();
-    runFor(seconds * 1000);
-    const double used = cpuSeconds() - start;
+    const Measured m = measure(window, sink, seconds);
     video.dispose();
     runFor(200);
-    return used;
+    return m;
+}
+
+QQuickItem* findItem(QQuickItem* item, const QString& name) {
+    if (item->objectName() == name)
+        return item;
+    for (QQuickItem* child : item->childItems())
+        if (QQuickItem* found = findItem(child, name))
+            return found;
+    return nullptr;
+}
+
+// Polls (on the event loop) until the window holds the page's video picture.
+QQuickItem* waitForVideoOutput(QQuickWindow& window, int ms) {
+    QElapsedTimer since;
+    since.start();
+    while (since.elapsed() < ms) {
+        if (QQuickItem* view = findItem(window.contentItem(), QStringLiteral("exerciseVideo")))
+            if (QQuickItem* output = findItem(view, QStringLiteral("videoOutput")))
+                return output;
+        runFor(20);
+    }
+    return nullptr;
 }
 
 // The module's exercise page, as a host shows it: launched against the sandbox, the exercise
-// fetched, its video cached and playing with the timer and the spoken cues.
-double runningExercise(int seconds) {
+// fetched, its video cached and playing with the timer and the spoken cues. `place` is where the
+// page shows its video.
+Measured runningExercise(int seconds, QRect& place, bool& fromNetwork) {
     sandbox::SandboxServer server(sandbox::SandboxServer::Options{"bench-key"});
     const QString base = QString::fromStdString(server.start());
     QTemporaryDir cache;
     KeluModule module({QStringLiteral("com.kelu.bench"), cache.path()});
     QQuickWindow window;
-    window.resize(390, 844);
+    window.resize(kWindowWidth, kWindowHeight);
     window.show();
     module.open(&window);
     bool launched = false;
@@ -228,48 +309,81 @@ double runningExercise(int seconds) {
         Q_ARG(QUrl, QUrl(QStringLiteral(
                         "qrc:/qt/qml/Kelu/Features/ExercisePlayer/ExercisePlayerPreviewPage.qml"))),
         Q_ARG(QVariantMap, QVariantMap()));
-    runFor(3000); // fetched, cached, initialised and playing
-    const double start = cpuSeconds();
-    runFor(seconds * 1000);
-    const double used = cpuSeconds() - start;
+    QQuickItem* output = waitForVideoOutput(window, 15000);
+    if (!output) {
+        std::fprintf(stderr, "the exercise page showed no video\n");
+        std::exit(1);
+    }
+    const Measured m = measure(window, output->property("videoSink").value<QVideoSink*>(), seconds);
+    place = output->mapRectToScene(QRectF(0, 0, output->width(), output->height())).toRect();
+    auto* video = output->parentItem()->property("controller").value<VideoController*>();
+    fromNetwork = video && !video->source().isLocalFile();
     module.close();
     runFor(200);
-    return used;
+    return m;
 }
 
 struct Run {
     double cpu = 0;
     double peakMiB = 0;
+    double framesPerSecond = 0;
+    double videoFramesPerSecond = 0;
+    QRect place;
+    bool fromNetwork = false;
 };
 
-Run runChild(const QString& self, const QString& mode, int seconds) {
+QString rectText(const QRect& r) {
+    return QStringLiteral("%1,%2,%3,%4").arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height());
+}
+
+QRect rectOf(const QByteArray& text) {
+    const QList<QByteArray> n = text.split(',');
+    return n.size() == 4 ? QRect(n[0].toInt(), n[1].toInt(), n[2].toInt(), n[3].toInt()) : QRect();
+}
+
+Run runChild(const QString& self, const QString& mode, int seconds, const QRect& place,
+             bool fromNetwork) {
     QProcess child;
     child.setProcessChannelMode(QProcess::ForwardedErrorChannel);
     child.start(self, {QStringLiteral("--child"), mode, QStringLiteral("--seconds"),
-                       QString::number(seconds)});
+                       QString::number(seconds), QStringLiteral("--place"), rectText(place),
+                       QStringLiteral("--from"),
+                       fromNetwork ? QStringLiteral("network") : QStringLiteral("file")});
     child.waitForFinished(seconds * 1000 + 60000);
     Run run;
-    const QList<QByteArray> words = child.readAllStandardOutput().trimmed().split(' ');
-    if (words.size() == 4 && words[0] == "cpu" && words[2] == "peak") {
-        run.cpu = words[1].toDouble();
-        run.peakMiB = words[3].toDouble();
+    // cpu C peak M frames F video V place x,y,w,h from network|file
+    const QList<QByteArray> w = child.readAllStandardOutput().trimmed().split(' ');
+    if (w.size() == 12 && w[0] == "cpu" && w[2] == "peak" && w[4] == "frames" && w[6] == "video" &&
+        w[8] == "place" && w[10] == "from") {
+        run.cpu = w[1].toDouble();
+        run.peakMiB = w[3].toDouble();
+        run.framesPerSecond = w[5].toDouble() / seconds;
+        run.videoFramesPerSecond = w[7].toDouble() / seconds;
+        run.place = rectOf(w[9]);
+        run.fromNetwork = w[11] == "network";
     } else {
         std::fprintf(stderr, "the %s run gave no figures\n", qPrintable(mode));
+        std::exit(1);
     }
     return run;
 }
 
 double median(std::vector<double> v) {
     std::sort(v.begin(), v.end());
-    return v.empty() ? 0 : v[v.size() / 2];
+    if (v.empty())
+        return 0;
+    const size_t n = v.size();
+    return n % 2 ? v[n / 2] : (v[n / 2 - 1] + v[n / 2]) / 2;
 }
 
 } // namespace
 
 int main(int argc, char** argv) {
     int seconds = 15;
-    int pairs = 3;
+    int pairs = 5;
     QString child;
+    QRect place;
+    bool fromNetwork = false;
     for (int i = 1; i + 1 < argc; ++i) {
         if (std::strcmp(argv[i], "--seconds") == 0)
             seconds = std::max(1, std::atoi(argv[i + 1]));
@@ -277,12 +391,19 @@ int main(int argc, char** argv) {
             pairs = std::max(1, std::atoi(argv[i + 1]));
         else if (std::strcmp(argv[i], "--child") == 0)
             child = QString::fromLocal8Bit(argv[i + 1]);
+        else if (std::strcmp(argv[i], "--place") == 0)
+            place = rectOf(argv[i + 1]);
+        else if (std::strcmp(argv[i], "--from") == 0)
+            fromNetwork = std::strcmp(argv[i + 1], "network") == 0;
     }
     QGuiApplication app(argc, argv);
 
     if (!child.isEmpty()) {
-        const double cpu = child == u"bare" ? bareVideo(seconds) : runningExercise(seconds);
-        std::printf("cpu %.3f peak %.1f\n", cpu, peakResidentMiB());
+        const Measured m = child == u"bare" ? bareVideo(seconds, place, fromNetwork)
+                                            : runningExercise(seconds, place, fromNetwork);
+        std::printf("cpu %.3f peak %.1f frames %d video %d place %s from %s\n", m.cpu,
+                    peakResidentMiB(), m.framesDrawn, m.videoFrames, qPrintable(rectText(place)),
+                    fromNetwork ? "network" : "file");
         return 0;
     }
 
@@ -292,24 +413,47 @@ int main(int argc, char** argv) {
     wakeUps();
     cueOnset();
     const QString self = QCoreApplication::applicationFilePath();
-    std::vector<double> bareCpu, exerciseCpu, bareMiB, exerciseMiB;
+    // A short exercise run first, not counted: it tells where the page shows its video, so that
+    // the bare column shows it at that place and size, and it warms the file caches for both.
+    const Run probe = runChild(self, QStringLiteral("exercise"), 1, QRect(), false);
+    const QRect videoPlace = probe.place;
+    std::printf("in both columns: the video from %s, its picture at %s (x,y,w,h), window %dx%d\n",
+                probe.fromNetwork ? "the service" : "a local file",
+                qPrintable(rectText(videoPlace)), kWindowWidth, kWindowHeight);
+    std::vector<double> cpuRatios, memoryRatios, bareCpu, exerciseCpu, bareMiB, exerciseMiB;
     for (int i = 0; i < pairs; ++i) {
-        // Interleaved, and each pair in the other order, so both see the same machine load.
+        // Interleaved, and each pair in the other order, so both see the same machine load; each
+        // pair is a ratio of its own, so a change of load between pairs cancels out.
         const bool bareFirst = i % 2 == 0;
-        const Run first = runChild(self, bareFirst ? "bare" : "exercise", seconds);
-        const Run second = runChild(self, bareFirst ? "exercise" : "bare", seconds);
+        const QString firstMode = bareFirst ? QStringLiteral("bare") : QStringLiteral("exercise");
+        const QString secondMode = bareFirst ? QStringLiteral("exercise") : QStringLiteral("bare");
+        const Run first = runChild(self, firstMode, seconds, videoPlace, probe.fromNetwork);
+        const Run second = runChild(self, secondMode, seconds, videoPlace, probe.fromNetwork);
         const Run& bare = bareFirst ? first : second;
         const Run& exercise = bareFirst ? second : first;
+        if (exercise.place != videoPlace || exercise.fromNetwork != probe.fromNetwork) {
+            std::fprintf(stderr, "the page showed its video otherwise (%s)\n",
+                         qPrintable(rectText(exercise.place)));
+            return 1;
+        }
+        std::printf("pair %d: CPU %.2f s against %.2f s (%.2f), frames/s %.1f against %.1f, video "
+                    "frames/s %.1f against %.1f, peak %.1f against %.1f MiB\n",
+                    i + 1, exercise.cpu, bare.cpu, exercise.cpu / bare.cpu,
+                    exercise.framesPerSecond, bare.framesPerSecond, exercise.videoFramesPerSecond,
+                    bare.videoFramesPerSecond, exercise.peakMiB, bare.peakMiB);
+        cpuRatios.push_back(exercise.cpu / bare.cpu);
+        memoryRatios.push_back(exercise.peakMiB / bare.peakMiB);
         bareCpu.push_back(bare.cpu);
         exerciseCpu.push_back(exercise.cpu);
         bareMiB.push_back(bare.peakMiB);
         exerciseMiB.push_back(exercise.peakMiB);
     }
-    const double bc = median(bareCpu), ec = median(exerciseCpu);
-    const double bm = median(bareMiB), em = median(exerciseMiB);
     std::printf("player: peak memory ratio %.2f (exercise page %.1f MiB, bare looping video %.1f "
-                "MiB), CPU ratio %.2f (%.2f s against %.2f s over %d s), median of %d "
-                "interleaved pairs; goal 1.2 for memory\n",
-                bm > 0 ? em / bm : 0.0, em, bm, bc > 0 ? ec / bc : 0.0, ec, bc, seconds, pairs);
+                "MiB), CPU ratio %.2f (pairs %.2f to %.2f; medians %.2f s against %.2f s over %d "
+                "s), median of %d interleaved pairs; goals 1.15 for CPU, 1.2 for memory\n",
+                median(memoryRatios), median(exerciseMiB), median(bareMiB), median(cpuRatios),
+                *std::min_element(cpuRatios.begin(), cpuRatios.end()),
+                *std::max_element(cpuRatios.begin(), cpuRatios.end()), median(exerciseCpu),
+                median(bareCpu), seconds, pairs);
     return 0;
 }
