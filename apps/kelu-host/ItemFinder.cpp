@@ -35,8 +35,92 @@ void polishBranch(const QQuickItem* item) {
         polish(it);
 }
 
+// The list or grid view whose rows `item` is among (a child of its content), else null.
+const QQuickItem* viewOfRow(const QQuickItem* item) {
+    const QQuickItem* content = item->parentItem();
+    const QQuickItem* view = content ? content->parentItem() : nullptr;
+    if (!view || !view->inherits("QQuickItemView") ||
+        view->property("contentItem").value<QQuickItem*>() != content)
+        return nullptr;
+    return view;
+}
+
+QQuickItem* viewItemAt(const QQuickItem* view, const char* method, QGenericArgument a,
+                       QGenericArgument b = {}) {
+    QQuickItem* found = nullptr;
+    QMetaObject::invokeMethod(const_cast<QQuickItem*>(view), method,
+                              Q_RETURN_ARG(QQuickItem*, found), a, b);
+    return found;
+}
+
+// Whether the view holds `item` as the row of a model index (the rows it lays out).
+bool isHeldRow(const QQuickItem* view, const QQuickItem* item) {
+    const QPointF centre(item->x() + item->width() / 2, item->y() + item->height() / 2);
+    const QQuickItem* there =
+        viewItemAt(view, "itemAt", Q_ARG(qreal, centre.x()), Q_ARG(qreal, centre.y()));
+    if (there == item)
+        return true;
+    // Nothing held where a row with an area stands: it is not held. Otherwise (another row
+    // over it, or no area to find it by) every index is asked.
+    if (!there && item->width() > 0 && item->height() > 0)
+        return false;
+    const int count = view->property("count").toInt();
+    for (int i = 0; i < count; ++i)
+        if (viewItemAt(view, "itemAtIndex", Q_ARG(int, i)) == item)
+            return true;
+    return false;
+}
+
+// Whether `item`, a row the view holds, lies in the part of the view it draws rows in: its own
+// area and the display margins along the way it scrolls. The rows it keeps made beyond that
+// (its cache buffer) stand there undrawn.
+bool isInDrawnPart(const QQuickItem* view, const QQuickItem* item) {
+    const bool grid = view->inherits("QQuickGridView");
+    // ListView.Vertical is 2; GridView.FlowLeftToRight (0) scrolls vertically.
+    const bool vertical = grid ? view->property("flow").toInt() == 0
+                               : view->property("orientation").toInt() == Qt::Vertical;
+    // ListView.BottomToTop and Qt.RightToLeft are 1.
+    const bool reversed = vertical ? view->property("verticalLayoutDirection").toInt() == 1
+                                   : view->property("effectiveLayoutDirection").toInt() == 1;
+    qreal before = view->property("displayMarginBeginning").toReal();
+    qreal after = view->property("displayMarginEnd").toReal();
+    if (reversed)
+        std::swap(before, after);
+    const QRectF row = item->mapRectToItem(view, QRectF(0, 0, item->width(), item->height()));
+    const qreal start = vertical ? row.top() : row.left();
+    const qreal end = vertical ? row.bottom() : row.right();
+    const qreal size = vertical ? view->height() : view->width();
+    return end >= -before && start <= size + after;
+}
+
+// Whether a list or grid view leaves `item`, one of its children, undrawn while it stays
+// visible: a row outside the part it draws, or a row it let go of and keeps for reuse (which
+// stands where it last was, inside the view's area too after the list shrank). Its header,
+// footer, highlight and section labels are drawn wherever they are.
+bool isUndrawnRow(const QQuickItem* item) {
+    const QQuickItem* view = viewOfRow(item);
+    if (!view)
+        return false;
+    for (const char* part : {"headerItem", "footerItem", "highlightItem"})
+        if (view->property(part).value<QQuickItem*>() == item)
+            return false;
+    if (isHeldRow(view, item))
+        return !isInDrawnPart(view, item);
+    // Not held: a row kept for reuse, or a section label. A row keeps the section it had; a
+    // label has none of its own.
+    const QObject* attached = nullptr;
+    for (const QObject* child : item->children())
+        if (child->inherits("QQuickItemViewAttached"))
+            attached = child;
+    if (!attached || attached->property("view").value<QQuickItem*>() != view)
+        return false;
+    const auto* section = view->property("section").value<QObject*>();
+    const bool labels = section && section->property("delegate").value<QObject*>();
+    return !labels || !attached->property("section").toString().isEmpty();
+}
+
 bool isVisibleItem(const QQuickItem* item) {
-    return item->isVisible() && item->opacity() > 0.0;
+    return item->isVisible() && item->opacity() > 0.0 && !isUndrawnRow(item);
 }
 
 // What the item shows as text: its "text" property, as plain text when it is marked up.

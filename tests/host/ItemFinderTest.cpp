@@ -219,3 +219,77 @@ Item {
     EXPECT_NE(ItemFinder::findByText(scene.base(), "First line"), nullptr);
     EXPECT_EQ(ItemFinder::visibleTexts(scene.base()), (QStringList{"First line", "Second line"}));
 }
+
+namespace {
+QStringList sorted(QStringList texts) {
+    texts.sort();
+    return texts;
+}
+} // namespace
+
+TEST(ItemFinder, RowsAListLetGoOfAreNotSeen) {
+    // A list that reuses its rows keeps those it let go of in the scene, not drawn but still
+    // visible, where they last stood: inside its own area after it shrank. Its section labels
+    // are not rows it holds either, and are drawn.
+    Scene scene(R"(
+Item {
+    width: 390; height: 844
+    property alias list: list
+    function cut() { rows.remove(2, 4) }
+    function empty() { rows.clear() }
+    ListModel { id: rows }
+    Component.onCompleted: {
+        for (let i = 0; i < 8; ++i)
+            rows.append({ name: "row " + i, group: i < 4 ? "first" : "second" })
+    }
+    ListView { id: list; y: 100; width: 390; height: 700; reuseItems: true; model: rows
+        section.property: "group"
+        section.delegate: Text { required property string section
+            width: 390; height: 30; text: section }
+        delegate: Text { required property string name
+            width: 390; height: 60; text: name } }
+})");
+    auto* list = scene.root()->property("list").value<QQuickItem*>();
+    ASSERT_NE(list, nullptr);
+    const auto shows = [&](const QStringList& texts) {
+        return kelu::test::processEventsUntil(
+            [&] { return sorted(ItemFinder::visibleTexts(scene.base())) == sorted(texts); }, 2000);
+    };
+    EXPECT_TRUE(shows({"first", "row 0", "row 1", "row 2", "row 3", "second", "row 4", "row 5",
+                       "row 6", "row 7"}))
+        << ItemFinder::visibleTexts(scene.base()).join(", ").toStdString();
+    QMetaObject::invokeMethod(scene.root(), "cut");
+    EXPECT_TRUE(shows({"first", "row 0", "row 1", "second", "row 6", "row 7"}))
+        << ItemFinder::visibleTexts(scene.base()).join(", ").toStdString();
+    EXPECT_EQ(ItemFinder::findByText(scene.base(), "row 4"), nullptr);
+    QMetaObject::invokeMethod(scene.root(), "empty");
+    EXPECT_TRUE(shows({})) << ItemFinder::visibleTexts(scene.base()).join(", ").toStdString();
+}
+
+TEST(ItemFinder, RowsAListMadeBeyondItsEndsAreNotSeen) {
+    // A list makes rows past its ends ahead of a scroll and draws none of them, also where no
+    // clip would hide them; its header is drawn wherever it is.
+    Scene scene(R"(
+Item {
+    width: 390; height: 844
+    property alias list: list
+    ListView { id: list; y: 200; width: 390; height: 400; reuseItems: true; model: 40
+        header: Text { width: 390; height: 50; text: "Header" }
+        delegate: Text { required property int index
+            width: 390; height: 100; text: "row " + index } }
+})");
+    auto* list = scene.root()->property("list").value<QQuickItem*>();
+    ASSERT_NE(list, nullptr);
+    // The header above the list's top, rows 0 to 4 in it, and rows made below it.
+    list->setProperty("contentY", 50);
+    ASSERT_TRUE(kelu::test::processEventsUntil(
+        [&] { return ItemFinder::findByText(scene.base(), "row 0") != nullptr; }, 2000));
+    EXPECT_EQ(ItemFinder::visibleTexts(scene.base()),
+              (QStringList{"Header", "row 0", "row 1", "row 2", "row 3", "row 4"}));
+    // Scrolled on: rows above and below it, made and kept for reuse, inside the window.
+    list->setProperty("contentY", 1050);
+    ASSERT_TRUE(kelu::test::processEventsUntil(
+        [&] { return ItemFinder::findByText(scene.base(), "row 10") != nullptr; }, 2000));
+    EXPECT_EQ(sorted(ItemFinder::visibleTexts(scene.base())),
+              sorted({"row 10", "row 11", "row 12", "row 13", "row 14"}));
+}
