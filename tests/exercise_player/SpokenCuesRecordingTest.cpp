@@ -113,8 +113,16 @@ public:
         if (!player || followed.contains(player))
             return;
         followed << player;
-        const auto note = [this](const char* what, int index) {
-            events << QStringLiteral("%1 %2 at %3").arg(what).arg(index).arg(now(), 0, 'f', 2);
+        const auto note = [this, player](const char* what, int index) {
+            const QList<AudioClip> clips = player->clips();
+            const QString clip = index >= 0 && index < clips.size()
+                                     ? QUrl(clips.at(index).location).fileName()
+                                     : QString();
+            events << QStringLiteral("%1 %2 (%3) at %4")
+                          .arg(what)
+                          .arg(index)
+                          .arg(clip)
+                          .arg(now(), 0, 'f', 2);
         };
         QObject::connect(player, &AudioPlaylistPlayer::clipStarted,
                          [note](int i) { note("started", i); });
