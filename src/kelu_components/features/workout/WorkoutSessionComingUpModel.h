@@ -19,14 +19,11 @@ class WorkoutSessionComingUpModel : public kelu::workout::WorkoutSessionCountdow
 public:
     using WorkoutSessionCountdownModel::WorkoutSessionCountdownModel;
 
-    // The next arrow (and the count-down's end).
-    Q_INVOKABLE void tapNext();
-    Q_INVOKABLE void tapBack();
+    void tapNext() override;
+    void tapBack() override;
 
 protected:
     bool take(const WorkoutSessionState& state) override;
-    void platformBack() override { tapBack(); }
-    void countdownEnded() override { tapNext(); }
 
 private:
     bool m_firstEntry = true;

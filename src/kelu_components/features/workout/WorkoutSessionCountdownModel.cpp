@@ -34,8 +34,7 @@ void WorkoutSessionCountdownModel::countFrom(std::int64_t seconds) {
 void WorkoutSessionCountdownModel::opened() {
     // One second more than shown: the display starts at the seconds and holds 0 for a second.
     m_timer = std::make_unique<CountdownTimer>(
-        context()->clock(), (static_cast<qint64>(m_seconds) + 1) * 1000,
-        [this] { countdownEnded(); },
+        context()->clock(), (static_cast<qint64>(m_seconds) + 1) * 1000, [this] { tapNext(); },
         [this](int) { show(WorkoutSessionCountdownView::of(m_timer->value())); });
     m_timer->start();
     show(WorkoutSessionCountdownView::of(m_timer->value()));

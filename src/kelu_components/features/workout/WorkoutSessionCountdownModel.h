@@ -30,11 +30,16 @@ public:
 
     CountdownTimer* timer() const { return m_timer.get(); }
 
+    // The next arrow; the count-down's end does the same.
+    Q_INVOKABLE virtual void tapNext() = 0;
+    // The back arrow; the platform's back does the same.
+    Q_INVOKABLE virtual void tapBack() = 0;
+
 protected:
     // Counts from `seconds` once the screen is open; shows `seconds` + 1 until then.
     void countFrom(std::int64_t seconds);
     void opened() override;
-    virtual void countdownEnded() {}
+    void platformBack() override { tapBack(); }
 
 private:
     int m_seconds = 5;

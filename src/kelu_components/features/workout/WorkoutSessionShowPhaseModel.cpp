@@ -23,10 +23,6 @@ void WorkoutSessionShowPhaseModel::opened() {
     WorkoutSessionCountdownModel::opened();
 }
 
-void WorkoutSessionShowPhaseModel::countdownEnded() {
-    tapNext();
-}
-
 void WorkoutSessionShowPhaseModel::tapNext() {
     if (WorkoutSessionController* c = controllerForAction())
         c->showComingUp();

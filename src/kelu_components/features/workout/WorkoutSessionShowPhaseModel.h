@@ -22,15 +22,12 @@ public:
 
     using WorkoutSessionCountdownModel::WorkoutSessionCountdownModel;
 
-    // The next arrow (and the count-down's end).
-    Q_INVOKABLE void tapNext();
-    Q_INVOKABLE void tapBack();
+    void tapNext() override;
+    void tapBack() override;
 
 protected:
     bool take(const WorkoutSessionState& state) override;
-    void platformBack() override { tapBack(); }
     void opened() override;
-    void countdownEnded() override;
 
 private:
     bool m_firstBlock = true;

@@ -1,7 +1,6 @@
 #include "kelu_components/features/prescription/provider/NextPrescriptionProvider.h"
 
-#include "kelu_components/features/prescriptions/provider/PrescriptionPositions.h"
-#include "kelu_components/features/prescriptions/provider/PrescriptionsProvider.h"
+#include "kelu_components/features/prescription/provider/NeighbourPrescriptionProvider.h"
 
 namespace kelu::prescriptions {
 
@@ -16,15 +15,7 @@ NextPrescription nextPrescriptionOf(const std::vector<PrescribedExercise>& flat,
         {.nextIndex = next, .nextPrescribedExercise = flat[static_cast<std::size_t>(next)]});
 }
 
-const state::ProviderFamily<NextPrescription, PrescriptionPosition> nextPrescriptionProvider(
-    "nextPrescriptionProvider",
-    [](state::Ref& ref, const PrescriptionPosition& position) -> NextPrescription {
-        const auto& list = ref.watch(prescriptionsProvider.cell());
-        if (!position.index() || !list.hasData())
-            return {};
-        return nextPrescriptionOf(PrescriptionPositions::flatten(*list.valueOrNull()),
-                                  position.index());
-    },
-    state::Lifetime::AutoDispose);
+const state::ProviderFamily<NextPrescription, PrescriptionPosition> nextPrescriptionProvider =
+    neighbourPrescriptionProvider("nextPrescriptionProvider", &nextPrescriptionOf);
 
 } // namespace kelu::prescriptions

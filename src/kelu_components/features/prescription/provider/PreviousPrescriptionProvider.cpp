@@ -1,7 +1,6 @@
 #include "kelu_components/features/prescription/provider/PreviousPrescriptionProvider.h"
 
-#include "kelu_components/features/prescriptions/provider/PrescriptionPositions.h"
-#include "kelu_components/features/prescriptions/provider/PrescriptionsProvider.h"
+#include "kelu_components/features/prescription/provider/NeighbourPrescriptionProvider.h"
 
 namespace kelu::prescriptions {
 
@@ -17,15 +16,7 @@ PreviousPrescription previousPrescriptionOf(const std::vector<PrescribedExercise
 }
 
 const state::ProviderFamily<PreviousPrescription, PrescriptionPosition>
-    previousPrescriptionProvider(
-        "previousPrescriptionProvider",
-        [](state::Ref& ref, const PrescriptionPosition& position) -> PreviousPrescription {
-            const auto& list = ref.watch(prescriptionsProvider.cell());
-            if (!position.index() || !list.hasData())
-                return {};
-            return previousPrescriptionOf(PrescriptionPositions::flatten(*list.valueOrNull()),
-                                          position.index());
-        },
-        state::Lifetime::AutoDispose);
+    previousPrescriptionProvider =
+        neighbourPrescriptionProvider("previousPrescriptionProvider", &previousPrescriptionOf);
 
 } // namespace kelu::prescriptions
