@@ -239,6 +239,7 @@ TEST_F(CachedImages, AnEmptyUrlShowsNoImageFoundWithoutARequest) {
     ASSERT_TRUE(image);
     EXPECT_TRUE(processEventsUntil([&] { return shownText(image, "No image found"); }));
     EXPECT_FALSE(shown(image, "cachedImageProgress"));
+    EXPECT_FALSE(find(image, "cachedImageError")) << "made though not shown";
     EXPECT_EQ(images.requestCount(), 0u);
     EXPECT_EQ(cache().inFlightCount(), 0);
     discard(image);
@@ -255,7 +256,10 @@ TEST_F(CachedImages, LoadsThroughTheCacheThenShowsThePicture) {
     EXPECT_FALSE(shown(image, "cachedImagePicture"));
     ASSERT_TRUE(processEventsUntil([&] { return shown(image, "cachedImagePicture"); }));
     EXPECT_FALSE(shown(image, "cachedImageProgress"));
-    EXPECT_FALSE(shown(image, "cachedImageError"));
+    // The placeholder and the error mark are made only when shown: a list makes one picture
+    // per row on screen.
+    EXPECT_FALSE(find(image, "emptyImage")) << "made though not shown";
+    EXPECT_FALSE(find(image, "cachedImageError")) << "made though not shown";
     EXPECT_TRUE(find(image, "cachedImagePicture")->property("source").toUrl().isLocalFile());
     EXPECT_TRUE(cache().lookup(QUrl(url)));
     EXPECT_TRUE(processEventsUntil([&] { return hasDetail(harness->grab(), sceneRect(image)); }));
@@ -278,6 +282,7 @@ TEST_F(CachedImages, AnImageThatCannotBeLoadedShowsTheErrorMark) {
     EXPECT_TRUE(processEventsUntil([&] { return shown(image, "cachedImageError"); }));
     EXPECT_FALSE(shown(image, "cachedImageProgress"));
     EXPECT_FALSE(shown(image, "cachedImagePicture"));
+    EXPECT_FALSE(find(image, "emptyImage")) << "made though not shown";
     EXPECT_FALSE(cache().lookup(QUrl(base + "/missing.png")));
     discard(image);
 }

@@ -15,6 +15,9 @@
 #include <gtest/gtest.h>
 #include <httplib.h>
 
+#include <sys/inotify.h>
+#include <unistd.h>
+
 #include <atomic>
 #include <chrono>
 #include <thread>
@@ -44,6 +47,38 @@ QStringList filesUnder(const QString& root) {
     out.sort();
     return out;
 }
+
+// The names of the files made or moved into `folder` from construction to names(), in order
+// (inotify: the kernel queues each event in the call that makes the file, so nothing needs
+// waiting for).
+class FilesMade {
+public:
+    explicit FilesMade(const QString& folder)
+        : m_fd(inotify_init1(IN_NONBLOCK)) {
+        if (m_fd >= 0)
+            inotify_add_watch(m_fd, QFile::encodeName(folder).constData(), IN_CREATE | IN_MOVED_TO);
+    }
+    ~FilesMade() {
+        if (m_fd >= 0)
+            close(m_fd);
+    }
+    bool watching() const { return m_fd >= 0; }
+    QStringList names() {
+        QStringList out;
+        alignas(inotify_event) char buffer[4096];
+        for (ssize_t n; (n = read(m_fd, buffer, sizeof buffer)) > 0;)
+            for (char* p = buffer; p < buffer + n;) {
+                const auto* event = reinterpret_cast<const inotify_event*>(p);
+                if (event->len > 0)
+                    out << QString::fromUtf8(event->name);
+                p += sizeof(inotify_event) + event->len;
+            }
+        return out;
+    }
+
+private:
+    int m_fd;
+};
 
 class MediaCacheTest : public ::testing::Test {
 protected:
@@ -100,6 +135,29 @@ TEST_F(MediaCacheTest, MissThenHitWithOneRequestAndNoCredentials) {
     EXPECT_EQ(again.path, first.path);
     EXPECT_EQ(server.requestCount(), 2u);
     EXPECT_EQ(cache->entryCount(), 1);
+}
+
+// A page shows many pictures for the first time at once: a lookup that finds nothing reads the
+// index and makes nothing (no lock file, no new index); one that finds an entry records its use.
+TEST_F(MediaCacheTest, ALookupThatFindsNothingMakesNoFileOneThatFindsAnEntryRecordsItsUse) {
+    auto cache = open();
+    const QUrl stored = url("/media/s.png");
+    ASSERT_EQ(wait(cache->fetch(stored)).error, "");
+
+    FilesMade made(folder);
+    ASSERT_TRUE(made.watching());
+    EXPECT_FALSE(cache->lookup(url("/media/n.png")));
+    EXPECT_FALSE(cache->lookup(QUrl(QStringLiteral("ftp://example.com/n.png"))));
+    EXPECT_EQ(made.names().join(u' ').toStdString(), "");
+
+    const auto entry = cache->lookup(stored);
+    ASSERT_TRUE(entry);
+    const QStringList hit = made.names();
+    EXPECT_TRUE(hit.contains(QStringLiteral(".index.lock"))) << hit.join(' ').toStdString();
+    EXPECT_TRUE(std::any_of(hit.begin(), hit.end(), [](const QString& name) {
+        return name.startsWith(QStringLiteral("index.json"));
+    })) << hit.join(' ').toStdString();
+    EXPECT_EQ(server.requestCount(), 1u);
 }
 
 TEST_F(MediaCacheTest, ConcurrentRequestsForOneUrlShareOneDownload) {

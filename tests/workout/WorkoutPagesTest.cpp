@@ -252,9 +252,9 @@ TEST_F(WorkoutPagesTest, ARecommendedTemplateWithoutAPictureShowsTheEmptyImage) 
             image = object(item)->findChild<QQuickItem*>("workoutRecommendedImage");
             return image != nullptr;
         }));
+        // The placeholder is made only for an empty URL.
         const auto* placeholder = image->findChild<QQuickItem*>("emptyImage");
-        ASSERT_NE(placeholder, nullptr);
-        EXPECT_EQ(placeholder->isVisible(), empty);
+        EXPECT_EQ(placeholder && placeholder->isVisible(), empty);
         if (empty) {
             EXPECT_TRUE(kelu::host::ItemFinder::findByText(image, "No image found"));
         } else {

@@ -302,11 +302,18 @@ std::optional<MediaCacheEntry> MediaCache::lookup(const QUrl& url) {
     }
     if (m_folder.isEmpty())
         return std::nullopt;
-    // Without the lock (another process's turn ran long, or a full disk) the index is still
-    // read: it is only ever replaced whole.
-    IndexLock lock(*this);
+    // The index is only ever replaced whole, so it is read without the lock; the lock (a file
+    // made and removed, a cost on every picture a page shows the first time) is taken only to
+    // record the use of an entry found. Without the lock (another process's turn ran long, or a
+    // full disk) the entry is still given.
+    const QString key = keyFor(url);
     readIndex(false);
-    auto it = m_entries.find(keyFor(url));
+    if (!m_entries.contains(key))
+        return std::nullopt;
+    IndexLock lock(*this);
+    if (lock.held)
+        readIndex(false); // what another cache wrote before we held the lock
+    auto it = m_entries.find(key);
     if (it == m_entries.end())
         return std::nullopt;
     if (!fileIntact(*it)) {

@@ -24,9 +24,13 @@ Item {
         url: root.imageUrl
     }
 
-    EmptyImage {
+    // The placeholder and the error mark are made only when shown: a list of pictures would
+    // otherwise make, and lay out the texts of, both for every row.
+    Loader {
         anchors.fill: parent
-        visible: model.empty
+        active: model.empty
+        sourceComponent: EmptyImage {
+        }
     }
 
     Image {
@@ -54,23 +58,25 @@ Item {
         visible: root.loading
     }
 
-    Rectangle {
-        objectName: "cachedImageError"
+    Loader {
         anchors.centerIn: parent
         width: Math.min(28, root.width, root.height)
         height: width
-        radius: width / 2
-        visible: root.failed
-        color: "transparent"
-        border.color: "#B00020"
-        border.width: Math.max(1, width / 12)
+        active: root.failed
+        sourceComponent: Rectangle {
+            objectName: "cachedImageError"
+            radius: width / 2
+            color: "transparent"
+            border.color: "#B00020"
+            border.width: Math.max(1, width / 12)
 
-        Text {
-            anchors.centerIn: parent
-            text: "!"
-            color: "#B00020"
-            font.bold: true
-            font.pixelSize: parent.width * 0.65
+            Text {
+                anchors.centerIn: parent
+                text: "!"
+                color: "#B00020"
+                font.bold: true
+                font.pixelSize: parent.width * 0.65
+            }
         }
     }
 }

@@ -24,16 +24,11 @@ Column {
         clipContent: true
         onTap: root.tap()
 
+        // Shows "No image found" itself for an empty URL.
         CachedImage {
             anchors.fill: parent
-            visible: root.imageUrl !== ""
             imageUrl: root.imageUrl
             fit: Image.PreserveAspectCrop
-        }
-
-        EmptyImage {
-            anchors.fill: parent
-            visible: root.imageUrl === ""
         }
     }
 
