@@ -112,9 +112,14 @@ std::string SandboxRules::segmentStatus(const Json& segment, const Answers& answ
 }
 
 Json SandboxRules::prescribedExercise(const Json& exercise) const {
-    Json result = exercise;
-    result.erase("tags");
-    result.erase("equipment_ids");
+    // Built member by member: a copy of the whole record, then erasing from its ordered
+    // members, costs twice the allocations for a long answer.
+    Json result = Json::object();
+    for (const auto& [key, value] : exercise.items()) {
+        if (key != "tags" && key != "equipment_ids") {
+            result[key] = value;
+        }
+    }
     return result;
 }
 
@@ -129,16 +134,20 @@ Json SandboxRules::bodySegmentExercises(const Answers& answers, bool excludeEqui
                 if (exercise == nullptr) {
                     continue;
                 }
-                if (excludeEquipment && !exercise->value("equipment_ids", Json::array()).empty()) {
+                const auto equipment = exercise->find("equipment_ids");
+                if (excludeEquipment && equipment != exercise->end() && !equipment->empty()) {
                     continue;
                 }
                 exercises.push_back(prescribedExercise(*exercise));
             }
         }
-        result.push_back({{"body_segment_id", segment.at("body_segment_id")},
-                          {"status", status},
-                          {"label", segment.at("label")},
-                          {"prescribed_execises", exercises}});
+        // Moved in: a braced list copies what it is given, here every exercise once more.
+        Json entry = Json::object();
+        entry["body_segment_id"] = segment.at("body_segment_id");
+        entry["status"] = std::move(status);
+        entry["label"] = segment.at("label");
+        entry["prescribed_execises"] = std::move(exercises);
+        result.push_back(std::move(entry));
     }
     return result;
 }
