@@ -10,10 +10,16 @@
 #include <QQmlEngine>
 #include <QQuickItem>
 #include <QQuickView>
+#include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QVideoSink>
 #include <gtest/gtest.h>
 #include <httplib.h>
+
+#include <map>
+#include <memory>
+#include <set>
+#include <string>
 
 using kelu::VideoController;
 using kelu::VideoControllerError;
@@ -53,6 +59,44 @@ bool initialize(VideoController& controller) {
     return out.ok;
 }
 
+// The change signals of one controller: which fired since the last look.
+class PropertySignals {
+public:
+    explicit PropertySignals(VideoController& video) {
+        add("initialized", &video, &VideoController::initializedChanged);
+        add("playing", &video, &VideoController::playingChanged);
+        add("looping", &video, &VideoController::loopingChanged);
+        add("hasError", &video, &VideoController::hasErrorChanged);
+        add("duration", &video, &VideoController::durationChanged);
+        add("aspectRatio", &video, &VideoController::aspectRatioChanged);
+        add("videoSize", &video, &VideoController::videoSizeChanged);
+        add("volume", &video, &VideoController::volumeChanged);
+    }
+    // The names that fired, each once however often; the counts start again.
+    std::set<std::string> fired() {
+        std::set<std::string> names;
+        for (auto& [name, spy] : m_spies) {
+            m_totals[name] += int(spy->count());
+            if (!spy->isEmpty())
+                names.insert(name);
+            spy->clear();
+        }
+        return names;
+    }
+    int total(const std::string& name) {
+        fired();
+        return m_totals[name];
+    }
+
+private:
+    template<class Signal>
+    void add(const std::string& name, VideoController* video, Signal signal) {
+        m_spies[name] = std::make_unique<QSignalSpy>(video, signal);
+    }
+    std::map<std::string, std::unique_ptr<QSignalSpy>> m_spies;
+    std::map<std::string, int> m_totals;
+};
+
 class VideoControllerTest : public ::testing::Test {
 protected:
     static void SetUpTestSuite() {
@@ -76,13 +120,12 @@ protected:
 TEST_F(VideoControllerTest, InitialisesWithDurationAndSizeAndLoops) {
     VideoController video(clipUrl(), {}, &lifecycle);
     EXPECT_FALSE(video.isInitialized());
-    int changes = 0;
-    QObject::connect(&video, &VideoController::changed, [&] { ++changes; });
+    QSignalSpy initialized(&video, &VideoController::initializedChanged);
     video.setLooping(true);
     ASSERT_TRUE(initialize(video));
     EXPECT_TRUE(video.isInitialized());
     EXPECT_NEAR(video.duration(), 2000, 150);
-    EXPECT_GT(changes, 0);
+    EXPECT_EQ(initialized.count(), 1);
 
     video.play();
     EXPECT_TRUE(video.isPlaying());
@@ -94,6 +137,46 @@ TEST_F(VideoControllerTest, InitialisesWithDurationAndSizeAndLoops) {
     ASSERT_TRUE(processEventsUntil([&] { return video.videoSize().isValid(); }));
     EXPECT_EQ(video.videoSize(), QSize(160, 120));
     EXPECT_NEAR(video.aspectRatio(), 160.0 / 120.0, 1e-6);
+    video.dispose();
+}
+
+// Each property's signal fires only when that property changed, so a binding on one is not
+// re-evaluated for another; the frames of a playing video, all of one size, emit none.
+TEST_F(VideoControllerTest, EachPropertySignalsOnlyItsOwnChange) {
+    using Names = std::set<std::string>;
+    VideoController video(clipUrl(), {}, &lifecycle);
+    PropertySignals signal(video);
+    video.setLooping(true);
+    EXPECT_EQ(signal.fired(), Names{"looping"});
+    video.setLooping(true);
+    video.setVolume(0.5);
+    EXPECT_EQ(signal.fired(), Names{"volume"});
+    video.setVolume(0.5);
+    video.pause();
+    EXPECT_EQ(signal.fired(), Names{});
+
+    ASSERT_TRUE(initialize(video));
+    // The size may come with the media's metadata, or with the first frame below.
+    Names loaded = signal.fired();
+    loaded.erase("videoSize");
+    loaded.erase("aspectRatio");
+    EXPECT_EQ(loaded, (Names{"duration", "initialized"}));
+
+    video.play();
+    EXPECT_EQ(signal.fired(), Names{"playing"});
+    ASSERT_TRUE(processEventsUntil([&] { return video.position() > 1500; }));
+    Names playing = signal.fired();
+    playing.erase("videoSize");
+    playing.erase("aspectRatio");
+    playing.erase("duration"); // the backend may refine it once it has read the whole clip
+    EXPECT_EQ(playing, Names{});
+    EXPECT_EQ(signal.total("videoSize"), 1) << "one size, however many frames";
+    EXPECT_EQ(signal.total("aspectRatio"), 1);
+
+    video.pause();
+    EXPECT_EQ(signal.fired(), Names{"playing"});
+    video.pause();
+    EXPECT_EQ(signal.fired(), Names{});
     video.dispose();
 }
 
@@ -125,6 +208,7 @@ TEST_F(VideoControllerTest, SeeksOnceLoadedAndWhilePaused) {
 }
 
 TEST_F(VideoControllerTest, MediaThatCannotBeOpenedFailsInitialisation) {
+    using Names = std::set<std::string>;
     kelu::test::RecordingServer server;
     server.reply("GET", "/gone.mp4", 404, "no", "text/plain");
     const QString base = QString::fromStdString(server.start());
@@ -136,10 +220,14 @@ TEST_F(VideoControllerTest, MediaThatCannotBeOpenedFailsInitialisation) {
                             QUrl(base + "/gone.mp4"), QUrl::fromLocalFile(junk.fileName())}) {
         SCOPED_TRACE(url.toString().toStdString());
         VideoController video(url, {}, &lifecycle);
+        PropertySignals signal(video);
         EXPECT_FALSE(initialize(video));
         EXPECT_TRUE(video.hasError());
         EXPECT_FALSE(video.isInitialized());
         EXPECT_FALSE(initialize(video)); // the outcome stays
+        Names failed = signal.fired();
+        failed.erase("duration");
+        EXPECT_EQ(failed, Names{"hasError"});
     }
 }
 

@@ -7,6 +7,7 @@
 #include <QVideoSink>
 
 #include <coroutine>
+#include <utility>
 
 namespace kelu {
 
@@ -42,7 +43,7 @@ VideoController::VideoController(QUrl source, VideoPlayerOptions options, QObjec
     m_player->setVideoSink(m_sink);
     connect(m_player, &QMediaPlayer::mediaStatusChanged, this, &VideoController::onMediaStatus);
     connect(m_player, &QMediaPlayer::errorOccurred, this, &VideoController::onError);
-    connect(m_player, &QMediaPlayer::durationChanged, this, &VideoController::changed);
+    connect(m_player, &QMediaPlayer::durationChanged, this, &VideoController::durationChanged);
     connect(m_player, &QMediaPlayer::positionChanged, this, &VideoController::positionChanged);
     connect(m_sink, &QVideoSink::videoFrameChanged, this, &VideoController::onFrame);
 
@@ -94,6 +95,8 @@ QCoro::Task<void> VideoController::initialize() {
 }
 
 void VideoController::settle(State state) {
+    const bool wasInitialized = isInitialized();
+    const bool hadError = hasError();
     m_state = state;
     auto waiters = std::move(m_waiters);
     m_waiters.clear();
@@ -108,7 +111,10 @@ void VideoController::settle(State state) {
         if (m_playing && !m_pausedByApp)
             m_player->play();
     }
-    emit changed();
+    if (isInitialized() != wasInitialized)
+        emit initializedChanged();
+    if (hasError() != hadError)
+        emit hasErrorChanged();
     for (const auto& w : waiters) {
         w->done = true;
         w->ok = state == State::Ready;
@@ -141,9 +147,8 @@ void VideoController::onMediaStatus() {
             // Some backends ignore setLoops; start over by hand.
             m_player->setPosition(0);
             m_player->play();
-        } else if (m_playing) {
-            m_playing = false;
-            emit changed();
+        } else {
+            setPlaying(false);
         }
         break;
     case QMediaPlayer::InvalidMedia:
@@ -158,7 +163,7 @@ void VideoController::onError() {
     if (m_disposed || m_state == State::Failed)
         return;
     if (m_state == State::Loading || m_state == State::Ready) {
-        m_playing = false;
+        setPlaying(false);
         settle(State::Failed);
     }
 }
@@ -169,7 +174,7 @@ void VideoController::setLooping(bool looping) {
     m_looping = looping;
     if (m_state == State::Ready)
         m_player->setLoops(looping ? QMediaPlayer::Infinite : 1);
-    emit changed();
+    emit loopingChanged();
 }
 
 void VideoController::setVolume(qreal volume) {
@@ -178,32 +183,38 @@ void VideoController::setVolume(qreal volume) {
         return;
     m_volume = volume;
     m_audio->setVolume(float(volume));
-    emit changed();
+    emit volumeChanged();
 }
 
 void VideoController::play() {
     if (m_disposed)
         return;
-    const bool changedNow = !m_playing;
-    m_playing = true;
+    // Set before the player is told: it may report the end of the media at once.
+    const bool changedNow = !std::exchange(m_playing, true);
     if (m_state == State::Ready && !m_pausedByApp) {
         if (m_player->mediaStatus() == QMediaPlayer::EndOfMedia)
             m_player->setPosition(0);
         m_player->play();
     }
     if (changedNow)
-        emit changed();
+        emit playingChanged();
 }
 
 void VideoController::pause() {
     if (m_disposed)
         return;
-    const bool changedNow = m_playing;
-    m_playing = false;
+    const bool changedNow = std::exchange(m_playing, false);
     if (m_state == State::Ready)
         m_player->pause();
     if (changedNow)
-        emit changed();
+        emit playingChanged();
+}
+
+void VideoController::setPlaying(bool playing) {
+    if (m_playing == playing)
+        return;
+    m_playing = playing;
+    emit playingChanged();
 }
 
 void VideoController::seekTo(qint64 positionMs) {
@@ -267,8 +278,11 @@ qreal VideoController::aspectRatio() const {
 void VideoController::setVideoSize(QSize size) {
     if (!size.isValid() || size.isEmpty() || size == m_videoSize)
         return;
+    const qreal ratio = aspectRatio();
     m_videoSize = size;
-    emit changed();
+    emit videoSizeChanged();
+    if (aspectRatio() != ratio)
+        emit aspectRatioChanged();
 }
 
 void VideoController::onFrame(const QVideoFrame& frame) {

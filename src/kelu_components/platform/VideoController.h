@@ -25,14 +25,14 @@ namespace kelu {
 // in several places. Call dispose() when the owning screen goes away.
 class VideoController : public QObject {
     Q_OBJECT
-    Q_PROPERTY(bool initialized READ isInitialized NOTIFY changed)
-    Q_PROPERTY(bool playing READ isPlaying NOTIFY changed)
-    Q_PROPERTY(bool looping READ isLooping NOTIFY changed)
-    Q_PROPERTY(bool hasError READ hasError NOTIFY changed)
-    Q_PROPERTY(qint64 duration READ duration NOTIFY changed)
-    Q_PROPERTY(qreal aspectRatio READ aspectRatio NOTIFY changed)
-    Q_PROPERTY(QSize videoSize READ videoSize NOTIFY changed)
-    Q_PROPERTY(qreal volume READ volume NOTIFY changed)
+    Q_PROPERTY(bool initialized READ isInitialized NOTIFY initializedChanged)
+    Q_PROPERTY(bool playing READ isPlaying NOTIFY playingChanged)
+    Q_PROPERTY(bool looping READ isLooping NOTIFY loopingChanged)
+    Q_PROPERTY(bool hasError READ hasError NOTIFY hasErrorChanged)
+    Q_PROPERTY(qint64 duration READ duration NOTIFY durationChanged)
+    Q_PROPERTY(qreal aspectRatio READ aspectRatio NOTIFY aspectRatioChanged)
+    Q_PROPERTY(QSize videoSize READ videoSize NOTIFY videoSizeChanged)
+    Q_PROPERTY(qreal volume READ volume NOTIFY volumeChanged)
     Q_PROPERTY(qint64 position READ position NOTIFY positionChanged)
 
 public:
@@ -84,8 +84,16 @@ public slots:
     void onAppResumed();
 
 signals:
-    // Any of the properties above except position changed.
-    void changed();
+    // Each when its own property changed, so a binding on one is not re-evaluated for another
+    // (the position moves many times a second while the rest stays).
+    void initializedChanged();
+    void playingChanged();
+    void loopingChanged();
+    void hasErrorChanged();
+    void durationChanged();
+    void aspectRatioChanged();
+    void videoSizeChanged();
+    void volumeChanged();
     void positionChanged(qint64 positionMs);
 
 public:
@@ -98,6 +106,7 @@ private:
     void onError();
     void onFrame(const QVideoFrame& frame);
     void settle(State state);
+    void setPlaying(bool playing);
     void applySeek();
     void setVideoSize(QSize size);
 

@@ -28,7 +28,7 @@ CachedVideoPlayerService::makeController(const QUrl& source, VideoPlayerOptions 
 
 void CachedVideoPlayerService::discardWhenUndecodable(VideoController* controller,
                                                       MediaCache& cache, const QUrl& url) {
-    QObject::connect(controller, &VideoController::changed, &cache,
+    QObject::connect(controller, &VideoController::hasErrorChanged, &cache,
                      [cache = QPointer<MediaCache>(&cache), controller, url] {
                          if (cache && controller->hasError())
                              cache->discard(url);

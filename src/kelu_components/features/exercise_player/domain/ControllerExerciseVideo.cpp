@@ -10,7 +10,8 @@ ControllerExerciseVideo::ControllerExerciseVideo(const QUrl& source, VideoPlayer
                                                  QObject* lifecycle, QObject* parent)
     : IExerciseVideo(parent)
     , m_controller(std::make_unique<VideoController>(source, options, lifecycle)) {
-    connect(m_controller.get(), &VideoController::changed, this, &IExerciseVideo::changed);
+    connect(m_controller.get(), &VideoController::initializedChanged, this,
+            &IExerciseVideo::changed);
 }
 
 ControllerExerciseVideo::~ControllerExerciseVideo() {
