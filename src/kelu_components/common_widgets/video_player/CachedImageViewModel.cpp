@@ -7,15 +7,17 @@
 namespace kelu {
 
 void CachedImageViewModel::bind() {
-    m_source.clear();
-    if (url().isEmpty())
-        return; // nothing to fetch
-    watch(cachedImageProvider(url()),
-          [this](const QUrl* source) { return assign(m_source, source ? *source : QUrl()); });
+    if (url().isEmpty()) {
+        show(CachedImageView({.empty = true})); // nothing to fetch
+        return;
+    }
+    watch(cachedImageProvider(url()), [this](const QUrl* source) {
+        return show(CachedImageView({.source = source ? *source : QUrl()}));
+    });
 }
 
 void CachedImageViewModel::pictureFailed() {
-    if (!m_source.isLocalFile() || !context())
+    if (!source().isLocalFile() || !context())
         return;
     // Decoding is the only check a stored picture gets: bytes that are not one (a cut-off
     // transfer whose length looked right, a damaged file) would otherwise fail at every showing.

@@ -1,6 +1,8 @@
 #pragma once
 
+#include "CachedImageView.h"
 #include "UrlCellModel.h"
+#include "kelu_components/common_widgets/ViewProperties.h"
 
 #include <QUrl>
 #include <QtQml/qqmlregistration.h>
@@ -12,15 +14,10 @@ namespace kelu {
 class CachedImageViewModel : public kelu::UrlCellModel {
     Q_OBJECT
     QML_ELEMENT
-    Q_PROPERTY(bool empty READ empty NOTIFY changed)
-    // What to draw once Ready: a local file, or the network URL when the cache cannot keep it.
-    Q_PROPERTY(QUrl source READ source NOTIFY changed)
+    KELU_VIEW_PROPERTIES(CachedImageView, KELU_CACHED_IMAGE_VIEW_FIELDS)
 
 public:
     using UrlCellModel::UrlCellModel;
-
-    bool empty() const { return url().isEmpty(); }
-    QUrl source() const { return m_source; }
 
     // The image reader could not decode `source`. A stored file is dropped from the cache and
     // fetched again once, for this showing; a second failure stays an error.
@@ -30,7 +27,6 @@ protected:
     void bind() override;
 
 private:
-    QUrl m_source;
     bool m_fetchedAgain = false;
 };
 

@@ -6,7 +6,9 @@ namespace kelu {
 
 void CachedVideoPlayerViewModel::bind() {
     watch(cachedFileProvider(url()), [this](const std::optional<MediaCacheEntry>* entry) {
-        return assign(m_file, entry && *entry ? (*entry)->localPath : QString());
+        return show(CachedVideoPlayerView({
+            .file = entry && *entry ? (*entry)->localPath : QString(),
+        }));
     });
 }
 

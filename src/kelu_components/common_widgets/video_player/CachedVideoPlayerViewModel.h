@@ -1,6 +1,8 @@
 #pragma once
 
+#include "CachedVideoPlayerView.h"
 #include "UrlCellModel.h"
+#include "kelu_components/common_widgets/ViewProperties.h"
 
 #include <QtQml/qqmlregistration.h>
 
@@ -11,19 +13,13 @@ namespace kelu {
 class CachedVideoPlayerViewModel : public kelu::UrlCellModel {
     Q_OBJECT
     QML_ELEMENT
-    // The local path of the cache entry; empty when there is none.
-    Q_PROPERTY(QString file READ file NOTIFY changed)
+    KELU_VIEW_PROPERTIES(CachedVideoPlayerView, KELU_CACHED_VIDEO_PLAYER_VIEW_FIELDS)
 
 public:
     using UrlCellModel::UrlCellModel;
 
-    QString file() const { return m_file; }
-
 protected:
     void bind() override;
-
-private:
-    QString m_file;
 };
 
 } // namespace kelu

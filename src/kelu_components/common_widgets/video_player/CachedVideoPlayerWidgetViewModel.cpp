@@ -14,7 +14,11 @@ CachedVideoPlayerWidgetViewModel::~CachedVideoPlayerWidgetViewModel() {
 void CachedVideoPlayerWidgetViewModel::bind() {
     watch(videoPlayerNotifierProvider(url()),
           [this](const std::shared_ptr<VideoController>* controller) {
-              return assign(m_controller, controller ? *controller : nullptr);
+              std::shared_ptr<VideoController> held = controller ? *controller : nullptr;
+              // Shown before the previous one is let go: a binding on it never sees a dead one.
+              const bool changed = show(CachedVideoPlayerWidgetView({.controller = held.get()}));
+              m_held = std::move(held);
+              return changed;
           });
 }
 

@@ -1,6 +1,8 @@
 #pragma once
 
+#include "CachedVideoPlayerWidgetView.h"
 #include "UrlCellModel.h"
+#include "kelu_components/common_widgets/ViewProperties.h"
 
 #include <QtQml/qqmlregistration.h>
 
@@ -16,20 +18,18 @@ class CachedVideoPlayerWidgetViewModel : public kelu::UrlCellModel {
     Q_OBJECT
     QML_ELEMENT
     Q_MOC_INCLUDE("kelu_components/platform/VideoController.h")
-    // The initialised, muted, looping controller once Ready; null otherwise.
-    Q_PROPERTY(kelu::VideoController* controller READ controller NOTIFY changed)
+    KELU_VIEW_PROPERTIES(CachedVideoPlayerWidgetView, KELU_CACHED_VIDEO_PLAYER_WIDGET_VIEW_FIELDS)
 
 public:
     using UrlCellModel::UrlCellModel;
     ~CachedVideoPlayerWidgetViewModel() override;
 
-    VideoController* controller() const { return m_controller.get(); }
-
 protected:
     void bind() override;
 
 private:
-    std::shared_ptr<VideoController> m_controller;
+    // Keeps the shown controller alive while it is shown.
+    std::shared_ptr<VideoController> m_held;
 };
 
 } // namespace kelu
