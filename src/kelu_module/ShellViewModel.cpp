@@ -32,7 +32,7 @@ const state::Provider<ShellInputs> shellInputsProvider("shellInputsProvider", []
 void ShellViewModel::bind() {
     watch(shellInputsProvider.cell(), [this](const ShellInputs&) {
         // The first pages at once; later changes at the next frame.
-        if (!m_navigator)
+        if (!navigator())
             return rebuild();
         scheduleRebuild();
         return false;
@@ -60,8 +60,7 @@ void ShellViewModel::runPendingRebuild() {
     if (!m_rebuildPending)
         return;
     m_rebuildPending = false;
-    if (rebuild())
-        emit changed();
+    rebuild();
     emit rebuildPendingChanged();
 }
 
@@ -71,14 +70,14 @@ bool ShellViewModel::rebuild() {
     const int generation = container()->read(viewSessionManagerProvider.cell()).generation;
     // Same identity: the open pages stay. After the view closed, a launch message starts a new
     // generation and the pages are built anew for its keys.
-    if (m_navigator && key == m_identityKey && generation == m_generation)
+    Navigator* previous = navigator();
+    if (previous && key == identityKey() && generation == m_generation)
         return false;
-    m_identityKey = key;
     m_generation = generation;
-    Navigator* previous = m_navigator;
-    m_navigator = new Navigator(startPageRoute(keys), this);
+    auto* next = new Navigator(startPageRoute(keys), this);
     if (auto* scope = ModuleScope::of(this))
-        scope->setNavigator(m_navigator);
+        scope->setNavigator(next);
+    show(ShellView({.identityKey = key, .navigator = next}));
     if (previous)
         previous->deleteLater();
     return true;

@@ -1,6 +1,8 @@
 #pragma once
 
+#include "ShellView.h"
 #include "kelu_components/common_widgets/ViewModel.h"
+#include "kelu_components/common_widgets/ViewProperties.h"
 #include "kelu_components/common_widgets/navigation/Navigator.h"
 
 #include <QtQml/qqmlregistration.h>
@@ -16,8 +18,7 @@ class ShellViewModel : public kelu::ViewModel {
     QML_ELEMENT
     Q_PROPERTY(QString title READ title CONSTANT)
     Q_PROPERTY(QString locale READ locale CONSTANT)
-    Q_PROPERTY(QString identityKey READ identityKey NOTIFY changed)
-    Q_PROPERTY(kelu::Navigator* navigator READ navigator NOTIFY changed)
+    KELU_VIEW_PROPERTIES(ShellView, KELU_SHELL_VIEW_FIELDS)
     // True between a change of the launch keys and the rebuild of the pages for it.
     Q_PROPERTY(bool rebuildPending READ rebuildPending NOTIFY rebuildPendingChanged)
 public:
@@ -25,8 +26,6 @@ public:
 
     QString title() const { return QStringLiteral("KELU SDK Module"); }
     QString locale() const { return QStringLiteral("en_US"); }
-    QString identityKey() const { return m_identityKey; }
-    Navigator* navigator() const { return m_navigator; }
     bool rebuildPending() const { return m_rebuildPending; }
 
 signals:
@@ -41,9 +40,7 @@ private:
     // Whether a new navigator replaced the old one.
     bool rebuild();
 
-    QString m_identityKey;
     int m_generation = 0;
-    Navigator* m_navigator = nullptr;
     bool m_rebuildPending = false;
 };
 

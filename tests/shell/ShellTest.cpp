@@ -142,8 +142,8 @@ TEST(Shell, ABurstOfLaunchMessagesIsAnsweredInOrderAndBuildsThePagesOnceForTheLa
     auto* shell = h.runtime().rootItem()->property("shell").value<kelu::ShellViewModel*>();
     ASSERT_NE(shell, nullptr);
     int rebuilds = 0;
-    const auto counter =
-        QObject::connect(shell, &kelu::ShellViewModel::changed, [&rebuilds] { ++rebuilds; });
+    const auto counter = QObject::connect(shell, &kelu::ShellViewModel::navigatorChanged,
+                                          [&rebuilds] { ++rebuilds; });
 
     QStringList burst;
     for (int i = 0; i < 200; ++i)
