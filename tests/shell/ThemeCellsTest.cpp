@@ -25,7 +25,7 @@ TEST(ThemeCells, LaunchMessageRepaintsAndMalformedValuesFallBackToTheDefaults) {
     EXPECT_EQ(theme->headlineLarge().pixelSize(), 28);
     EXPECT_EQ(theme->headlineLarge().families().value(0), "Inter");
 
-    QSignalSpy repaint(theme, &kelu::KeluTheme::changed);
+    QSignalSpy repaint(theme, &kelu::KeluTheme::keluNavyChanged);
     ASSERT_TRUE(h.launch(R"({"primaryColor":"#112233","theme":{"colors":{"kelu_navy":"#010203",
         "hide_drop_shadow":true},"text_styles":{"headline_large":{"size":30,"weight":800}}}})")
                     .ok);

@@ -10,8 +10,10 @@ namespace kelu {
 KeluTheme::KeluTheme(ModuleContext* context, QObject* parent)
     : QObject(parent)
     , m_context(context) {
-    if (!m_context)
+    if (!m_context) {
+        show(viewOf(ResolvedTheme::defaults()));
         return;
+    }
     m_subscription =
         m_context->container().listenAny(resolvedThemeProvider.cell(), [this] { refresh(); });
     refresh();
@@ -22,32 +24,38 @@ KeluTheme* KeluTheme::create(QQmlEngine* engine, QJSEngine*) {
 }
 
 void KeluTheme::refresh() {
-    m_theme = m_context->container().read(resolvedThemeProvider.cell());
-    emit changed();
+    show(viewOf(m_context->container().read(resolvedThemeProvider.cell())));
 }
 
-QColor KeluTheme::sliderInputColor() const {
-    const auto& c = m_theme.colors.sliderInputColor;
-    return c ? c->color() : m_theme.colors.assessments;
-}
-
-QColor KeluTheme::sliderInputBackgroundColor() const {
-    const auto& c = m_theme.colors.sliderInputBackgroundColor;
-    return c ? c->color() : QColor::fromRgba(0xFFF6E0A6);
-}
-
-QColor KeluTheme::sliderInputIconColor() const {
-    const auto& c = m_theme.colors.sliderInputIconColor;
-    return c ? c->color() : m_theme.colors.assessments;
-}
-
-QFont KeluTheme::appBarTitleFont() const {
+KeluThemeView KeluTheme::viewOf(const ResolvedTheme& theme) {
+    KeluThemeView::Fields view;
+#define KELU_THEME_READ_VALUE(A, type, name, path) view.name = theme.path;
+    KELU_THEME_VALUES(KELU_THEME_READ_VALUE, ~)
+#undef KELU_THEME_READ_VALUE
+    const ColorTheme& colors = theme.colors;
+    view.sliderInputColor =
+        colors.sliderInputColor ? colors.sliderInputColor->color() : colors.assessments;
+    view.sliderInputBackgroundColor = colors.sliderInputBackgroundColor
+                                          ? colors.sliderInputBackgroundColor->color()
+                                          : QColor::fromRgba(0xFFF6E0A6);
+    view.sliderInputIconColor =
+        colors.sliderInputIconColor ? colors.sliderInputIconColor->color() : colors.assessments;
+    // Soft card shadow (0x29000000, offset 0/3, blur 6).
+    const bool shadow = !colors.hideDropShadow;
+    view.shadowColor = QColor(0, 0, 0, shadow ? 0x29 : 0);
+    view.shadowBlur = shadow ? 6 : 0;
+    view.shadowOffsetY = shadow ? 3 : 0;
     // The app bar names the host's family as given; a family without a font falls back.
-    QFont font = fontOf(m_theme.application.appBar.titleStyle);
-    const QString& family = m_theme.application.appBar.titleStyle.family;
-    if (!family.isEmpty() && !family.startsWith(KeluTextStyle::kPackagePrefix))
-        font.setFamilies({family});
-    return font;
+    const KeluTextStyle& title = theme.application.appBar.titleStyle;
+    view.appBarTitleFont = fontOf(title);
+    if (!title.family.isEmpty() && !title.family.startsWith(KeluTextStyle::kPackagePrefix))
+        view.appBarTitleFont.setFamilies({title.family});
+#define KELU_THEME_READ_STYLE(A, name)                                                             \
+    view.name = fontOf(theme.application.textTheme.name);                                          \
+    view.name##Color = colorOf(theme.application.textTheme.name);
+    KELU_TEXT_STYLES(KELU_THEME_READ_STYLE, ~)
+#undef KELU_THEME_READ_STYLE
+    return KeluThemeView(std::move(view));
 }
 
 qreal KeluTheme::smallRadius() const {
