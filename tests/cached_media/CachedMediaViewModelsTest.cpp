@@ -1,16 +1,13 @@
 // What the media components' view-models show for the states of their cells, made without a
 // QML engine (the cells stand in with fixed values), and each property's signal only when that
 // property changed.
+#include "BareModule.h"
 #include "kelu_components/common_widgets/video_player/CachedImageViewModel.h"
 #include "kelu_components/common_widgets/video_player/CachedVideoPlayerViewModel.h"
 #include "kelu_components/common_widgets/video_player/CachedVideoPlayerWidgetViewModel.h"
-#include "kelu_components/platform/DesktopPlatformServices.h"
-#include "kelu_components/platform/InProcessMessenger.h"
-#include "kelu_components/platform/ManualClock.h"
 #include "kelu_components/platform/VideoController.h"
 #include "kelu_components/services/CachedFileProvider.h"
 #include "kelu_components/services/CachedImageProvider.h"
-#include "kelu_components/services/ModuleContext.h"
 #include "kelu_components/services/VideoPlayerNotifier.h"
 
 #include <QSignalSpy>
@@ -48,16 +45,6 @@ MediaCacheEntry stored(const QString& path) {
     return entry;
 }
 
-struct Module {
-    ManualClock clock;
-    InProcessMessenger messenger;
-    DesktopPlatformServices platform;
-    ModuleContext context{messenger.moduleEnd(), platform,
-                          ModuleContextOptions{.channelName = "x.test_kelu_module/result",
-                                               .cacheDirectory = {},
-                                               .clock = &clock}};
-};
-
 TEST(CachedImageViewMapping, ShowsNothingForNoUrlAndTheSourceOnceReady) {
     struct Case {
         const char* name;
@@ -79,7 +66,7 @@ TEST(CachedImageViewMapping, ShowsNothingForNoUrlAndTheSourceOnceReady) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        Module module;
+        test::BareModule module;
         module.context.container().overrideWithValue(cachedImageProvider(kUrl),
                                                      valueOf(c.cell, c.cellSource));
         CachedImageViewModel model({.context = &module.context});
@@ -107,7 +94,7 @@ TEST(CachedVideoPlayerViewMapping, PlaysTheStoredFileOrStreams) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        Module module;
+        test::BareModule module;
         module.context.container().overrideWithValue(cachedFileProvider(kUrl),
                                                      valueOf(c.cell, c.entry));
         CachedVideoPlayerViewModel model({.context = &module.context});
@@ -121,7 +108,7 @@ TEST(CachedVideoPlayerViewMapping, PlaysTheStoredFileOrStreams) {
 TEST(CachedVideoPlayerWidgetViewMapping, ShowsTheControllerOnlyOnceReady) {
     for (const CellState cell : {CellState::Data, CellState::Loading, CellState::Failed}) {
         SCOPED_TRACE(int(cell));
-        Module module;
+        test::BareModule module;
         auto controller = std::make_shared<VideoController>(QUrl());
         module.context.container().overrideWithValue(videoPlayerNotifierProvider(kUrl),
                                                      valueOf(cell, controller));
@@ -135,7 +122,7 @@ TEST(CachedVideoPlayerWidgetViewMapping, ShowsTheControllerOnlyOnceReady) {
 // Each property's signal only when its own value changed: another URL that is not empty
 // either leaves `empty` alone, and a source that stays empty is not signalled.
 TEST(CachedImageViewModelProperties, EachSignalOnlyForItsOwnField) {
-    Module module;
+    test::BareModule module;
     const QString other = QStringLiteral("http://media.test/b");
     const QUrl file = QUrl::fromLocalFile("/cache/a.png");
     module.context.container().overrideWithValue(cachedImageProvider(kUrl),

@@ -1,14 +1,10 @@
 // The shell's view-model made without a QML engine: what it rebuilds the pages for, and each
 // property's signal only when that property changed.
 #include "kelu_module/ShellViewModel.h"
+#include "BareModule.h"
 #include "TestEventLoop.h"
 #include "kelu_components/common_widgets/navigation/Navigator.h"
-#include "kelu_components/persistence/ModuleKeysManager.h"
 #include "kelu_components/persistence/ViewSessionManager.h"
-#include "kelu_components/platform/DesktopPlatformServices.h"
-#include "kelu_components/platform/InProcessMessenger.h"
-#include "kelu_components/platform/ManualClock.h"
-#include "kelu_components/services/ModuleContext.h"
 
 #include <QSignalSpy>
 #include <gtest/gtest.h>
@@ -21,29 +17,19 @@ namespace {
 
 class ShellViewModelTest : public ::testing::Test {
 protected:
-    void launch(const char* message) {
-        context.container()
-            .notifier(moduleKeysManagerProvider.notifier())
-            .updateModuleKeys(ModuleKeysUpdate::fromLaunchMessage(nlohmann::json::parse(message)));
-    }
+    void launch(const char* message) { module.launch(message); }
     void closeAndLaunch(const char* message) {
-        auto& session = context.container().notifier(viewSessionManagerProvider.notifier());
+        auto& session = module.context.container().notifier(viewSessionManagerProvider.notifier());
         session.viewClosed();
         launch(message);
         session.launchApplied();
     }
 
-    ManualClock clock;
-    InProcessMessenger messenger;
-    DesktopPlatformServices platform;
-    ModuleContext context{messenger.moduleEnd(), platform,
-                          ModuleContextOptions{.channelName = "x.test_kelu_module/result",
-                                               .cacheDirectory = {},
-                                               .clock = &clock}};
+    test::BareModule module;
 };
 
 TEST_F(ShellViewModelTest, RebuildsForANewStartPageOrGenerationAndSignalsOnlyWhatChanged) {
-    ShellViewModel shell({.context = &context});
+    ShellViewModel shell({.context = &module.context});
     shell.start();
     ASSERT_NE(shell.navigator(), nullptr) << "the first pages at once";
     EXPECT_EQ(shell.identityKey(), "key-directory");

@@ -1,12 +1,8 @@
 // What the pages draw with for a resolved theme (KeluTheme::viewOf, as a table), and the theme
 // object of a module made without a QML engine: a launch message that changes one value
 // signals that value's property and no other.
+#include "BareModule.h"
 #include "kelu_components/common_widgets/KeluTheme.h"
-#include "kelu_components/persistence/ModuleKeysManager.h"
-#include "kelu_components/platform/DesktopPlatformServices.h"
-#include "kelu_components/platform/InProcessMessenger.h"
-#include "kelu_components/platform/ManualClock.h"
-#include "kelu_components/services/ModuleContext.h"
 
 #include <QMetaProperty>
 #include <QSignalSpy>
@@ -190,26 +186,10 @@ private:
     std::map<std::string, std::unique_ptr<QSignalSpy>> m_spies;
 };
 
-class KeluThemeObject : public ::testing::Test {
-protected:
-    void launch(const char* message) {
-        context.container()
-            .notifier(moduleKeysManagerProvider.notifier())
-            .updateModuleKeys(ModuleKeysUpdate::fromLaunchMessage(nlohmann::json::parse(message)));
-    }
-
-    ManualClock clock;
-    InProcessMessenger messenger;
-    DesktopPlatformServices platform;
-    ModuleContext context{messenger.moduleEnd(), platform,
-                          ModuleContextOptions{.channelName = "x.test_kelu_module/result",
-                                               .cacheDirectory = {},
-                                               .clock = &clock}};
-};
-
-TEST_F(KeluThemeObject, EachValueSignalsOnlyWhenItChanged) {
+TEST(KeluThemeObject, EachValueSignalsOnlyWhenItChanged) {
+    test::BareModule module;
     using Names = std::set<std::string>;
-    KeluTheme theme(&context);
+    KeluTheme theme(&module.context);
     EXPECT_EQ(theme.view(), KeluTheme::viewOf(ResolvedTheme::defaults()));
     ThemeSignals signal(theme);
     EXPECT_GT(signal.watched(), 50u) << "every value but the constants has a signal";
@@ -237,7 +217,7 @@ TEST_F(KeluThemeObject, EachValueSignalsOnlyWhenItChanged) {
     };
     for (const Step& step : steps) {
         SCOPED_TRACE(step.message);
-        launch(step.message);
+        module.launch(step.message);
         EXPECT_EQ(signal.fired(), step.fired);
         if (step.message == themed) {
             EXPECT_EQ(theme.keluNavy(), QColor::fromRgba(0xFF010203));

@@ -1,9 +1,6 @@
 #include "kelu_components/common_widgets/ViewModel.h"
-#include "kelu_components/platform/DesktopPlatformServices.h"
-#include "kelu_components/platform/InProcessMessenger.h"
-#include "kelu_components/platform/ManualClock.h"
+#include "BareModule.h"
 #include "kelu_components/platform/SleepFor.h"
-#include "kelu_components/services/ModuleContext.h"
 #include "kelu_components/state/State.h"
 
 #include <QQmlContext>
@@ -100,7 +97,7 @@ private:
     int m_value = -1;
 };
 
-class ViewModelTest : public ::testing::Test {
+class ViewModelTest : public ::testing::Test, protected kelu::test::BareModule {
 protected:
     ViewModelTest() {
         testClock = &clock;
@@ -121,13 +118,6 @@ protected:
     }
     state::Container& cells() { return context.container(); }
 
-    ManualClock clock;
-    InProcessMessenger messenger;
-    DesktopPlatformServices platform;
-    ModuleContext context{messenger.moduleEnd(), platform,
-                          ModuleContextOptions{.channelName = "x.test_kelu_module/result",
-                                               .cacheDirectory = {},
-                                               .clock = &clock}};
     QQmlEngine engine;
 };
 

@@ -1,12 +1,9 @@
 // A page's values as a record: one typed property and one change signal per field, and a
 // view-model made without a QML engine from the dependencies it is given.
 #include "kelu_components/common_widgets/ViewProperties.h"
+#include "BareModule.h"
 #include "kelu_components/common_widgets/ViewModel.h"
 #include "kelu_components/common_widgets/navigation/Navigator.h"
-#include "kelu_components/platform/DesktopPlatformServices.h"
-#include "kelu_components/platform/InProcessMessenger.h"
-#include "kelu_components/platform/ManualClock.h"
-#include "kelu_components/services/ModuleContext.h"
 #include "kelu_components/state/State.h"
 
 #include <QMetaProperty>
@@ -64,16 +61,8 @@ protected:
     }
 };
 
-class ViewProperties : public ::testing::Test {
-protected:
-    ManualClock clock;
-    InProcessMessenger messenger;
-    DesktopPlatformServices platform;
-    ModuleContext context{messenger.moduleEnd(), platform,
-                          ModuleContextOptions{.channelName = "x.test_kelu_module/result",
-                                               .cacheDirectory = {},
-                                               .clock = &clock}};
-};
+// The module's parts (context, clock) are the fixture's own.
+class ViewProperties : public ::testing::Test, protected kelu::test::BareModule {};
 
 TEST_F(ViewProperties, EachFieldIsATypedPropertyWithItsOwnSignal) {
     const QMetaObject& meta = CountViewModel::staticMetaObject;
