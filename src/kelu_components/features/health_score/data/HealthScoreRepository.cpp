@@ -8,25 +8,14 @@ namespace kelu::health_score {
 
 namespace {
 
-QCoro::Task<std::int64_t> fetchScore(std::shared_ptr<const HttpClient> client, QString userId) {
-    auto convert = [](const JsonElement& result) {
-        return HealthScoreRepository::scoreFromResult(result);
-    };
-    const QString operation = QStringLiteral("getUserHealthScore");
-    const QString path = QString::fromLatin1(HealthScoreRepository::kScorePath);
+// The user's `operation` at `path`, its "result" read by `read`. The client is held by value, so
+// it outlives the repository while the call waits.
+template<class T>
+QCoro::Task<T> fetchForUser(std::shared_ptr<const HttpClient> client, QString userId,
+                            QString operation, const char* path, T (*read)(const JsonElement&)) {
     QueryParameters query{{QStringLiteral("user_id"), userId}};
-    co_return co_await client->getEnveloped(operation, path, std::move(query), convert);
-}
-
-QCoro::Task<std::vector<UserBodyFlag>> fetchBodyFlags(std::shared_ptr<const HttpClient> client,
-                                                      QString userId) {
-    auto convert = [](const JsonElement& result) {
-        return HealthScoreRepository::bodyFlagsFromResult(result);
-    };
-    const QString operation = QStringLiteral("getUserBodyFlags");
-    const QString path = QString::fromLatin1(HealthScoreRepository::kBodyFlagsPath);
-    QueryParameters query{{QStringLiteral("user_id"), userId}};
-    co_return co_await client->getEnveloped(operation, path, std::move(query), convert);
+    co_return co_await client->getEnveloped(std::move(operation), QString::fromLatin1(path),
+                                            std::move(query), read);
 }
 
 } // namespace
@@ -35,11 +24,13 @@ HealthScoreRepository::HealthScoreRepository(std::shared_ptr<const HttpClient> c
     : m_client(std::move(client)) {}
 
 QCoro::Task<std::int64_t> HealthScoreRepository::getUserHealthScore(QString userId) {
-    return fetchScore(m_client, std::move(userId));
+    return fetchForUser(m_client, std::move(userId), QStringLiteral("getUserHealthScore"),
+                        kScorePath, &scoreFromResult);
 }
 
 QCoro::Task<std::vector<UserBodyFlag>> HealthScoreRepository::getUserBodyFlags(QString userId) {
-    return fetchBodyFlags(m_client, std::move(userId));
+    return fetchForUser(m_client, std::move(userId), QStringLiteral("getUserBodyFlags"),
+                        kBodyFlagsPath, &bodyFlagsFromResult);
 }
 
 std::int64_t HealthScoreRepository::scoreFromResult(const JsonElement& result) {
