@@ -1,6 +1,7 @@
 // The items that draw a picture made on the CPU in place of a shader effect: the soft shadow
 // (against the live glow it stands in for), the fitted and the tinted picture and the rounded
-// picture; all of them draw with one material.
+// picture; all of them draw with one material. Also the scaffold, which draws its background
+// only where it shows.
 #include "TestEventLoop.h"
 #include "kelu_components/common_widgets/FittedImage.h"
 #include "kelu_components/common_widgets/RoundedImage.h"
@@ -17,7 +18,9 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
+#include <ostream>
 
 using kelu::FittedImage;
 using kelu::RoundedImage;
@@ -391,3 +394,66 @@ Rectangle {
     EXPECT_GT(inked, 500);
     EXPECT_LE(worst, 2);
 }
+
+namespace {
+
+struct ScaffoldCase {
+    const char* name;
+    int heightTop;
+};
+
+void PrintTo(const ScaffoldCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class ScaffoldBackground : public ::testing::TestWithParam<ScaffoldCase> {};
+
+} // namespace
+
+// The scaffold draws its background only above the sheet and behind its rounded corners, and
+// still shows it everywhere the sheet does not cover (the window behind is magenta, so a hole
+// would show).
+TEST_P(ScaffoldBackground, ShowsWhereTheSheetDoesNotCoverAndIsDrawnNowhereElse) {
+    const int top = GetParam().heightTop;
+    Scene scene(QByteArray(R"(
+import QtQuick
+import Kelu.Components
+KeluScaffold { backgroundColor: "#336699"; heightTop: )") +
+                    QByteArray::number(top) + " }",
+                QSize(390, 844));
+    scene.window.setColor(Qt::magenta);
+    auto* background = scene.root->findChild<QQuickItem*>(QStringLiteral("scaffoldBackground"));
+    auto* sheet = scene.root->findChild<QQuickItem*>(QStringLiteral("scaffoldSheet"));
+    ASSERT_TRUE(background && sheet);
+    const QImage shot = scene.grab();
+    const QRgb blue = qRgb(0x33, 0x66, 0x99), white = qRgb(255, 255, 255);
+    const bool sheetShown = top < 844;
+    const int radius = sheetShown ? int(sheet->property("radius").toReal()) : 0;
+    // Outside the rounded corners, at the sheet's top left and right.
+    for (const QPoint p : {QPoint(1, top + 1), QPoint(388, top + 1)}) {
+        if (p.y() < 844) {
+            EXPECT_EQ(shot.pixel(p), blue) << p.x() << "," << p.y();
+        }
+    }
+    if (top > 2) {
+        EXPECT_EQ(shot.pixel(195, top - 2), blue);
+    }
+    EXPECT_EQ(shot.pixel(195, 842), sheetShown ? white : blue);
+    if (sheetShown) {
+        EXPECT_EQ(shot.pixel(195, std::min(843, top + radius + 4)), white);
+        EXPECT_EQ(shot.pixel(radius, std::min(843, top + radius)), white); // inside the round
+        EXPECT_LE(background->y() + background->height(), top + radius);
+    }
+    for (int y = 0; y < 844; y += 7)
+        for (int x = 0; x < 390; x += 7)
+            ASSERT_NE(shot.pixel(x, y), qRgb(255, 0, 255)) << x << "," << y;
+}
+
+INSTANTIATE_TEST_SUITE_P(Sheets, ScaffoldBackground,
+                         ::testing::Values(ScaffoldCase{"SheetFromTheTop", 0},
+                                           ScaffoldCase{"SheetBelowTheBar", 170},
+                                           ScaffoldCase{"SheetStartingInsideItsRadius", 820},
+                                           ScaffoldCase{"NoSheet", 844}),
+                         [](const ::testing::TestParamInfo<ScaffoldCase>& info) {
+                             return info.param.name;
+                         });

@@ -5,7 +5,7 @@ import Kelu.Components
 // with rounded top corners from `heightTop` down, the child pushed down by
 // `contentTopPadding`, an optional `appBar` row at the top, an optional `bottomBar` and a
 // `floatingActionButton` docked at the bottom centre.
-Rectangle {
+Item {
     id: root
 
     property color backgroundColor: "white"
@@ -26,13 +26,22 @@ Rectangle {
 
     implicitWidth: 390
     implicitHeight: 844
-    color: backgroundColor
     clip: true
+
+    // The background only where it shows: above the sheet and behind its rounded corners. Under
+    // the sheet the renderer still went over each of its pixels on every frame of a playing
+    // video, only to find them hidden.
+    Rectangle {
+        objectName: "scaffoldBackground"
+        width: parent.width
+        height: sheet.visible ? Math.min(parent.height, root.heightTop + sheet.radius) : parent.height
+        color: root.backgroundColor
+    }
 
     // The sheet. A rounded rectangle is blended over all its area, and a screen that redraws on
     // every frame (a playing video) pays for each of its pixels each time: the rounded corners
     // alone are drawn so, in two clipped squares, and the rest as plain rectangles, drawn
-    // without blending and hiding the background under them from the renderer.
+    // without blending.
     Item {
         id: sheet
 
