@@ -1,7 +1,5 @@
 #include "kelu_components/common_widgets/FittedImage.h"
 
-#include <QImageReader>
-
 #include <cmath>
 
 namespace kelu {
@@ -10,17 +8,9 @@ FittedImage::FittedImage(QQuickItem* parent)
     : PictureItem(parent) {}
 
 QImage FittedImage::render(const QUrl& url, QSize bounds) {
-    const QString path = localPath(url);
-    if (path.isEmpty() || bounds.isEmpty())
-        return {};
-    QImageReader reader;
-    openReader(reader, path);
-    QSize size = reader.size();
-    if (!size.isValid())
-        return {};
-    size.scale(bounds, Qt::KeepAspectRatio);
-    reader.setScaledSize(size.expandedTo(QSize(1, 1)));
-    const QImage image = reader.read();
+    const QImage image = decode(url, bounds, [bounds](QSize size) {
+        return size.scaled(bounds, Qt::KeepAspectRatio).expandedTo(QSize(1, 1));
+    });
     if (image.isNull())
         return {};
     return image.convertToFormat(QImage::Format_RGBA8888_Premultiplied);

@@ -35,6 +35,20 @@ void PictureItem::openReader(QImageReader& reader, const QString& path) {
     }
 }
 
+QImage PictureItem::decode(const QUrl& url, QSize bounds,
+                           const std::function<QSize(QSize)>& decodedSize) {
+    const QString path = localPath(url);
+    if (path.isEmpty() || bounds.isEmpty())
+        return {};
+    QImageReader reader;
+    openReader(reader, path);
+    const QSize size = reader.size();
+    if (!size.isValid())
+        return {};
+    reader.setScaledSize(decodedSize(size));
+    return reader.read();
+}
+
 qreal PictureItem::devicePixelRatio() const {
     return window() ? window()->effectiveDevicePixelRatio() : 1.0;
 }

@@ -6,6 +6,8 @@
 #include <QUrl>
 #include <QtQml/qqmlregistration.h>
 
+#include <functional>
+
 namespace kelu {
 
 // An item that draws one picture made on the CPU from a packaged `source` (qrc: or file: URL).
@@ -29,6 +31,10 @@ public:
     static QString localPath(const QUrl& url);
     // Points `reader` at the file `path`, a PNG read by the built-in handler straight away.
     static void openReader(QImageReader& reader, const QString& path);
+    // The picture at `url`, decoded at the size `decodedSize` gives for its own; null without a
+    // local file, for empty `bounds` or for a picture that does not read.
+    static QImage decode(const QUrl& url, QSize bounds,
+                         const std::function<QSize(QSize)>& decodedSize);
 
 signals:
     void sourceChanged();

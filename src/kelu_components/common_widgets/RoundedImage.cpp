@@ -3,7 +3,6 @@
 #include "kelu_components/common_widgets/PropertyChange.h"
 
 #include <QCoreApplication>
-#include <QImageReader>
 #include <QPainter>
 #include <QPainterPath>
 #include <QThreadPool>
@@ -22,21 +21,13 @@ void RoundedImage::setRadius(qreal radius) {
 }
 
 QImage RoundedImage::render(const QUrl& url, QSize size, qreal radius) {
-    const QString path = localPath(url);
-    if (path.isEmpty() || size.isEmpty())
-        return {};
-    QImageReader reader;
-    openReader(reader, path);
-    QSize original = reader.size();
-    if (!original.isValid())
-        return {};
     // Decoded straight at the covering size, then the middle cut out.
-    QSize covering = original.scaled(size, Qt::KeepAspectRatioByExpanding);
-    covering = covering.expandedTo(size);
-    reader.setScaledSize(covering);
-    const QImage decoded = reader.read();
+    const QImage decoded = decode(url, size, [size](QSize original) {
+        return original.scaled(size, Qt::KeepAspectRatioByExpanding).expandedTo(size);
+    });
     if (decoded.isNull())
         return {};
+    const QSize covering = decoded.size();
     QImage out(size, QImage::Format_RGBA8888_Premultiplied);
     out.fill(Qt::transparent);
     QPainter painter(&out);
