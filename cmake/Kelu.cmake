@@ -49,6 +49,9 @@ function(kelu_add_qml_module target)
         VERSION 1.0
         RESOURCE_PREFIX /qt/qml
         OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/qml/${uri_path}
+        # The compiler sees the other QML modules of the build, so bindings that use their types
+        # are compiled to C++ too, not left to the interpreter.
+        IMPORT_PATH ${CMAKE_BINARY_DIR}/qml
         QML_FILES ${qml_files}
         SOURCES ${sources}
         RESOURCES ${ARG_RESOURCES}
