@@ -6,6 +6,7 @@
 #include <QFontInfo>
 #include <QImage>
 #include <QPainter>
+#include <QResource>
 #include <QSvgRenderer>
 
 #include <gtest/gtest.h>
@@ -108,6 +109,17 @@ TEST(Assets, BundledFontsProvideThePackagedFamilyInEveryDefaultWeight) {
         const QFontInfo info(font);
         EXPECT_EQ(info.family(), kelu::KeluTextStyle::kBundledFontFamily) << weight;
         EXPECT_EQ(info.weight(), weight);
+    }
+}
+
+// The fonts are registered from the library's resource data where it lies, which only works for
+// data stored as it is; a compressed file would be unpacked into a copy first.
+TEST(Assets, BundledFontsAreStoredUncompressed) {
+    for (const QString& file : kelu::bundledFontFiles()) {
+        const QResource font(file);
+        ASSERT_TRUE(font.isValid()) << file.toStdString();
+        EXPECT_EQ(font.compressionAlgorithm(), QResource::NoCompression) << file.toStdString();
+        EXPECT_GT(font.size(), 100 * 1024) << file.toStdString();
     }
 }
 

@@ -1,8 +1,27 @@
 #include "kelu_components/theme/BundledFonts.h"
 
 #include <QFontDatabase>
+#include <QResource>
 
 namespace kelu {
+
+namespace {
+
+// A packaged font stored uncompressed is registered from the library's own resource data, in
+// place: reading the five files into copies first (1.3 MB, every page touched) cost the
+// start-up more than registering them did.
+int addBundledFont(const QString& file) {
+    const QResource resource(file);
+    if (resource.isValid() && resource.compressionAlgorithm() == QResource::NoCompression &&
+        resource.size() > 0) {
+        return QFontDatabase::addApplicationFontFromData(
+            QByteArray::fromRawData(reinterpret_cast<const char*>(resource.data()),
+                                    static_cast<qsizetype>(resource.size())));
+    }
+    return QFontDatabase::addApplicationFont(file);
+}
+
+} // namespace
 
 QStringList bundledFontFiles() {
     return {
@@ -17,7 +36,7 @@ QStringList bundledFontFiles() {
 QStringList registerBundledFonts() {
     QStringList families;
     for (const QString& file : bundledFontFiles()) {
-        const int id = QFontDatabase::addApplicationFont(file);
+        const int id = addBundledFont(file);
         if (id < 0)
             continue;
         for (const QString& family : QFontDatabase::applicationFontFamilies(id)) {
