@@ -2,6 +2,7 @@
 
 #include "kelu_components/theme/ColorKeys.h"
 #include "kelu_components/theme/HexColor.h"
+#include "kelu_components/theme/HostKeys.h"
 #include "kelu_components/theme/ThemeValueError.h"
 
 #include <array>
@@ -139,10 +140,7 @@ ColorTheme ColorTheme::fromHostMap(const json& colorsOrNull) {
 }
 
 QStringList colorHostKeys() {
-    QStringList keys;
-    for (const ColorRow& row : kRows)
-        keys << QString::fromLatin1(row.key);
-    return keys;
+    return hostKeysOf(kRows);
 }
 
 } // namespace kelu

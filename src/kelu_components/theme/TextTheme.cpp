@@ -1,5 +1,6 @@
 #include "kelu_components/theme/TextTheme.h"
 
+#include "kelu_components/theme/HostKeys.h"
 #include "kelu_components/theme/TextStyleKeys.h"
 #include "kelu_components/theme/ThemeValueError.h"
 
@@ -97,10 +98,7 @@ TextTheme TextTheme::fromHostMap(const nlohmann::json& stylesOrNull) {
 }
 
 QStringList textStyleHostKeys() {
-    QStringList keys;
-    for (const auto& row : kRows)
-        keys << QString::fromLatin1(row.key);
-    return keys;
+    return hostKeysOf(kRows);
 }
 
 TextTheme TextTheme::withColor(const QColor& color) const {
