@@ -4,6 +4,7 @@
 #include "kelu_components/platform/MediaCache.h"
 #include "kelu_components/services/ModuleContext.h"
 
+#include <QSet>
 #include <QUrl>
 
 #include <deque>
@@ -43,34 +44,49 @@ WorkoutVideoPrefetch::~WorkoutVideoPrefetch() {
     cancel();
 }
 
-QStringList WorkoutVideoPrefetch::videoUrlsOf(const Workout& workout) {
-    QStringList urls;
-    for (const WorkoutBlock& block : workout.workoutTemplateBody().workoutBlocks()) {
-        for (const WorkoutExercise& exercise : block.workoutExercises()) {
-            const QString url = QString::fromStdString(exercise.exerciseData().exerciseVideoUrl());
-            if (!url.isEmpty() && !urls.contains(url))
-                urls << url;
+namespace {
+
+// URLs in the order they come, each non-empty one once: a set beside the list, since a long
+// programme names hundreds of distinct clips and a search of the list for each was quadratic.
+class DistinctUrls {
+public:
+    void add(const std::string& text) {
+        if (text.empty())
+            return;
+        const QString url = QString::fromStdString(text);
+        if (!m_seen.contains(url)) {
+            m_seen.insert(url);
+            m_urls << url;
         }
     }
-    return urls;
+    QStringList take() { return std::move(m_urls); }
+
+private:
+    QSet<QString> m_seen;
+    QStringList m_urls;
+};
+
+} // namespace
+
+QStringList WorkoutVideoPrefetch::videoUrlsOf(const Workout& workout) {
+    DistinctUrls urls;
+    for (const WorkoutBlock& block : workout.workoutTemplateBody().workoutBlocks())
+        for (const WorkoutExercise& exercise : block.workoutExercises())
+            urls.add(exercise.exerciseData().exerciseVideoUrl());
+    return urls.take();
 }
 
 QStringList WorkoutVideoPrefetch::mediaUrlsOf(const Workout& workout) {
-    QStringList urls;
-    const auto add = [&urls](const std::string& text) {
-        const QString url = QString::fromStdString(text);
-        if (!url.isEmpty() && !urls.contains(url))
-            urls << url;
-    };
+    DistinctUrls urls;
     for (const WorkoutBlock& block : workout.workoutTemplateBody().workoutBlocks()) {
         for (const WorkoutExercise& exercise : block.workoutExercises()) {
             const ExerciseData& data = exercise.exerciseData();
-            add(data.exerciseVideoUrl());
-            add(data.exerciseAudioNameUrl());
-            add(data.exerciseAudioCueUrl());
+            urls.add(data.exerciseVideoUrl());
+            urls.add(data.exerciseAudioNameUrl());
+            urls.add(data.exerciseAudioCueUrl());
         }
     }
-    return urls;
+    return urls.take();
 }
 
 void WorkoutVideoPrefetch::start() {
