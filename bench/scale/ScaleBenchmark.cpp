@@ -244,12 +244,11 @@ public:
     Figures measure() {
         Figures figures;
         runFor(1000); // the directory shown and still
-        if (m_list.startingPage == std::string("minis"))
-            openOverview();
-        else
-            launch(m_list.startingPage);
         // Judged just before each frame is synchronised, so the frame that follows is the
-        // first to show the complete content.
+        // first to show the complete content. Judged from before the page is opened: the
+        // overview is often complete in the first frame after the replacement, which comes
+        // before the wait for its route below looks again, and judged only after that wait the
+        // content counted one frame late, in some runs and not in others.
         bool complete = false;
         Clock::time_point completeAt;
         const QMetaObject::Connection judge =
@@ -259,6 +258,10 @@ public:
                     completeAt = Clock::now();
                 }
             });
+        if (m_list.startingPage == std::string("minis"))
+            openOverview();
+        else
+            launch(m_list.startingPage);
         runUntil([&] { return complete; }, kContentTimeoutMs);
         QObject::disconnect(judge);
         if (!complete) {
