@@ -8,6 +8,9 @@
 #include "kelu_components/services/MethodChannelService.h"
 #include "kelu_components/theme/BundledFonts.h"
 
+#include <QFile>
+#include <QFileInfo>
+#include <QLibraryInfo>
 #include <QQmlComponent>
 #include <QQmlEngine>
 #include <QQuickItem>
@@ -15,21 +18,82 @@
 #include <QTimer>
 
 #include <algorithm>
+#include <future>
+#include <system_error>
+
+#include <dlfcn.h>
 
 extern void qml_register_types_Kelu_Module();
 
 namespace kelu {
 
 namespace {
-void registerProcessWideOnce() {
-    // Types and fonts are registered with Qt per process, not per module instance.
+
+// Work of the libraries underneath that the first page waits for, started on worker threads
+// when the module first opens, while open() sets up the state container and the QML engine:
+// fontconfig's set-up, which the font database does before the packaged fonts can be added,
+// and loading the library of the stack view's templates, which the shell's import otherwise
+// does on the QML loader thread while open() waits for it. Both are done once per process, and
+// Qt finds them done.
+struct LibraryWarmUp {
+    std::future<void> fontconfig;
+    std::future<void> templates;
+};
+
+// On a worker thread, or here when no thread can be started.
+template<typename Work>
+std::future<void> inBackground(Work work) {
+    try {
+        return std::async(std::launch::async, work);
+    } catch (const std::system_error&) {
+        work();
+        return {};
+    }
+}
+
+LibraryWarmUp& libraryWarmUp() {
+    static LibraryWarmUp warmUp = [] {
+        // The templates library of the Qt that runs, beside its other libraries.
+        const QString templates = QLibraryInfo::path(QLibraryInfo::LibrariesPath) +
+                                  QStringLiteral("/libQt6QuickTemplates2.so.6");
+        const QByteArray templatesFile =
+            QFileInfo::exists(templates) ? QFile::encodeName(templates) : QByteArray();
+        LibraryWarmUp started;
+        started.fontconfig = inBackground([] {
+            using Init = int (*)();
+            if (auto init = reinterpret_cast<Init>(dlsym(RTLD_DEFAULT, "FcInit")))
+                init();
+        });
+        started.templates = inBackground([templatesFile] {
+            // Kept loaded, as the import keeps it.
+            if (!templatesFile.isEmpty())
+                dlopen(templatesFile.constData(), RTLD_LAZY | RTLD_LOCAL);
+        });
+        return started;
+    }();
+    return warmUp;
+}
+
+// Types are registered with Qt per process, not per module instance.
+void registerTypesOnce() {
     static const bool done = [] {
         qml_register_types_Kelu_Module();
+        return true;
+    }();
+    (void)done;
+}
+
+// Fonts too; after fontconfig's set-up, so that the font database does not do it a second time.
+void registerFontsOnce() {
+    static const bool done = [] {
+        if (libraryWarmUp().fontconfig.valid())
+            libraryWarmUp().fontconfig.wait();
         registerBundledFonts();
         return true;
     }();
     (void)done;
 }
+
 } // namespace
 
 ModuleRuntime::ModuleRuntime(BinaryMessenger& messenger, ModuleContextOptions options,
@@ -51,7 +115,8 @@ ModuleRuntime::~ModuleRuntime() {
 void ModuleRuntime::open(QQuickWindow* window) {
     if (isOpen())
         return;
-    registerProcessWideOnce();
+    libraryWarmUp();
+    registerTypesOnce();
     m_platform.lockPortraitUp();
     m_platform.setStatusBarTransparent();
     // One state container for the module's whole life: keys, theme and counters outlive the
@@ -67,6 +132,7 @@ void ModuleRuntime::open(QQuickWindow* window) {
     m_engine = std::make_unique<QQmlEngine>();
     m_engine->addImportPath(QStringLiteral("qrc:/qt/qml"));
     m_context->attachTo(m_engine.get());
+    registerFontsOnce();
 
     if (!window) {
         m_ownWindow = std::make_unique<QQuickWindow>();

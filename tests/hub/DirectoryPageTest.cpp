@@ -2,6 +2,8 @@
 #include "QtPrinters.h"
 
 #include <QColor>
+#include <QFontDatabase>
+#include <QFontInfo>
 #include <QQuickItem>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -28,6 +30,22 @@ TEST(DirectoryPage, ShowsBothFeaturesWithTheirTextsAndColours) {
     EXPECT_EQ(colorOf(h.findText("Assessments")), QColor(0x3E, 0x66, 0xB9));
     EXPECT_EQ(colorOf(h.findText("Prescriptions")), QColor(0x38, 0xBF, 0xA7));
     EXPECT_NE(h.findObject("directoryLogo"), nullptr);
+}
+
+// Opening the module adds the packaged fonts to the application's font database (this machine
+// has the family installed too, so what the page draws with cannot tell the two apart), and the
+// page's heading is set in that family.
+TEST(DirectoryPage, IsSetInThePackagedFontsThatOpeningAdded) {
+    ModuleHarness h;
+    int added = 0;
+    for (int id = 0; id < 16; ++id)
+        added += QFontDatabase::applicationFontFamilies(id).contains(QStringLiteral("Inter"));
+    EXPECT_EQ(added, 5);
+    QQuickItem* heading = h.findText("Assessments");
+    ASSERT_NE(heading, nullptr);
+    const QFontInfo info(heading->property("font").value<QFont>());
+    EXPECT_EQ(info.family(), QStringLiteral("Inter"));
+    EXPECT_EQ(info.weight(), 700);
 }
 
 struct CardCase {
