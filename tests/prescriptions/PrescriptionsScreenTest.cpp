@@ -3,11 +3,16 @@
 #include "SandboxModuleTest.h"
 #include "TestEventLoop.h"
 
+#include "kelu_components/common_widgets/ModuleScope.h"
 #include "kelu_components/common_widgets/TapGesture.h"
+#include "kelu_components/common_widgets/navigation/Navigator.h"
 #include "kelu_components/features/exercise_player/ExercisePlayerElement.h"
 #include "kelu_components/features/prescription/PrescriptionContentViewModel.h"
+#include "kelu_components/features/prescriptions/provider/PrescriptionsProvider.h"
+#include "kelu_components/features/prescriptions/routes/PrescriptionsRoutes.h"
 #include "kelu_components/persistence/UsageDataManager.h"
 #include "kelu_components/services/ModuleContext.h"
+#include "kelu_module/ModuleRuntime.h"
 #include "kelu_sandbox/SandboxServer.h"
 
 #include <QGuiApplication>
@@ -16,6 +21,7 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <set>
 
 using kelu::ExercisePlayerElement;
@@ -102,6 +108,90 @@ protected:
 };
 
 const QStringList kListAndOne{"prescriptions", "prescription"};
+
+// A long list costs what is on screen: of 1,000 exercises in 200 segments only the sections
+// near the view and the cards near each row's start are made, the heading once, in the first
+// section; far down the list the last segment and, at its row's end, its last exercise show.
+TEST(LongPrescriptions, MakesOnlyTheSectionsAndCardsNearTheScreenAndTheHeadingOnce) {
+    using kelu::prescriptions::BodySegmentExercise;
+    using kelu::prescriptions::PrescribedExercise;
+    std::vector<BodySegmentExercise> segments;
+    for (int s = 0; s < 200; ++s) {
+        std::vector<PrescribedExercise> exercises;
+        for (int e = 0; e < 5; ++e)
+            exercises.push_back(
+                PrescribedExercise({.id = s * 5 + e + 1,
+                                    .name = "Exercise " + std::to_string(s * 5 + e + 1),
+                                    .isBilateral = false,
+                                    .exerciseCues = {}}));
+        segments.push_back(BodySegmentExercise({.bodySegmentId = s + 1,
+                                                .status = "RED",
+                                                .label = "Segment " + std::to_string(s + 1),
+                                                .prescribedExercises = exercises}));
+    }
+    kelu::test::ModuleHarness h;
+    h.container().overrideWithValue(
+        kelu::prescriptions::prescriptionsProvider.cell(),
+        kelu::state::AsyncValue<std::vector<BodySegmentExercise>>::data(std::move(segments)));
+    ASSERT_TRUE(h.launch(R"({"startingPage":"directory","userId":"u"})").ok);
+    kelu::ModuleScope::ofEngine(h.runtime().engine())
+        ->navigator()
+        ->push(kelu::PrescriptionsRoutes::prescriptionsPage());
+    ASSERT_TRUE(h.waitForText("SEGMENT 2", 10000));
+    h.settle();
+    QQuickItem* body = h.findObject("prescriptionsBody");
+    ASSERT_NE(body, nullptr);
+    EXPECT_EQ(body->property("count").toInt(), 200);
+    // Made and not yet dropped: what the list's content holds, shown or not.
+    const auto madeUnder = [](const QQuickItem* root, const std::function<bool(QQuickItem*)>& is) {
+        int count = 0;
+        std::function<void(const QQuickItem*)> walk = [&](const QQuickItem* item) {
+            for (QQuickItem* child : item->childItems()) {
+                count += is(child);
+                walk(child);
+            }
+        };
+        walk(root);
+        return count;
+    };
+    QQuickItem* content = body->property("contentItem").value<QQuickItem*>();
+    const auto sections = [&] {
+        return madeUnder(content, [](QQuickItem* item) {
+            return item->objectName().startsWith(QLatin1String("prescriptionsSection_"));
+        });
+    };
+    const auto cards = [&] {
+        return madeUnder(content, [](QQuickItem* item) {
+            return item->objectName() == QLatin1String("prescribedExerciseCard");
+        });
+    };
+    const auto headings = [&] {
+        return madeUnder(content, [](QQuickItem* item) {
+            return item->property("text").toString().startsWith(
+                QLatin1String("Assessment-driven exercises"));
+        });
+    };
+    EXPECT_GE(sections(), 3);
+    EXPECT_LE(sections(), 8);
+    EXPECT_GE(cards(), 6);
+    EXPECT_LE(cards(), 4 * sections());
+    EXPECT_EQ(headings(), 1);
+
+    QMetaObject::invokeMethod(body, "positionViewAtEnd");
+    ASSERT_TRUE(h.waitForText("SEGMENT 200", 5000));
+    EXPECT_LE(sections(), 12);
+    QQuickItem* last = h.findObject("prescriptionsSection_199");
+    ASSERT_NE(last, nullptr);
+    // Its sideways row: the one list inside the section.
+    QQuickItem* row = nullptr;
+    for (QQuickItem* item : last->findChildren<QQuickItem*>())
+        if (!row && item->property("orientation").isValid())
+            row = item;
+    ASSERT_NE(row, nullptr);
+    QMetaObject::invokeMethod(row, "positionViewAtEnd");
+    EXPECT_TRUE(h.waitForText("Exercise 1000", 5000));
+    EXPECT_LE(cards(), 4 * sections());
+}
 
 TEST_F(PrescriptionsScreen, ListsEverySegmentInCapitalsWithPositionsInDisplayOrder) {
     EXPECT_NE(harness->findText("Prescriptions"), nullptr);

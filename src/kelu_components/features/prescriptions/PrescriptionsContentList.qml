@@ -72,15 +72,20 @@ KeluScaffold {
             objectName: "prescriptionsSection_" + index
             width: body.width - 40
 
-            Item {
-                width: parent.width
-                height: heading.height + 24
-                visible: section.index === 0
+            // Made in the first section only: every section on screen made it, hidden, and laid
+            // out its texts.
+            Repeater {
+                model: section.index === 0 ? 1 : 0
 
-                PrescriptionsHeading {
-                    id: heading
+                delegate: Item {
+                    width: section.width
+                    height: heading.height + 24
 
-                    width: parent.width
+                    PrescriptionsHeading {
+                        id: heading
+
+                        width: parent.width
+                    }
                 }
             }
 
