@@ -111,23 +111,40 @@ std::string SandboxRules::segmentStatus(const Json& segment, const Answers& answ
     return mean < 2.0 / 3.0 ? "YELLOW" : "RED";
 }
 
+namespace {
+
+// Members of an exercise record that only the workout endpoints send.
+bool workoutOnly(const std::string& key) {
+    return key == "tags" || key == "equipment_ids";
+}
+
+} // namespace
+
 Json SandboxRules::prescribedExercise(const Json& exercise) const {
-    // Built member by member: a copy of the whole record, then erasing from its ordered
-    // members, costs twice the allocations for a long answer.
     Json result = Json::object();
     for (const auto& [key, value] : exercise.items()) {
-        if (key != "tags" && key != "equipment_ids") {
+        if (!workoutOnly(key)) {
             result[key] = value;
         }
     }
     return result;
 }
 
-Json SandboxRules::bodySegmentExercises(const Answers& answers, bool excludeEquipment) const {
-    Json result = Json::array();
+// Written straight from the content, the same text as the records' dump: built as a JSON value
+// first, a long list copied every exercise, wrote it and freed it again, and the stand-in took
+// longer to answer than the module to read the answer.
+std::string SandboxRules::bodySegmentExercisesText(const Answers& answers,
+                                                   bool excludeEquipment) const {
+    std::string out = "[";
     for (const auto& segment : m_content.bodySegments()) {
-        std::string status = segmentStatus(segment, answers);
-        Json exercises = Json::array();
+        const std::string status = segmentStatus(segment, answers);
+        if (out.size() > 1) {
+            out += ',';
+        }
+        out += R"({"body_segment_id":)" + segment.at("body_segment_id").dump() + R"(,"status":)" +
+               Json(status).dump() + R"(,"label":)" + segment.at("label").dump() +
+               R"(,"prescribed_execises":[)";
+        bool first = true;
         if (status != "GREEN") {
             for (const auto& id : segment.at("exercise_ids")) {
                 const Json* exercise = m_content.exercise(id.get<std::int64_t>());
@@ -138,18 +155,26 @@ Json SandboxRules::bodySegmentExercises(const Answers& answers, bool excludeEqui
                 if (excludeEquipment && equipment != exercise->end() && !equipment->empty()) {
                     continue;
                 }
-                exercises.push_back(prescribedExercise(*exercise));
+                out += first ? "{" : ",{";
+                first = false;
+                bool firstMember = true;
+                for (const auto& [key, value] : exercise->items()) {
+                    if (workoutOnly(key)) {
+                        continue;
+                    }
+                    if (!firstMember) {
+                        out += ',';
+                    }
+                    firstMember = false;
+                    out += Json(key).dump() + ':' + value.dump();
+                }
+                out += '}';
             }
         }
-        // Moved in: a braced list copies what it is given, here every exercise once more.
-        Json entry = Json::object();
-        entry["body_segment_id"] = segment.at("body_segment_id");
-        entry["status"] = std::move(status);
-        entry["label"] = segment.at("label");
-        entry["prescribed_execises"] = std::move(exercises);
-        result.push_back(std::move(entry));
+        out += "]}";
     }
-    return result;
+    out += ']';
+    return out;
 }
 
 Json SandboxRules::bodyFlags(const Answers& answers) const {

@@ -49,7 +49,8 @@ public:
 
     // Prescriptions and score.
     std::string segmentStatus(const Json& segment, const Answers& answers) const;
-    Json bodySegmentExercises(const Answers& answers, bool excludeEquipment) const;
+    // The prescriptions answer's "result", as JSON text.
+    std::string bodySegmentExercisesText(const Answers& answers, bool excludeEquipment) const;
     Json bodyFlags(const Answers& answers) const;
     Json healthScore(const Answers& answers) const;
     // An exercise as the prescription endpoints send it (without the workout-only members).

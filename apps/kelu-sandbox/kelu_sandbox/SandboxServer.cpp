@@ -321,8 +321,13 @@ void SandboxServer::Impl::registerAssessmentRoutes() {
             std::string userId;
             if (requireUser(req, res, userId)) {
                 bool exclude = param(req, "exclude_all_equipment").value_or("") == "true";
-                send(res, 200,
-                     success(rules.bodySegmentExercises(answers.answers(userId), exclude)));
+                // The envelope of success() around a result written as text.
+                res.status = 200;
+                res.set_content(
+                    R"({"success":true,"result":)" +
+                        rules.bodySegmentExercisesText(answers.answers(userId), exclude) +
+                        R"(,"error_message":null})",
+                    kJsonType);
             }
         });
     get(R"(/api/v1/partner_exercises/(\d+))", Access::ApiKey,
