@@ -299,6 +299,46 @@ private:
 
 } // namespace
 
+// A shadow's picture is made before the frame that shows it, once for all the changes since the
+// last: one that is drawn and then changed (colour, glow, size) draws as one made so from the
+// start.
+TEST(SoftShadowChanges, AShadowChangedAfterItIsDrawnDrawsAsOneMadeSo) {
+    Scene scene(R"(
+import QtQuick
+import Kelu.Components
+Rectangle {
+    color: "white"
+    SoftShadow {
+        objectName: "changed"
+        x: 40; y: 60; width: 100; height: 60
+        glowRadius: 3; spread: 0.1; color: "#29000000"; cornerRadius: 23
+    }
+    SoftShadow {
+        x: 240; y: 60; width: 120; height: 80
+        glowRadius: 8; spread: 0.1; color: "#803E66B9"; cornerRadius: 28
+    }
+})");
+    ASSERT_TRUE(scene.root);
+    QImage shot = scene.grab();
+    auto* changed = scene.root->findChild<QQuickItem*>(QStringLiteral("changed"));
+    ASSERT_NE(changed, nullptr);
+    const auto worstDifference = [](const QImage& image) {
+        int worst = 0;
+        for (int y = 0; y < 300; ++y)
+            for (int x = 0; x < 200; ++x)
+                worst =
+                    std::max(worst, channelDistance(image.pixel(x, y), image.pixel(x + 200, y)));
+        return worst;
+    };
+    ASSERT_GT(worstDifference(shot), 20) << "the two shadows should differ at first";
+    changed->setProperty("color", QColor(0x3E, 0x66, 0xB9, 0x80));
+    changed->setProperty("glowRadius", 8);
+    changed->setProperty("cornerRadius", 28);
+    changed->setSize(QSizeF(120, 80));
+    shot = scene.grab();
+    EXPECT_EQ(worstDifference(shot), 0);
+}
+
 // A software rasteriser compiles every distinct material (and drawing mode) the first time it
 // draws it, so the start page's shadows, logos and icons share one.
 TEST(PictureItems, ShadowsAndPicturesDrawWithOneMaterial) {

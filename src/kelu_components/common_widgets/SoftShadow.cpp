@@ -214,7 +214,13 @@ QImage SoftShadow::image(QSizeF size, const QColor& color, qreal glowRadius, qre
     return out;
 }
 
+// The picture is made once for all the changes of a frame (a shadow made from QML gets its
+// colour, radii, spread and size one after the other), in the polish before the frame.
 void SoftShadow::refresh() {
+    polish();
+}
+
+void SoftShadow::updatePolish() {
     const qreal dpr = window() ? window()->effectiveDevicePixelRatio() : 1.0;
     // The nine-patch depends on the size only when the glow does not fit it.
     int patch = 0;
