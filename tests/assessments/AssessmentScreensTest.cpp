@@ -165,10 +165,7 @@ TEST(LongCatalogue, MakesOnlyTheRowsNearTheScreen) {
     h.container().overrideWithValue(
         kelu::assessment_catalogue::assessmentsProvider.cell(),
         kelu::state::AsyncValue<std::vector<AssessmentCategory>>::data(std::move(categories)));
-    ASSERT_TRUE(h.launch(R"({"startingPage":"directory","userId":"u"})").ok);
-    kelu::ModuleScope::ofEngine(h.runtime().engine())
-        ->navigator()
-        ->push(kelu::AssessmentsRoutes::assessmentsPage());
+    ASSERT_TRUE(h.openFromDirectory(kelu::AssessmentsRoutes::assessmentsPage()));
     ASSERT_TRUE(h.waitForText("0/2000 complete", 10000));
     h.settle();
     QQuickItem* list = h.findObject("assessmentsList");

@@ -3,6 +3,7 @@
 #include "ItemFinder.h"
 #include "TestEventLoop.h"
 #include "kelu_components/common_widgets/ModuleScope.h"
+#include "kelu_components/common_widgets/navigation/Navigator.h"
 #include "kelu_components/platform/PlatformException.h"
 #include "kelu_module/ModuleRuntime.h"
 
@@ -55,6 +56,13 @@ ModuleHarness::~ModuleHarness() {
     }
     m_host.setMethodCallHandler({});
     m_runtime.reset();
+}
+
+bool ModuleHarness::openFromDirectory(const PageRoute& route) {
+    if (!launch(QStringLiteral(R"({"startingPage":"directory","userId":"u"})")).ok)
+        return false;
+    ModuleScope::ofEngine(m_runtime->engine())->navigator()->push(route);
+    return true;
 }
 
 LaunchReply ModuleHarness::launch(const QString& json) {

@@ -18,6 +18,7 @@ class QQuickItem;
 namespace kelu {
 class ModuleRuntime;
 class ModuleContext;
+class PageRoute;
 namespace state {
 class Container;
 }
@@ -51,6 +52,9 @@ public:
     std::vector<std::pair<qsizetype, LaunchReply>> launchAll(const QStringList& jsons);
     // Host -> module with any method and argument.
     LaunchReply call(const QString& method, const QVariant& argument);
+    // Launches on the directory for user "u" and pushes `route`, as a tap there would; false
+    // when the launch failed. For a page whose cells a test has given values.
+    bool openFromDirectory(const PageRoute& route);
 
     QStringList routeNames() const;
     QQuickItem* findText(const QString& text) const;

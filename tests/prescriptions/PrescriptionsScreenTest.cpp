@@ -3,16 +3,13 @@
 #include "SandboxModuleTest.h"
 #include "TestEventLoop.h"
 
-#include "kelu_components/common_widgets/ModuleScope.h"
 #include "kelu_components/common_widgets/TapGesture.h"
-#include "kelu_components/common_widgets/navigation/Navigator.h"
 #include "kelu_components/features/exercise_player/ExercisePlayerElement.h"
 #include "kelu_components/features/prescription/PrescriptionContentViewModel.h"
 #include "kelu_components/features/prescriptions/provider/PrescriptionsProvider.h"
 #include "kelu_components/features/prescriptions/routes/PrescriptionsRoutes.h"
 #include "kelu_components/persistence/UsageDataManager.h"
 #include "kelu_components/services/ModuleContext.h"
-#include "kelu_module/ModuleRuntime.h"
 #include "kelu_sandbox/SandboxServer.h"
 
 #include <QGuiApplication>
@@ -133,10 +130,7 @@ TEST(LongPrescriptions, MakesOnlyTheSectionsAndCardsNearTheScreenAndTheHeadingOn
     h.container().overrideWithValue(
         kelu::prescriptions::prescriptionsProvider.cell(),
         kelu::state::AsyncValue<std::vector<BodySegmentExercise>>::data(std::move(segments)));
-    ASSERT_TRUE(h.launch(R"({"startingPage":"directory","userId":"u"})").ok);
-    kelu::ModuleScope::ofEngine(h.runtime().engine())
-        ->navigator()
-        ->push(kelu::PrescriptionsRoutes::prescriptionsPage());
+    ASSERT_TRUE(h.openFromDirectory(kelu::PrescriptionsRoutes::prescriptionsPage()));
     ASSERT_TRUE(h.waitForText("SEGMENT 2", 10000));
     h.settle();
     QQuickItem* body = h.findObject("prescriptionsBody");
