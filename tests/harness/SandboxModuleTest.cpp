@@ -27,7 +27,9 @@ void SandboxModuleTest::TearDown() {
     harness.reset();
     // Lets the closed connections and deferred deletions of the module go before the server.
     processEventsFor(50);
-    sandbox->stop();
+    // None when SetUp failed before it was made (its content not found, say).
+    if (sandbox)
+        sandbox->stop();
 }
 
 QString SandboxModuleTest::launchMessage(const QString& userId, const QString& startingPage,
