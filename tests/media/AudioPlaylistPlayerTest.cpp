@@ -6,9 +6,16 @@
 
 #include <QAudioDevice>
 #include <QAudioOutput>
+#include <QElapsedTimer>
 #include <QMediaDevices>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+
+#include <atomic>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <thread>
 
 using kelu::AudioClip;
 using kelu::AudioPlaylistPlayer;
@@ -181,4 +188,41 @@ TEST_F(AudioPlaylistPlayerTest, VolumeIsKeptWithinZeroAndOne) {
     ASSERT_FALSE(outputVolumes().empty());
     for (float volume : outputVolumes())
         EXPECT_FLOAT_EQ(volume, 1.0f);
+}
+
+// Clips replaced while they load, as cues that fall due together do (a short exercise gets its
+// half-way and countdown clips at once): the GUI thread never hangs, and the last clip plays. A
+// file given to the backend by name was read on the backend's own thread, which linked the
+// decoder's output while the player was still seeking its new pipeline from the GUI thread;
+// each waited for a lock the other held, for good (on two busy cores, in one run of three).
+TEST_F(AudioPlaylistPlayerTest, ClipsReplacedWhileTheyLoadNeverHangTheGuiThread) {
+    // A hang cannot be waited out: a watching thread ends the process and says so.
+    std::atomic<int> step{0};
+    std::atomic<qint64> stepStartedMs{0};
+    std::atomic<bool> done{false};
+    QElapsedTimer clock;
+    clock.start();
+    std::thread watch([&] {
+        while (!done) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(200));
+            if (!done && clock.elapsed() - stepStartedMs > 10000) {
+                std::fprintf(stderr, "the GUI thread hung replacing clip %d\n", step.load());
+                std::abort();
+            }
+        }
+    });
+    player.play();
+    for (int i = 0; i < 600; ++i) {
+        step = i;
+        stepStartedMs = clock.elapsed();
+        player.append({clip(i % 2 ? "a.mp3" : "b.mp3")});
+        player.seekToClip(int(player.clips().size()) - 1);
+        // The next clip comes at every moment of this one's load, a millisecond apart.
+        kelu::test::processEventsFor(i % 31);
+    }
+    done = true;
+    watch.join();
+    EXPECT_TRUE(playedThrough());
+    EXPECT_TRUE(events.contains(QString("end %1").arg(player.clips().size() - 1)))
+        << events.mid(events.size() - 4).join(", ").toStdString();
 }

@@ -1,6 +1,7 @@
 #include "kelu_components/platform/AudioPlaylistPlayer.h"
 
 #include <QAudioOutput>
+#include <QFile>
 #include <QMediaPlayer>
 
 #include <algorithm>
@@ -151,6 +152,19 @@ void AudioPlaylistPlayer::load(int index, const QUrl& url) {
     m_slot.index = index;
     m_slot.url = url;
     m_slot.started = false;
+    // A local file is handed over open, as Qt does with resources: its bytes then reach the
+    // backend only from this thread's event loop. Given by name, the backend reads it on its own
+    // thread, which can link the decoder's output while the player still seeks its new pipeline
+    // from here; each waits for a lock the other holds and the GUI thread hangs for good. The
+    // file is the player's child and goes after it.
+    if (url.isLocalFile()) {
+        auto* file = new QFile(url.toLocalFile(), m_slot.player);
+        if (file->open(QIODevice::ReadOnly)) {
+            m_slot.player->setSourceDevice(file, url);
+            return;
+        }
+        delete file;
+    }
     m_slot.player->setSource(url);
 }
 
