@@ -194,7 +194,7 @@ TEST_F(AudioPlaylistPlayerTest, VolumeIsKeptWithinZeroAndOne) {
 // half-way and countdown clips at once): the GUI thread never hangs, and the last clip plays. A
 // file given to the backend by name was read on the backend's own thread, which linked the
 // decoder's output while the player was still seeking its new pipeline from the GUI thread;
-// each waited for a lock the other held, for good (on two busy cores, in one run of three).
+// each waited for a lock the other held, for good (on two busy cores, now and then).
 TEST_F(AudioPlaylistPlayerTest, ClipsReplacedWhileTheyLoadNeverHangTheGuiThread) {
     // A hang cannot be waited out: a watching thread ends the process and says so.
     std::atomic<int> step{0};
