@@ -194,7 +194,8 @@ TEST(LongCatalogue, MakesOnlyTheRowsNearTheScreen) {
 TEST_F(AssessmentScreensTest, ABilateralAssessmentAsksLeftThenRightAndSendsBothSides) {
     launch("assessment", R"("assessmentId":305)");
     ASSERT_TRUE(waitFor("CALF RAISE"));
-    EXPECT_TRUE(showsPart("Left"));
+    // The question may be shown a moment after the title.
+    EXPECT_TRUE(processEventsUntil([&] { return showsPart("Left"); }, 8000));
 
     ASSERT_TRUE(harness->tap("Fewer than 10 raises"));
     ASSERT_TRUE(harness->tap("20 or more raises")); // the left value changed before confirming
