@@ -50,8 +50,8 @@ KeluScaffold {
                         value: modelData.id
                         canTapOnHeader: true
                         backgroundColor: KeluTheme.assessmentsLight
-                        // Made elsewhere in a context of its own, which Qt 6.4 refuses to a bound
-                        // component: it reads outer ids unbound.
+                        // Made by the panel's Loader, in a context of its own, which Qt 6.4 refuses to a
+                        // bound component: the file stays unbound and reads the panel's id unqualified.
                         headerBuilder: Component {
                             Text {
                                 text: panel.modelData.description // qmllint disable unqualified
@@ -98,22 +98,22 @@ KeluScaffold {
             ExpandedTileList {
                 id: tiles
 
-                readonly property var questions: ["How long do you have?", "Which equipment?", "Body area (disabled)"]
-
                 Layout.fillWidth: true
                 shrinkWrap: true
-                itemCount: questions.length
+                itemCount: 3
                 spacing: 10
-                // Made elsewhere in a context of its own, which Qt 6.4 refuses to a bound
-                // component: it reads outer ids unbound.
                 itemBuilder: Component {
                     ExpandedTile {
                         id: tile
 
+                        // The tile's own question: the file is not bound (the panels above
+                        // are made by Loaders), so the tile reads no outer id.
+                        readonly property string question: ["How long do you have?", "Which equipment?", "Body area (disabled)"][index] ?? ""
+
                         enabled: index !== 2
                         opacity: enabled ? 1 : 0.6
                         title: Text {
-                            text: tiles.questions[tile.index] // qmllint disable unqualified
+                            text: tile.question
                             font: KeluTheme.titleLarge
                             color: KeluTheme.keluNavy
                         }

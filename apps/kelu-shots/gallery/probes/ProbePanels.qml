@@ -27,15 +27,15 @@ Rectangle {
 
                 value: modelData === "Panel A" ? 100 : 101
                 canTapOnHeader: true
-                // Made elsewhere in a context of its own, which Qt 6.4 refuses to a bound
-                // component: it reads outer ids unbound.
+                // Made by the panel's Loader, in a context of its own, which Qt 6.4 refuses to a
+                // bound component: the file stays unbound and reads the panel's id unqualified.
                 headerBuilder: Component {
                     Text {
                         text: panel.modelData // qmllint disable unqualified
                     }
                 }
-                // Made elsewhere in a context of its own, which Qt 6.4 refuses to a bound
-                // component: it reads outer ids unbound.
+                // Made by the panel's Loader, in a context of its own, which Qt 6.4 refuses to a
+                // bound component: the file stays unbound and reads the panel's id unqualified.
                 body: Component {
                     Text {
                         text: panel.modelData + " body" // qmllint disable unqualified

@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import Kelu.Components
 
@@ -18,20 +19,18 @@ Rectangle {
         width: parent.width
         height: 700
         itemCount: 3
-        // Made elsewhere in a context of its own, which Qt 6.4 refuses to a bound
-        // component: it reads outer ids unbound.
         itemBuilder: Component {
             ExpandedTile {
                 id: tile
 
-                enabled: index !== 1
+                enabled: tile.index !== 1
                 title: Text {
                     text: "Tile " + (tile.index + 1)
                 }
                 content: Text {
                     text: "Tile " + (tile.index + 1) + " content"
                 }
-                onTapped: page.taps += 1 // qmllint disable unqualified
+                onTapped: page.taps += 1
             }
         }
     }
