@@ -240,6 +240,7 @@ TEST_F(CachedImages, AnEmptyUrlShowsNoImageFoundWithoutARequest) {
     EXPECT_TRUE(processEventsUntil([&] { return shownText(image, "No image found"); }));
     EXPECT_FALSE(shown(image, "cachedImageProgress"));
     EXPECT_FALSE(find(image, "cachedImageError")) << "made though not shown";
+    EXPECT_TRUE(image->property("fills").toBool());
     EXPECT_EQ(images.requestCount(), 0u);
     EXPECT_EQ(cache().inFlightCount(), 0);
     discard(image);
@@ -254,7 +255,9 @@ TEST_F(CachedImages, LoadsThroughTheCacheThenShowsThePicture) {
     processEventsFor(100);
     EXPECT_TRUE(shown(image, "cachedImageProgress"));
     EXPECT_FALSE(shown(image, "cachedImagePicture"));
+    EXPECT_FALSE(image->property("fills").toBool()) << "the spinner does not reach the edges";
     ASSERT_TRUE(processEventsUntil([&] { return shown(image, "cachedImagePicture"); }));
+    EXPECT_TRUE(image->property("fills").toBool());
     EXPECT_FALSE(shown(image, "cachedImageProgress"));
     // The placeholder and the error mark are made only when shown: a list makes one picture
     // per row on screen.
@@ -283,6 +286,7 @@ TEST_F(CachedImages, AnImageThatCannotBeLoadedShowsTheErrorMark) {
     EXPECT_FALSE(shown(image, "cachedImageProgress"));
     EXPECT_FALSE(shown(image, "cachedImagePicture"));
     EXPECT_FALSE(find(image, "emptyImage")) << "made though not shown";
+    EXPECT_FALSE(image->property("fills").toBool()) << "the error mark does not reach the edges";
     EXPECT_FALSE(cache().lookup(QUrl(base + "/missing.png")));
     discard(image);
 }

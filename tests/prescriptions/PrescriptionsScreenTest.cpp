@@ -49,6 +49,12 @@ bool showsEmptyImage(QQuickItem* item) {
     return false;
 }
 
+// Whether a card clips what it shows to its rounded corners.
+bool clips(QQuickItem* item) {
+    auto* card = item->findChild<QQuickItem*>(QStringLiteral("prescribedExerciseCard"));
+    return card && card->property("clipContent").toBool();
+}
+
 class PrescriptionsScreen : public SandboxModuleTest {
 protected:
     PrescriptionsScreen()
@@ -206,6 +212,9 @@ TEST_F(PrescriptionsScreen, ListsEverySegmentInCapitalsWithPositionsInDisplayOrd
             EXPECT_EQ(card->property("title").toString(), kFlat[i].name) << i;
             // The one exercise without a picture says so in its card.
             EXPECT_EQ(showsEmptyImage(card), i == 3) << i;
+            if (i == 3) {
+                EXPECT_TRUE(clips(card)) << "the placeholder's corners are the card's";
+            }
         }
     };
     lookAtCards();
@@ -215,6 +224,7 @@ TEST_F(PrescriptionsScreen, ListsEverySegmentInCapitalsWithPositionsInDisplayOrd
     EXPECT_TRUE(harness->waitShown("cachedImagePicture", true, pictured, 10000));
     EXPECT_FALSE(harness->isShown("cachedImageProgress", pictured));
     EXPECT_FALSE(harness->isShown("cachedImageError", pictured));
+    EXPECT_TRUE(clips(pictured)) << "the picture is clipped to the card's corners";
     scrollListToEnd();
     lookAtCards();
     EXPECT_EQ(seen.size(), 8u);

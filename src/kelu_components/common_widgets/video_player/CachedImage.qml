@@ -12,6 +12,9 @@ Item {
     property int fit: Image.PreserveAspectFit
     readonly property bool loading: model.status === AsyncStatus.Loading || picture.status === Image.Loading
     readonly property bool failed: model.status === AsyncStatus.Failed || picture.status === Image.Error
+    // What it shows reaches its edges (the picture, or the placeholder for an empty URL): a
+    // rounded clip over it shows only then, not over the spinner or the error mark.
+    readonly property bool fills: model.empty || picture.status === Image.Ready
 
     objectName: "cachedImage"
     implicitWidth: 82

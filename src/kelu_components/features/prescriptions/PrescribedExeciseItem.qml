@@ -21,11 +21,15 @@ Column {
         objectName: "prescribedExerciseCard"
         width: root.width
         height: width
-        clipContent: true
+        // The clip is a layer and a mask effect per card: made once the picture is there, not
+        // for every card a list makes while the spinner is all it shows.
+        clipContent: picture.fills
         onTap: root.tap()
 
         // Shows "No image found" itself for an empty URL.
         CachedImage {
+            id: picture
+
             anchors.fill: parent
             imageUrl: root.imageUrl
             fit: Image.PreserveAspectCrop
