@@ -95,7 +95,12 @@ QImage RoundedSurface::image(QSizeF size, const QColor& color, qreal radius, qre
     return out;
 }
 
+// Made once before the frame, not at each of the properties and sizes a new surface is given.
 void RoundedSurface::refresh() {
+    polish();
+}
+
+void RoundedSurface::updatePolish() {
     const qreal dpr = window() ? window()->effectiveDevicePixelRatio() : 1.0;
     int patch = 0;
     QImage next = image(size(), m_color, m_radius, dpr, &patch);
