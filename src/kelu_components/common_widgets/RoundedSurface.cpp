@@ -1,14 +1,13 @@
 #include "kelu_components/common_widgets/RoundedSurface.h"
 
-#include "kelu_components/common_widgets/NinePatchNode.h"
+#include "kelu_components/common_widgets/NinePatchPicture.h"
 #include "kelu_components/common_widgets/PropertyChange.h"
 
 #include <QQuickWindow>
-#include <QSGTexture>
 
 #include <algorithm>
 #include <cmath>
-#include <memory>
+#include <utility>
 
 namespace kelu {
 
@@ -104,32 +103,13 @@ void RoundedSurface::updatePolish() {
     const qreal dpr = window() ? window()->effectiveDevicePixelRatio() : 1.0;
     int patch = 0;
     QImage next = image(size(), m_color, m_radius, dpr, &patch);
-    if (next.size() != m_image.size() || next != m_image) {
-        m_image = std::move(next);
-        m_imageChanged = true;
-    }
-    m_patch = patch;
+    m_picture.set(std::move(next), patch);
     update();
 }
 
 QSGNode* RoundedSurface::updatePaintNode(QSGNode* old, UpdatePaintNodeData*) {
-    auto* node = static_cast<NinePatchNode*>(old);
-    if (m_image.isNull() || !window()) {
-        delete node;
-        return nullptr;
-    }
-    if (!node) {
-        node = new NinePatchNode;
-        m_imageChanged = true;
-    }
-    if (m_imageChanged) {
-        node->setTexture(std::unique_ptr<QSGTexture>(window()->createTextureFromImage(m_image)));
-        m_imageChanged = false;
-    }
-    const qreal dpr = m_image.devicePixelRatio();
-    const qreal e = margin() / dpr;
-    node->setBounds(QRectF(-e, -e, width() + 2 * e, height() + 2 * e), m_patch, dpr);
-    return node;
+    const qreal e = margin() / m_picture.devicePixelRatio();
+    return m_picture.sync(old, window(), QRectF(-e, -e, width() + 2 * e, height() + 2 * e));
 }
 
 } // namespace kelu

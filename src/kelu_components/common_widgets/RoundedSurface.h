@@ -1,5 +1,7 @@
 #pragma once
 
+#include "kelu_components/common_widgets/NinePatchPicture.h"
+
 #include <QColor>
 #include <QImage>
 #include <QQuickItem>
@@ -47,9 +49,7 @@ private:
 
     QColor m_color = Qt::white;
     qreal m_radius = 0;
-    QImage m_image;
-    int m_patch = 0;
-    bool m_imageChanged = false;
+    NinePatchPicture m_picture;
 };
 
 } // namespace kelu

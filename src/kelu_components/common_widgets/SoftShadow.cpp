@@ -1,14 +1,13 @@
 #include "kelu_components/common_widgets/SoftShadow.h"
 
-#include "kelu_components/common_widgets/NinePatchNode.h"
+#include "kelu_components/common_widgets/NinePatchPicture.h"
 #include "kelu_components/common_widgets/PropertyChange.h"
 
 #include <QQuickWindow>
-#include <QSGTexture>
 
 #include <algorithm>
 #include <cmath>
-#include <memory>
+#include <utility>
 
 namespace kelu {
 
@@ -132,32 +131,13 @@ void SoftShadow::updatePolish() {
     // The nine-patch depends on the size only when the glow does not fit it.
     int patch = 0;
     QImage next = image(size(), m_color, m_glowRadius, m_cornerRadius, m_spread, dpr, &patch);
-    if (next.size() != m_image.size() || next != m_image) {
-        m_image = std::move(next);
-        m_imageChanged = true;
-    }
-    m_patch = patch;
+    m_picture.set(std::move(next), patch);
     update();
 }
 
 QSGNode* SoftShadow::updatePaintNode(QSGNode* old, UpdatePaintNodeData*) {
-    auto* node = static_cast<NinePatchNode*>(old);
-    if (m_image.isNull() || !window()) {
-        delete node;
-        return nullptr;
-    }
-    if (!node) {
-        node = new NinePatchNode;
-        m_imageChanged = true;
-    }
-    if (m_imageChanged) {
-        node->setTexture(std::unique_ptr<QSGTexture>(window()->createTextureFromImage(m_image)));
-        m_imageChanged = false;
-    }
     const qreal e = reach(size(), m_glowRadius, m_cornerRadius);
-    node->setBounds(QRectF(-e, -e, width() + 2 * e, height() + 2 * e), m_patch,
-                    m_image.devicePixelRatio());
-    return node;
+    return m_picture.sync(old, window(), QRectF(-e, -e, width() + 2 * e, height() + 2 * e));
 }
 
 } // namespace kelu

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "kelu_components/common_widgets/NinePatchPicture.h"
+
 #include <QColor>
 #include <QImage>
 #include <QQuickItem>
@@ -64,9 +66,7 @@ private:
     qreal m_glowRadius = 0;
     qreal m_cornerRadius = 0;
     qreal m_spread = 0;
-    QImage m_image;
-    int m_patch = 0;
-    bool m_imageChanged = false;
+    NinePatchPicture m_picture;
 };
 
 } // namespace kelu
