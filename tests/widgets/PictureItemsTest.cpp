@@ -124,75 +124,6 @@ INSTANTIATE_TEST_SUITE_P(
         return name;
     });
 
-namespace {
-
-struct SurfaceCase {
-    const char* name;
-    qreal x, y, width, height, radius;
-    QColor color;
-};
-
-class SurfaceLikeARectangle : public ::testing::TestWithParam<SurfaceCase> {};
-
-} // namespace
-
-// The same rounded surface drawn by an antialiased Rectangle (left) and by the picture (right),
-// pixel for pixel, and again after its colour changes (as a theme's does).
-TEST_P(SurfaceLikeARectangle, MatchesPixelForPixelAndFollowsItsColour) {
-    const SurfaceCase& c = GetParam();
-    const QByteArray qml = QStringLiteral(R"(
-import QtQuick
-import Kelu.Components
-Rectangle {
-    property color surface: "%6"
-    color: "#C8D2E6"
-    Rectangle {
-        x: %1; y: %2; width: %3; height: %4; radius: %5; color: parent.surface
-    }
-    RoundedSurface {
-        x: 200 + %1; y: %2; width: %3; height: %4; radius: %5; color: parent.surface
-    }
-})")
-                               .arg(c.x)
-                               .arg(c.y)
-                               .arg(c.width)
-                               .arg(c.height)
-                               .arg(c.radius)
-                               .arg(c.color.name(QColor::HexArgb))
-                               .toUtf8();
-    Scene scene(qml);
-    const auto compare = [&](QRgb background) {
-        const QImage shot = scene.grab();
-        int worst = 0, touched = 0;
-        for (int y = 0; y < 300; ++y) {
-            for (int x = 0; x < 200; ++x) {
-                const QRgb rectangle = shot.pixel(x, y), made = shot.pixel(x + 200, y);
-                worst = std::max(worst, channelDistance(rectangle, made));
-                touched += rectangle != background;
-            }
-        }
-        EXPECT_GT(touched, 0) << "the Rectangle drew nothing";
-        EXPECT_LE(worst, 2) << c.name;
-    };
-    const QRgb background = qRgb(0xC8, 0xD2, 0xE6);
-    compare(background);
-    scene.root->setProperty("surface", QColor(0x24, 0x2A, 0x38));
-    compare(background);
-}
-
-INSTANTIATE_TEST_SUITE_P(Surfaces, SurfaceLikeARectangle,
-                         ::testing::Values(SurfaceCase{"card", 20, 30, 150, 120, 12, Qt::white},
-                                           SurfaceCase{"large radius", 10, 20, 170, 90, 24,
-                                                       Qt::white},
-                                           SurfaceCase{"small", 30, 30, 40, 24, 8, Qt::white},
-                                           SurfaceCase{"translucent", 20, 30, 150, 120, 16,
-                                                       QColor(255, 255, 255, 0x99)}),
-                         [](const auto& info) {
-                             std::string name = info.param.name;
-                             std::replace(name.begin(), name.end(), ' ', '_');
-                             return name;
-                         });
-
 TEST(SoftShadow, APictureThatFitsIsANinePatchOfItsCornersAndPlateau) {
     struct Case {
         QSizeF size;
@@ -424,9 +355,6 @@ Rectangle {
         x: 240; y: 40; width: 40; height: 40
         glowRadius: 15; spread: 0.1; color: "#80000000"; cornerRadius: 20
     }
-    RoundedSurface {
-        x: 40; y: 40; width: 150; height: 80; radius: 20; color: "white"
-    }
     FittedImage {
         objectName: "logo"; x: 40; y: 160; width: 44; height: 18
         source: "qrc:/kelu/assets/kelu_logo_small.png"
@@ -448,13 +376,13 @@ Rectangle {
     probe.taken = false;
     probe.update();
     ASSERT_TRUE(processEventsUntil([&] { return probe.taken; }, 5000));
-    // The white page, two shadows, a surface and two pictures.
-    ASSERT_EQ(probe.drawn.size(), 6u);
+    // The white page, two shadows and two pictures.
+    ASSERT_EQ(probe.drawn.size(), 5u);
     std::vector<MaterialProbe::Drawn> textured;
     for (const MaterialProbe::Drawn& d : probe.drawn)
         if (d.filtering >= 0)
             textured.push_back(d);
-    ASSERT_EQ(textured.size(), 5u);
+    ASSERT_EQ(textured.size(), 4u);
     for (const MaterialProbe::Drawn& d : textured) {
         EXPECT_EQ(d.material, textured.front().material);
         EXPECT_EQ(d.mode, textured.front().mode);

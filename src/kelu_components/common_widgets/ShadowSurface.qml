@@ -17,9 +17,6 @@ Item {
     readonly property bool showsShadow: elevated && !KeluTheme.hideDropShadow && shadowBlur > 0 && shadowColor.a > 0
     property bool outlined: elevated && KeluTheme.hideDropShadow
     default property alias content: surface.data
-    // A plain rounded surface is drawn with the pictures' material, as its shadow is; one with
-    // an edge, a square or round one, or one with a hairline corner stays a Rectangle.
-    readonly property bool plain: radius >= 2 && 2 * radius < Math.min(width, height) && surface.border.width <= 0
 
     SoftShadow {
         objectName: "dropShadow"
@@ -33,18 +30,11 @@ Item {
         cornerRadius: root.radius + glowRadius
     }
 
-    RoundedSurface {
-        anchors.fill: parent
-        visible: root.plain
-        color: root.color
-        radius: root.radius
-    }
-
     Rectangle {
         id: surface
 
         anchors.fill: parent
-        color: root.plain ? "transparent" : root.color
+        color: root.color
         radius: root.radius
         border.width: root.outlined ? 1 : 0
         border.color: KeluTheme.outline

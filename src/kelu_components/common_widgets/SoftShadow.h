@@ -1,7 +1,5 @@
 #pragma once
 
-#include "kelu_components/common_widgets/NinePatchPicture.h"
-
 #include <QColor>
 #include <QImage>
 #include <QQuickItem>
@@ -66,7 +64,9 @@ private:
     qreal m_glowRadius = 0;
     qreal m_cornerRadius = 0;
     qreal m_spread = 0;
-    NinePatchPicture m_picture;
+    QImage m_image;
+    int m_patch = 0;
+    bool m_imageChanged = false;
 };
 
 } // namespace kelu
