@@ -11,6 +11,13 @@ T.StackView {
     id: stack
 
     required property Navigator navigator
+    // The page on screen covers this view with opaque colour (a page says so with a true
+    // `opaque` property) and nothing moves: during a transition both pages show, and what
+    // they leave uncovered shows through.
+    readonly property bool coveredOpaquely: {
+        const page = stack.currentItem;
+        return !stack.busy && page !== null && page["opaque"] === true && page.visible && page.opacity === 1 && stack.opacity === 1 && page.x <= 0 && page.y <= 0 && page.x + page.width >= stack.width && page.y + page.height >= stack.height && stack.x <= 0 && stack.y <= 0 && stack.width >= (parent ? parent.width : 0) && stack.height >= (parent ? parent.height : 0);
+    }
 
     // The route's page, loaded; null (and reported) when its file does not load.
     function load(route, replacing) {

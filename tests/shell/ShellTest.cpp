@@ -11,8 +11,12 @@
 #include "kelu_module/ModuleRuntime.h"
 #include "kelu_module/ShellViewModel.h"
 
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QFile>
 #include <QQmlEngine>
 #include <QQuickItem>
+#include <QTemporaryDir>
 #include <gtest/gtest.h>
 #include <ostream>
 
@@ -183,6 +187,88 @@ TEST(Shell, NavigatorOperations) {
     EXPECT_TRUE(nav->pop());
     nav->popUntil("nowhere");
     EXPECT_EQ(h.routeNames(), QStringList{"directory"});
+}
+
+namespace {
+// Whether any sampled pixel shows the host window's colour (magenta).
+bool showsTheHostWindow(const QImage& shot) {
+    const QImage rgb = shot.convertToFormat(QImage::Format_RGB32);
+    for (int y = 0; y < rgb.height(); y += 5)
+        for (int x = 0; x < rgb.width(); x += 5)
+            if (rgb.pixel(x, y) == qRgb(255, 0, 255))
+                return true;
+    return false;
+}
+
+QUrl writePage(const QTemporaryDir& dir, const char* name, const char* qml) {
+    QFile file(dir.filePath(QString::fromLatin1(name)));
+    EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(qml);
+    return QUrl::fromLocalFile(file.fileName());
+}
+} // namespace
+
+// The shell's background is not drawn under a page that covers the window with opaque colour,
+// and shows under one that does not; while pages slide in or out nothing shows the host
+// window's colour (magenta here) through them.
+TEST(Shell, TheBackgroundIsLeftOutOnlyUnderAPageThatCoversTheWindowOpaquely) {
+    ModuleHarness h;
+    h.window().setColor(Qt::magenta);
+    QTemporaryDir dir;
+    const QUrl opaque = writePage(dir, "OpaquePage.qml", R"(
+import QtQuick
+import Kelu.Components
+KeluScaffold { objectName: "opaquePage"; backgroundColor: "#336699"; heightTop: 170 }
+)");
+    const QUrl clear = writePage(dir, "ClearPage.qml", R"(
+import QtQuick
+import Kelu.Components
+KeluScaffold { objectName: "clearPage"; backgroundColor: "transparent"; heightTop: 170 }
+)");
+    QQuickItem* background = h.findObject(QStringLiteral("shellBackground"));
+    ASSERT_TRUE(background);
+    QObject* stack = nullptr;
+    for (QQuickItem* item : background->parentItem()->childItems())
+        if (item->inherits("QQuickStackView"))
+            stack = item;
+    ASSERT_TRUE(stack);
+    const auto busy = [&] { return stack->property("busy").toBool(); };
+    kelu::Navigator* nav = navigatorOf(h);
+    // Grabs frames until the transition the navigator started ends; each must hide the host
+    // window, and while pages move the background must be drawn.
+    const auto watchTransition = [&](const char* what) {
+        int moving = 0;
+        ASSERT_TRUE(kelu::test::processEventsUntil([&] { return busy(); }, 3000)) << what;
+        QElapsedTimer timer;
+        timer.start();
+        while (busy() && timer.elapsed() < 5000) {
+            EXPECT_TRUE(background->isVisible()) << what;
+            ASSERT_FALSE(showsTheHostWindow(h.grab())) << what << ", frame " << moving;
+            ++moving;
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+        }
+        EXPECT_FALSE(busy()) << what;
+        EXPECT_GT(moving, 0) << what;
+        ASSERT_TRUE(h.settle()) << what;
+        ASSERT_FALSE(showsTheHostWindow(h.grab())) << what << ", settled";
+    };
+    const QRgb page = qRgb(0x33, 0x66, 0x99);
+    const QRgb shell = background->property("color").value<QColor>().rgb();
+
+    nav->pushPage(opaque);
+    watchTransition("push the opaque page");
+    EXPECT_FALSE(background->isVisible());
+    EXPECT_EQ(h.grab().pixel(195, 100), page);
+
+    nav->pushPage(clear);
+    watchTransition("push the clear page");
+    EXPECT_TRUE(background->isVisible());
+    EXPECT_EQ(h.grab().pixel(195, 100), shell);
+
+    ASSERT_TRUE(nav->pop());
+    watchTransition("back to the opaque page");
+    EXPECT_FALSE(background->isVisible());
+    EXPECT_EQ(h.grab().pixel(195, 100), page);
 }
 
 TEST(Shell, LeavingReportsTheCountersAndClosesTheViewButKeepsThem) {

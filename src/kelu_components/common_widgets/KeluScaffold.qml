@@ -23,6 +23,9 @@ Item {
     // which would otherwise draw every shadow, icon and text of its bar again on each frame.
     property bool cacheBars: false
     default property alias child: body.data
+    // Covers all of its box with opaque colour (the background above and behind the sheet's
+    // corners, the white sheet): the shell's background need not be drawn under it.
+    readonly property bool opaque: root.backgroundColor.a === 1
 
     implicitWidth: 390
     implicitHeight: 844

@@ -17,6 +17,11 @@ Item {
     property Component failureScreen: null
     property Component readyScreen: null
     property QtObject model: null
+    // The ready content is shown alone, and it covers all of this box with opaque colour.
+    readonly property bool opaque: {
+        const item = body.item;
+        return body.complete && item !== null && item["opaque"] === true && item.visible && item.opacity === 1;
+    }
 
     IncubatedContent {
         id: body

@@ -14,6 +14,7 @@ Item {
     // "prescription" or "workout".
     property string host: "prescription"
     readonly property bool workout: host === "workout"
+    readonly property bool opaque: content.opaque
 
     objectName: "exercisePlayerPreviewPage"
     implicitWidth: 390
@@ -24,6 +25,8 @@ Item {
     }
 
     StatusContent {
+        id: content
+
         anchors.fill: parent
         ready: root.exercise.status === AsyncStatus.Ready
         failed: root.exercise.status === AsyncStatus.Failed

@@ -26,11 +26,15 @@ Item {
         onCustomAction: page.customAction()
     }
 
+    readonly property bool opaque: content.opaque
+
     signal customAction
 
     objectName: "prescriptionPage"
 
     StatusContent {
+        id: content
+
         anchors.fill: parent
         ready: page.exercise.status === AsyncStatus.Ready
         failed: page.exercise.status === AsyncStatus.Failed

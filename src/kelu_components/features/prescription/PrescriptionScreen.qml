@@ -13,6 +13,7 @@ Item {
     readonly property CachedVideoPlayerViewModel video: CachedVideoPlayerViewModel {
         url: root.model.exercise.videoUrl
     }
+    readonly property bool opaque: body.opaque
     // The same with the video's cache entry, for the content.
     readonly property PrescriptionParameters withVideo: PrescriptionParameters {
         exercise: root.model.exercise
@@ -25,6 +26,8 @@ Item {
     objectName: "prescriptionScreen"
 
     StatusContent {
+        id: body
+
         anchors.fill: parent
         ready: root.video.status === AsyncStatus.Ready
         failed: root.video.status === AsyncStatus.Failed
