@@ -2,14 +2,17 @@
 
 #include "MediaFixtures.h"
 #include "MissingMediaTools.h"
+#include "RecordingServer.h"
 #include "TestEventLoop.h"
 
 #include <QAudioDevice>
 #include <QAudioOutput>
 #include <QElapsedTimer>
 #include <QMediaDevices>
+#include <QMediaPlayer>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+#include <httplib.h>
 
 #include <atomic>
 #include <chrono>
@@ -115,6 +118,46 @@ TEST_F(AudioPlaylistPlayerTest, SkipsEmptyAndBrokenClips) {
     ASSERT_TRUE(playedThrough()) << events.join(", ").toStdString();
     EXPECT_EQ(events,
               (QStringList{"skip 0", "start 1", "end 1", "skip 2", "skip 3", "start 4", "end 4"}));
+}
+
+// A clip over http reaches the media player as its fetched bytes, never as an address the
+// backend would read on its own thread (where, winning the race with the player's first seek, it
+// was cut to nothing). One that cannot be fetched whole is passed over.
+TEST_F(AudioPlaylistPlayerTest, ClipsOverHttpAreFetchedWholeBeforeTheyAreOpened) {
+    QFile source(dir->filePath("a.mp3"));
+    ASSERT_TRUE(source.open(QIODevice::ReadOnly));
+    const std::string bytes = source.readAll().toStdString();
+    kelu::test::RecordingServer server;
+    server.reply("GET", "/a.mp3", 200, bytes, "audio/mpeg");
+    server.reply("GET", "/missing.mp3", 404, "{}");
+    // Announces the whole clip and closes the connection half-way.
+    server.on("GET", "/cut.mp3", [bytes](const httplib::Request&, httplib::Response& res) {
+        res.set_content_provider(
+            bytes.size(), "audio/mpeg",
+            [bytes](std::size_t offset, std::size_t length, httplib::DataSink& sink) {
+                const std::size_t half = bytes.size() / 2;
+                if (offset >= half)
+                    return false;
+                sink.write(bytes.data() + offset, std::min(length, half - offset));
+                return true;
+            });
+    });
+    const QString base = QString::fromStdString(server.start());
+    const auto remote = [&](const char* path) { return AudioClip::url(base + path); };
+
+    QStringList handedOver; // how each clip reached a media player, once it sounded
+    QObject::connect(&player, &AudioPlaylistPlayer::clipStarted, [&](int) {
+        for (QMediaPlayer* media : player.findChildren<QMediaPlayer*>())
+            if (media->playbackState() == QMediaPlayer::PlayingState)
+                handedOver << (media->sourceDevice() ? "bytes" : "address");
+    });
+    player.append({remote("/a.mp3"), remote("/missing.mp3"), remote("/cut.mp3"), clip("b.mp3"),
+                   remote("/a.mp3")});
+    player.play();
+    ASSERT_TRUE(playedThrough()) << events.join(", ").toStdString();
+    EXPECT_EQ(events, (QStringList{"start 0", "end 0", "skip 1", "skip 2", "start 3", "end 3",
+                                   "start 4", "end 4"}));
+    EXPECT_EQ(handedOver, (QStringList{"bytes", "bytes", "bytes"}));
 }
 
 TEST_F(AudioPlaylistPlayerTest, SeekToTheLastClipCutsOffTheCurrentOne) {

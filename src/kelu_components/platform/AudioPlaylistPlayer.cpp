@@ -1,8 +1,11 @@
 #include "kelu_components/platform/AudioPlaylistPlayer.h"
 
 #include <QAudioOutput>
+#include <QBuffer>
 #include <QFile>
 #include <QMediaPlayer>
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
 
 #include <algorithm>
 
@@ -30,6 +33,7 @@ void AudioPlaylistPlayer::createPlayer() {
 }
 
 void AudioPlaylistPlayer::releasePlayer() {
+    dropFetch();
     if (!m_slot.player)
         return;
     m_slot.player->disconnect(this);
@@ -113,6 +117,7 @@ void AudioPlaylistPlayer::silence() {
 }
 
 void AudioPlaylistPlayer::unload() {
+    dropFetch();
     silence();
     m_slot.index = -1;
     m_slot.started = false;
@@ -143,6 +148,7 @@ void AudioPlaylistPlayer::loadCurrent(bool restart) {
 }
 
 void AudioPlaylistPlayer::load(int index, const QUrl& url) {
+    dropFetch();
     // Every clip gets a fresh media player: one that played a clip before can report that
     // clip's end again for the next one (the same clip reopened ended as it started).
     if (!m_slot.player->source().isEmpty()) {
@@ -152,11 +158,13 @@ void AudioPlaylistPlayer::load(int index, const QUrl& url) {
     m_slot.index = index;
     m_slot.url = url;
     m_slot.started = false;
-    // A local file is handed over open, as Qt does with resources: its bytes then reach the
-    // backend only from this thread's event loop. Given by name, the backend reads it on its own
-    // thread, which can link the decoder's output while the player still seeks its new pipeline
-    // from here; each waits for a lock the other holds and the GUI thread hangs for good. The
-    // file is the player's child and goes after it.
+    // A clip is handed over as bytes in hand, as Qt does with resources: they then reach the
+    // backend only from this thread's event loop. Given by address, the backend reads it on its
+    // own thread and can link the decoder's output while setSource still seeks the new pipeline
+    // from here. That seek runs to the duration known at that moment, none yet, so a streamed
+    // clip that won the race was cut to nothing (its end reported at once, silence); a file that
+    // won it could hang the GUI thread for good, each side waiting for a lock the other holds.
+    // The device is the player's child and goes after it.
     if (url.isLocalFile()) {
         auto* file = new QFile(url.toLocalFile(), m_slot.player);
         if (file->open(QIODevice::ReadOnly)) {
@@ -165,7 +173,51 @@ void AudioPlaylistPlayer::load(int index, const QUrl& url) {
         }
         delete file;
     }
+    const QString scheme = url.scheme().toLower();
+    if (scheme == QLatin1String("http") || scheme == QLatin1String("https")) {
+        fetch(url);
+        return;
+    }
     m_slot.player->setSource(url);
+}
+
+void AudioPlaylistPlayer::fetch(const QUrl& url) {
+    if (!m_network)
+        m_network = new QNetworkAccessManager(this);
+    QNetworkReply* reply = m_network->get(QNetworkRequest(url));
+    m_slot.fetch = reply;
+    connect(reply, &QNetworkReply::downloadProgress, reply, [reply](qint64 received, qint64) {
+        if (received > kMaxFetchedBytes)
+            reply->abort();
+    });
+    connect(reply, &QNetworkReply::finished, this, [this, reply] { onFetched(reply); });
+}
+
+void AudioPlaylistPlayer::dropFetch() {
+    if (QNetworkReply* reply = m_slot.fetch) {
+        m_slot.fetch = nullptr;
+        reply->disconnect(this);
+        reply->abort();
+        reply->deleteLater();
+    }
+}
+
+void AudioPlaylistPlayer::onFetched(QNetworkReply* reply) {
+    reply->deleteLater();
+    if (m_disposed || reply != m_slot.fetch)
+        return;
+    m_slot.fetch = nullptr;
+    const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+    if (reply->error() != QNetworkReply::NoError || status < 200 || status > 299) {
+        onFailure();
+        return;
+    }
+    auto* buffer = new QBuffer(m_slot.player);
+    buffer->setData(reply->readAll());
+    buffer->open(QIODevice::ReadOnly);
+    m_slot.player->setSourceDevice(buffer, m_slot.url);
+    if (m_playing)
+        m_slot.player->play();
 }
 
 void AudioPlaylistPlayer::advance(bool skipped) {
